@@ -20,5 +20,13 @@ if [ ${#missing[@]} -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S "$QUELVID_ROOT" -B "$QUELVID_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$QUELVID_BUILD"
+# QUELVID_CMAKE_ARGS adds configure options (a sanitizer build, say); QUELVID_TARGETS limits the
+# build to the named targets (run.sh builds only the program).
+read -r -a extra_args <<< "${QUELVID_CMAKE_ARGS:-}"
+cmake -S "$QUELVID_ROOT" -B "$QUELVID_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${extra_args[@]}" >/dev/null
+read -r -a targets <<< "${QUELVID_TARGETS:-}"
+if [ ${#targets[@]} -gt 0 ]; then
+    cmake --build "$QUELVID_BUILD" --target "${targets[@]}"
+else
+    cmake --build "$QUELVID_BUILD"
+fi

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/DosCommand.h"
-#include "items/_consts.h"
+#include "platform/itemRecord.h"
 
 #include <QByteArray>
 #include <QStringList>

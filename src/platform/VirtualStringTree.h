@@ -1,6 +1,6 @@
 #pragma once
 
-#include "items/_consts.h"
+#include "platform/itemRecord.h"
 #include "platform/bigAlloc.h"
 
 #include <QList>

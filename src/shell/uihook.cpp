@@ -352,3 +352,7 @@ bool TQuelvidApplication::notify(QObject* receiver, QEvent* event) {
     }
     return false;
 }
+
+void TUIHook::OpenFiles(const QStringList& paths) {
+    Q_UNUSED(paths);
+}

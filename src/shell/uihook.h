@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <exception>
 #include <type_traits>
 #include <utility>
@@ -69,6 +70,11 @@ public:
     void ShowListPage(QObject* sender);
     void OpenSupportPage(QObject* sender);
     void OpenUpdatePage(QObject* sender);
+
+    // Files handed to the program from outside (its command line, a second start, a drop): list
+    // files (.rfl) are imported in the order given; every other file opens the Add Files dialog with
+    // those files listed. While a run is in progress the files wait until it has ended.
+    void OpenFiles(const QStringList& paths);
 
     // Handlers of the batch driver's callbacks.
     void ConvertProgress(TCommand* sender, quint32 percent);

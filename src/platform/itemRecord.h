@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+#include <memory>
+
+// The record kept by the list control for every row of the item list. It lives beside the list
+// control, which owns one per row; the driver and the list manager above both read and write it.
+
+// The root part of a row; stays empty, since the list holds item rows only.
+struct TItemRootData {
+    QString Caption;
+};
+
+// What a run left on a row beyond its status. Rows that never ran have none, so a fresh list of a
+// million rows pays one pointer per row; a converted row keeps only its output name, a failed row
+// also why it failed.
+struct TItemOutcome {
+    QString OutputFile;      // the output path actually used (with its "_2"); empty before a run
+    QString Reason;          // one line saying why the row failed; empty unless failed
+    QByteArray Details;      // failed rows: the encoder's last lines (at most 20 lines, 8 KiB)
+    qint32 Permille = -1;    // running row: how far the encoder is, 0..1000; -1 unknown
+    qint32 SecondsLeft = -1; // running row: estimated seconds to go; -1 unknown
+};
+
+// An owning pointer that copies what it points to, so the record stays a plain copyable value.
+class TItemOutcomePtr {
+public:
+    TItemOutcomePtr() = default;
+    TItemOutcomePtr(const TItemOutcomePtr& other)
+        : p_(other.p_ ? std::make_unique<TItemOutcome>(*other.p_) : nullptr) {}
+    TItemOutcomePtr(TItemOutcomePtr&&) noexcept = default;
+    TItemOutcomePtr& operator=(const TItemOutcomePtr& other) {
+        if (this != &other)
+            p_ = other.p_ ? std::make_unique<TItemOutcome>(*other.p_) : nullptr;
+        return *this;
+    }
+    TItemOutcomePtr& operator=(TItemOutcomePtr&&) noexcept = default;
+
+    TItemOutcome* get() const { return p_.get(); }
+    TItemOutcome* operator->() const { return p_.get(); }
+    explicit operator bool() const { return bool(p_); }
+    // The outcome, created empty when the row has none yet.
+    TItemOutcome& make() {
+        if (!p_)
+            p_ = std::make_unique<TItemOutcome>();
+        return *p_;
+    }
+    void reset() { p_.reset(); }
+
+private:
+    std::unique_ptr<TItemOutcome> p_;
+};
+
+// The item itself; also used on its own as the value copied into a new row.
+struct TItemData {
+    QString FileName;          // full path of the input video
+    qint32 FormatIndex = 0;    // position in the format catalogue; -1 when the catalogue was empty
+    QString OutputFolder;      // ends in '/' when picked; empty means the default output folder
+    bool Running = false;      // the encoder runs for this row: the busy bar shows
+    quint32 AnimationStep = 0; // busy-bar offset in pixels, 0..74
+    TItemOutcomePtr Outcome;   // set once the row has run; never written to list files
+};
+
+struct TItemNodeData {
+    quint8 NodeKind = 0; // 1 for every item row
+    qint32 Status = 0;   // one of the st* values; also the index of the row's status picture
+    TItemRootData RootData;
+    TItemData ItemData;
+};
+
+// Item status, also the index of the status picture.
+enum : qint32 {
+    stWaiting = 0,
+    stConverting = 1,
+    stConverted = 2,
+    stFailed = 3,
+};
