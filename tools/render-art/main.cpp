@@ -205,10 +205,23 @@ std::vector<Picture> catalogue() {
              layer({QStringLiteral("tab_glyph.svg")}, Tone::Plain, glyphOffset)});
     }
 
+    // A status with a badge of its own (badge_failed.svg: red) uses it instead of the green one.
     for (const char* status : {"waiting", "converting", "converted", "failed"}) {
         const QString s = QString::fromLatin1(status);
+        const QString own = QStringLiteral("badge_%1.svg").arg(s);
+        const QString badge =
+            QFileInfo::exists(srcDir + QLatin1Char('/') + own) ? own : QStringLiteral("badge.svg");
         add(QStringLiteral("status_%1.png").arg(s), QSize(16, 16), Kind::Png, {},
-            {layer({QStringLiteral("badge.svg"), QStringLiteral("sign_%1.svg").arg(s)})});
+            {layer({badge, QStringLiteral("sign_%1.svg").arg(s)})});
+    }
+
+    // The application icon at every size a desktop asks for, in a folder of its own so that the
+    // pictures of the window (":/art/<name>") do not carry them; the program and its package take
+    // them from there.
+    for (int n : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const char* svg = n <= 24 ? "appicon_small.svg" : "appicon.svg";
+        add(QStringLiteral("appicon/%1.png").arg(n), QSize(n, n), Kind::Png, {},
+            {layer({QString::fromLatin1(svg)})});
     }
     return all;
 }
@@ -359,6 +372,7 @@ int main(int argc, char** argv) {
     QDir().mkpath(outDir);
     for (const Picture& picture : catalogue()) {
         const QString path = outDir + QLatin1Char('/') + picture.file;
+        QDir().mkpath(QFileInfo(path).path());
         if (!save(compose(picture), path, picture.kind)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             return 1;
