@@ -5,7 +5,10 @@
 #include "platform/VirtualStringTree.h"
 #include "platform/programFolder.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 
 TCommand* BatchDriver = nullptr;
 
@@ -18,6 +21,35 @@ TCommand::TEncoderCommand TCommand::EncoderCommand(const QByteArray& encoder, co
     return command;
 }
 
+QString TCommand::BundledEncoderPath() {
+    return ProgramFolder() + QStringLiteral("bin/ffmpeg");
+}
+
+QString TCommand::SearchPath() {
+    return QString::fromLocal8Bit(qgetenv("PATH"));
+}
+
+QString TCommand::FindEncoder() {
+    const QString bundled = BundledEncoderPath();
+    const QFileInfo info(bundled);
+    if (info.isFile() && info.isExecutable())
+        return bundled;
+    return QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+}
+
+QString TCommand::EncoderMissingMessage() {
+    return QStringLiteral("Quelvid needs ffmpeg to convert. It looked for %1 and for ffmpeg on the PATH "
+                          "(%2), and found neither. Install ffmpeg (apt install ffmpeg) and try again.")
+        .arg(BundledEncoderPath(), SearchPath());
+}
+
+QByteArray TCommand::EncoderToUse() {
+    // With no encoder anywhere the program's own place is still named, so the row's failure shows
+    // where the encoder was expected.
+    const QString found = FindEncoder();
+    return (found.isEmpty() ? BundledEncoderPath() : found).toUtf8();
+}
+
 TCommand::TCommand(TVirtualStringTree* tree) : FTimer(std::make_unique<QTimer>()), FTree(tree) {
     FTimer->setInterval(1000);
     QObject::connect(FTimer.get(), &QTimer::timeout, FTimer.get(), [this] { TimerTick(); });
@@ -27,7 +59,7 @@ TCommand::TCommand(TVirtualStringTree* tree) : FTimer(std::make_unique<QTimer>()
             OnOutputLine(sender, 0);
     };
     FRunner->OnTerminated = [this](TDosCommand*, quint32 exitCode) { ProcessEnded(exitCode); };
-    FEncoderPath = (ProgramFolder() + QStringLiteral("bin/ffmpeg")).toUtf8();
+    FEncoderPath = EncoderToUse();
     delete OverwriteManager;
     OverwriteManager = new TOverwriteManager;
 }
@@ -46,6 +78,7 @@ TCommand::~TCommand() {
 void TCommand::Start() {
     if (!IsIdle() || !FTree || !FTree->GetFirst())
         return;
+    FEncoderPath = EncoderToUse();
     FCurrentNode = FTree->GetFirst();
     FCurrentRecord = FTree->GetNodeData(FCurrentNode);
     FCurrentIndex = FTree->Index(FCurrentNode);
@@ -64,8 +97,13 @@ void TCommand::Launch() {
     TItemData& item = FCurrentRecord->ItemData;
 
     FOutputFolder = item.OutputFolder.toUtf8();
-    if (FOutputFolder.isEmpty())
-        FOutputFolder = (ProgramFolder() + QStringLiteral("convert/")).toUtf8();
+    if (FOutputFolder.isEmpty()) {
+        const QString folder = DefaultOutputFolder();
+        // Only the default folder is ever made; a folder the user chose and that has gone missing
+        // fails the row instead, so a mistyped path never leaves a stray folder tree behind.
+        QDir().mkpath(folder);
+        FOutputFolder = folder.toUtf8();
+    }
 
     const bool knownFormat = CommandManager && CommandManager->IsValidIndex(item.FormatIndex);
     const QByteArray input = item.FileName.toUtf8();

@@ -26,6 +26,16 @@ public:
     static TEncoderCommand EncoderCommand(const QByteArray& encoder, const QByteArray& input,
                                           const QByteArray& params, const QByteArray& output);
 
+    // The encoder a run uses: <program folder>bin/ffmpeg when it is an executable file, else ffmpeg
+    // found on the PATH, else empty (no encoder at all). Start asks this afresh for every run.
+    static QString FindEncoder();
+    // The two places FindEncoder looks at, for telling the user where it looked: the program's own
+    // bin/ffmpeg and the PATH (its text, as the program sees it).
+    static QString BundledEncoderPath();
+    static QString SearchPath();
+    // The message shown when FindEncoder finds nothing; names both places it looked at.
+    static QString EncoderMissingMessage();
+
     // The list control is not owned.
     explicit TCommand(TVirtualStringTree* tree);
     // Ends a run in progress: the encoder is stopped and no callback is raised afterwards.
@@ -67,6 +77,7 @@ public:
     const QByteArray& EncoderPath() const { return FEncoderPath; }
 
 private:
+    static QByteArray EncoderToUse();
     void Launch();
     void ProcessEnded(quint32 exitCode);
     void Finish(bool stopped);

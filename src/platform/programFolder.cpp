@@ -1,6 +1,11 @@
 #include "platform/programFolder.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QStandardPaths>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 QString& overrideFolder() {
@@ -18,4 +23,17 @@ QString ProgramFolder() {
 
 void SetProgramFolderOverride(const QString& folder) {
     overrideFolder() = folder;
+}
+
+QString DefaultOutputFolder() {
+    const QString beside = ProgramFolder() + QStringLiteral("convert/");
+    const QByteArray path = QFile::encodeName(beside);
+    struct stat info;
+    if (::stat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
+        ::access(path.constData(), W_OK | X_OK) == 0)
+        return beside;
+    QString videos = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
+    if (!videos.endsWith(u'/'))
+        videos += u'/';
+    return videos + QStringLiteral("Quelvid/");
 }

@@ -8,3 +8,10 @@ QString ProgramFolder();
 
 // Tests point the program at a folder of their own; an empty text restores the real one.
 void SetProgramFolderOverride(const QString& folder);
+
+// Where a row with an empty output folder is converted to, with a trailing '/':
+// <program folder>convert/ when that folder exists and the user may write into it (a build tree,
+// a portable copy), otherwise the user's videos folder plus "Quelvid/" (an installed program's
+// folder belongs to root). The folder is not created here; the driver creates it when the first
+// row that needs it starts. Everything that shows the default folder asks this function.
+QString DefaultOutputFolder();

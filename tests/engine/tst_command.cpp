@@ -57,6 +57,18 @@ bool allAtRest(const TVirtualStringTree& tree) {
     return true;
 }
 
+// PATH set for the life of the object, for the encoder look-up.
+class TPathOverride {
+public:
+    explicit TPathOverride(const QString& path) : previous_(qgetenv("PATH")) {
+        qputenv("PATH", path.toLocal8Bit());
+    }
+    ~TPathOverride() { qputenv("PATH", previous_); }
+
+private:
+    QByteArray previous_;
+};
+
 QStringList filesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::Files, QDir::Name);
 }
@@ -323,8 +335,71 @@ private slots:
         QVERIFY(!QFileInfo::exists(fixture.Folder() + "pwned"));
     }
 
+    void encoderIsLookedForInTheProgramFolderThenOnThePath_data() {
+        QTest::addColumn<QString>("bundled"); // "link", "script", "not executable", "folder", "none"
+        QTest::addColumn<bool>("onPath");
+        QTest::addColumn<QString>("expected"); // "bundled", "path", "none"
+        QTest::addRow("own encoder wins over the PATH") << "link" << true << "bundled";
+        QTest::addRow("own encoder without a PATH") << "script" << false << "bundled";
+        QTest::addRow("own encoder missing: the PATH's") << "none" << true << "path";
+        QTest::addRow("own encoder not executable: the PATH's") << "not executable" << true << "path";
+        QTest::addRow("a folder named ffmpeg: the PATH's") << "folder" << true << "path";
+        QTest::addRow("neither") << "none" << false << "none";
+    }
+    void encoderIsLookedForInTheProgramFolderThenOnThePath() {
+        QFETCH(QString, bundled);
+        QFETCH(bool, onPath);
+        QFETCH(QString, expected);
+        TEncoderFixture fixture(bundled == "link");
+        const QString own = fixture.Folder() + "bin/ffmpeg";
+        if (bundled == "script" || bundled == "not executable") {
+            QFile file(own);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("#!/bin/sh\nexit 0\n");
+            file.close();
+            if (bundled == "script")
+                QVERIFY(file.setPermissions(file.permissions() | QFile::ExeOwner));
+        } else if (bundled == "folder") {
+            QVERIFY(QDir().mkpath(own));
+        }
+        QTemporaryDir pathDir;
+        const QString onPathEncoder = pathDir.filePath("ffmpeg");
+        if (onPath)
+            QVERIFY(QFile::link(QStringLiteral(QUELVID_FFMPEG), onPathEncoder));
+        TPathOverride path(QStringLiteral("/nonexistent-quelvid:") + pathDir.path());
+
+        const QString found = TCommand::FindEncoder();
+        if (expected == "bundled")
+            QCOMPARE(found, own);
+        else if (expected == "path")
+            QCOMPARE(found, onPathEncoder);
+        else
+            QVERIFY(found.isEmpty());
+
+        // The message names both places it looked at.
+        const QString message = TCommand::EncoderMissingMessage();
+        QVERIFY(message.contains(own));
+        QVERIFY(message.contains(u'(' + QStringLiteral("/nonexistent-quelvid:") + pathDir.path() + u')'));
+        QVERIFY(message.contains("apt install ffmpeg"));
+
+        // A run uses what the look found, and shows the program's own place when nothing was found.
+        TVirtualStringTree tree;
+        addItem(tree, input(shortClip_, "clip.avi"), TEncoderFixture::fmtQuick);
+        TCommand driver(&tree);
+        TDriverRecorder recorder;
+        recorder.Bind(driver);
+        TScriptedDialogs dialogs;
+        SetDialogs(&dialogs);
+        driver.Start();
+        QCOMPARE(driver.EncoderPath(), (found.isEmpty() ? own : found).toUtf8());
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.Complete, 60000);
+        SetDialogs(nullptr);
+    }
+
     void missingEncoderFailsEveryItemAndTheProgramCarriesOn() {
         TEncoderFixture fixture(false);
+        QTemporaryDir emptyPath;
+        TPathOverride path(emptyPath.path());
         TScriptedDialogs dialogs;
         SetDialogs(&dialogs);
         TVirtualStringTree tree;
