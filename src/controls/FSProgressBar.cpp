@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cstdlib>
 
 using PaintHelpers::GradientColor;
 
@@ -162,14 +163,16 @@ QImage TFSProgressBar::Render() const {
     image.fill(TColorToQColor(colors_.BackGrad));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, false);
-    // Pixel spans are inclusive: span(a, b) covers a .. b; an empty span draws nothing.
-    auto hspan = [&](int y, int x0, int x1, const QColor& c) {
-        if (x1 >= x0)
-            p.fillRect(x0, y, x1 - x0 + 1, 1, c);
+    // Lines run from a start point to an end point with the end point left out, as the desktop's
+    // line drawing does: a line from x = 0 to x = F - 1 covers 0 .. F - 2, one from a point to itself
+    // covers nothing.
+    auto hline = [&](int y, int x0, int x1, const QColor& c) {
+        if (x1 != x0)
+            p.fillRect(std::min(x0, x1 + 1), y, std::abs(x1 - x0), 1, c);
     };
-    auto vspan = [&](int x, int y0, int y1, const QColor& c) {
-        if (y1 >= y0)
-            p.fillRect(x, y0, 1, y1 - y0 + 1, c);
+    auto vline = [&](int x, int y0, int y1, const QColor& c) {
+        if (y1 != y0)
+            p.fillRect(x, std::min(y0, y1 + 1), 1, std::abs(y1 - y0), c);
     };
     // A fill length past the frame paints as if it ended just outside the image.
     const qint64 fill = FillLength();
@@ -177,21 +180,24 @@ QImage TFSProgressBar::Render() const {
     if (orientation_ == pbHorizontal) {
         const int f = int(std::clamp<qint64>(fill, 0, w));
         GradientLines(colors_.BackFace, colors_.BackGrad, h - 2,
-                      [&](int k, const QColor& c) { hspan(k, 1, w - 1, c); });
+                      [&](int k, const QColor& c) { hline(k, 1, w - 1, c); });
         if (f > 0)
             GradientLines(colors_.ForeFace, colors_.ForeGrad, h,
-                          [&](int k, const QColor& c) { hspan(k, 0, f - 1, c); });
-        vspan(1, 1, h - 1, PixelAt(image, 1, 1));
-        vspan(f, 1, h - 1, PixelAt(image, 2, h - 2));
+                          [&](int k, const QColor& c) { hline(k, 0, f - 1, c); });
+        vline(1, 1, h - 1, PixelAt(image, 1, 1));
+        vline(f, 1, h - 1, PixelAt(image, 2, h - 2));
     } else {
         const int t = int(h - (std::clamp<qint64>(fill, -1, h) + 1));
         GradientLines(colors_.BackFace, colors_.BackGrad, w - 2,
-                      [&](int k, const QColor& c) { vspan(k, 1, h - 1, c); });
+                      [&](int k, const QColor& c) { vline(k, 1, h - 1, c); });
         GradientLines(colors_.ForeFace, colors_.ForeGrad, w,
-                      [&](int k, const QColor& c) { vspan(k, t, h - 1, c); });
-        hspan(h - 2, 1, w - 1, PixelAt(image, 2, h - 2));
-        hspan(t, 1, w - 1, PixelAt(image, w - 3, h - 3));
+                      [&](int k, const QColor& c) { vline(k, t, h - 1, c); });
+        hline(h - 2, 1, w - 1, PixelAt(image, 2, h - 2));
+        hline(t, 1, w - 1, PixelAt(image, w - 3, h - 3));
     }
+    // The frame is a closed outline: every pixel of its four sides, corners included.
+    auto hspan = [&](int y, int x0, int x1, const QColor& c) { p.fillRect(x0, y, x1 - x0 + 1, 1, c); };
+    auto vspan = [&](int x, int y0, int y1, const QColor& c) { p.fillRect(x, y0, 1, y1 - y0 + 1, c); };
     const QColor border = TColorToQColor(colors_.Border);
     hspan(0, 0, w - 1, border);
     hspan(h - 1, 0, w - 1, border);

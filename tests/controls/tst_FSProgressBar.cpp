@@ -101,7 +101,11 @@ private slots:
         QTest::addRow("fill row 1") << h << QPoint(20, 1) << QColor(249, 214, 142);
         QTest::addRow("fill row 6, green 172.5") << h << QPoint(20, 6) << QColor(219, 172, 78);
         QTest::addRow("fill row 10, green 139.5") << h << QPoint(20, 10) << QColor(195, 140, 26);
-        QTest::addRow("fill just before the end") << h << QPoint(48, 6) << QColor(219, 172, 78);
+        QTest::addRow("fill ends at F - 2") << h << QPoint(47, 6) << QColor(219, 172, 78);
+        QTest::addRow("column F - 1 keeps the trough") << h << QPoint(48, 6) << QColor(255, 247, 232);
+        QTest::addRow("column F - 1 keeps the trough, row 1") << h << QPoint(48, 1) << QColor(255, 238, 204);
+        QTest::addRow("column F - 1 keeps the trough, row H - 2")
+            << h << QPoint(48, 10) << QColor(255, 255, 255);
         QTest::addRow("trough row 5, blue 226.5") << h << QPoint(80, 5) << QColor(255, 246, 226);
         QTest::addRow("trough row 6") << h << QPoint(50, 6) << QColor(255, 247, 232);
         QTest::addRow("trough last line is the end colour") << h << QPoint(80, 10) << QColor(255, 255, 255);
@@ -121,6 +125,13 @@ private slots:
             << v << QPoint(6, 50) << QColor(201, 148, 39);
         QTest::addRow("vertical row H-2 in the colour of (2, H-2)")
             << v << QPoint(6, 98) << QColor(243, 206, 129);
+        QTest::addRow("vertical fill's last column reaches the frame")
+            << v << QPoint(10, 70) << QColor(195, 140, 26);
+        QTest::addRow("vertical fill's last row is H - 2") << v << QPoint(6, 97) << QColor(219, 172, 78);
+        QTest::addRow("vertical trough's last column is W - 2")
+            << v << QPoint(10, 20) << QColor(255, 255, 255);
+        QTest::addRow("vertical row H-2 reaches the frame") << v << QPoint(10, 98) << QColor(243, 206, 129);
+        QTest::addRow("vertical row T reaches the frame") << v << QPoint(10, 50) << QColor(201, 148, 39);
         QTest::addRow("vertical frame left") << v << QPoint(0, 70) << DesertBorder;
         QTest::addRow("vertical frame right") << v << QPoint(11, 70) << DesertBorder;
         QTest::addRow("vertical frame top") << v << QPoint(6, 0) << DesertBorder;
@@ -167,7 +178,9 @@ private slots:
         const QColor endColor(195, 140, 26); // the fill's row H - 2
         if (fill > 0) {
             QCOMPARE(At(image, {fill, 6}), endColor);
-            QCOMPARE(At(image, {fill - 1, 6}), QColor(219, 172, 78));
+            // The fill's lines leave out their end point, so column F - 1 keeps the trough.
+            QCOMPARE(At(image, {fill - 1, 6}), QColor(255, 247, 232));
+            QCOMPARE(At(image, {fill - 2, 6}), QColor(219, 172, 78));
         }
         if (fill + 1 > 1 && fill + 1 < width - 1) // column 1 repeats pixel (1, 1)
             QCOMPARE(At(image, {fill + 1, 6}), QColor(255, 247, 232));
