@@ -343,6 +343,18 @@ void TVirtualStringTree::paintEvent(QPaintEvent* event) {
     QTreeView::paintEvent(event);
 }
 
+void TVirtualStringTree::scrollContentsBy(int dx, int dy) {
+    if (Background.isNull()) {
+        QTreeView::scrollContentsBy(dx, dy);
+        return;
+    }
+    // Scrolling by copying pixels would carry the background picture along with the rows, so the
+    // rows move by a repaint of the whole viewport instead. The view still hears of the scroll (it
+    // cancels a pending auto-scroll, and a horizontal one moves the header).
+    QTreeView::scrollContentsBy(dx, 0);
+    viewport()->update();
+}
+
 void TVirtualStringTree::resizeEvent(QResizeEvent* event) {
     QTreeView::resizeEvent(event);
     if (OnResize)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/itemRecord.h"
 #include "platform/bigAlloc.h"
+#include "platform/itemRecord.h"
 
 #include <QList>
 #include <QPixmap>
@@ -92,7 +92,8 @@ public:
     // Pictures for OnGetImageIndex.
     QList<QPixmap> Images;
     // A picture drawn unscaled behind the rows at BackgroundOffset (viewport coordinates); it does
-    // not scroll with the rows. Call viewport()->update() after changing either.
+    // not scroll with the rows: while there is one, every scroll repaints the whole viewport.
+    // Call viewport()->update() after changing either.
     QPixmap Background;
     QPoint BackgroundOffset;
 
@@ -102,6 +103,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

@@ -4,8 +4,11 @@
 #include <QApplication>
 #include <QMenu>
 #include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 #include <memory>
 
 namespace {
@@ -44,6 +47,25 @@ std::unique_ptr<TVirtualStringTree> shownTree() {
 
 QPoint rowCentre(TVirtualStringTree& tree, PVirtualNode node, int column) {
     return tree.visualRect(tree.model()->index(int(node->Index()), column)).center();
+}
+
+// The viewport as the window shows it now: read back from the window's backing store, so that
+// pixels a scroll copied are seen as they are (grab() would paint the widget afresh).
+QImage Shown(TVirtualStringTree& tree) {
+    const QPoint at = tree.viewport()->mapTo(tree.window(), QPoint(0, 0));
+    const QSize size = tree.viewport()->size();
+    return tree.screen()
+        ->grabWindow(tree.window()->winId(), at.x(), at.y(), size.width(), size.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+int CountOf(const QImage& image, const QColor& color) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixelColor(x, y) == color;
+    return count;
 }
 
 } // namespace
@@ -231,6 +253,89 @@ private slots:
         QCOMPARE(image.pixelColor(cell0.left() + 2 + 8, cell0.center().y()), QColor(0, 200, 0));
         const QRect row0Cell0 = tree->visualRect(tree->model()->index(0, 0));
         QCOMPARE(image.pixelColor(row0Cell0.left() + 10, row0Cell0.center().y()), QColor(200, 0, 0));
+    }
+
+    // The background picture stays where it is, drawn once, however the rows scroll.
+    void theBackgroundPictureDoesNotScrollWithTheRows_data() {
+        QTest::addColumn<QString>("means");
+        QTest::addRow("one wheel notch down") << "wheel down";
+        QTest::addRow("one wheel notch up") << "wheel up";
+        QTest::addRow("arrow key past the last shown row") << "key down";
+        QTest::addRow("arrow key above the first shown row") << "key up";
+        QTest::addRow("page down key") << "key page down";
+        QTest::addRow("scroll bar arrow") << "bar step";
+        QTest::addRow("scroll bar dragged to a value") << "bar value";
+        QTest::addRow("scrolled to a row by the program") << "scroll to";
+        QTest::addRow("horizontal scroll bar") << "bar horizontal";
+    }
+    void theBackgroundPictureDoesNotScrollWithTheRows() {
+        QFETCH(QString, means);
+        auto tree = shownTree();
+        const auto nodes = addRows(*tree, 300);
+        // A frame of one colour round a core of another, so a shifted copy shows in either.
+        const QColor rim(10, 200, 30), core(200, 30, 160);
+        QPixmap picture(60, 40);
+        picture.fill(rim);
+        {
+            QPainter p(&picture);
+            p.fillRect(10, 10, 40, 20, core);
+        }
+        tree->Background = picture;
+        QScrollBar* bar = tree->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 200); // the rows are laid out, the scroll bars settled
+        const QSize client = tree->viewport()->size();
+        // Right of the row texts and clear of the first and last shown rows, which a key selects.
+        tree->BackgroundOffset = QPoint(client.width() - 60, 60);
+        bar->setValue(100);
+        tree->viewport()->update();
+        const QRect place(tree->BackgroundOffset, picture.size());
+        const QImage drawn = picture.toImage().convertToFormat(QImage::Format_RGB32);
+        QTRY_COMPARE(Shown(*tree).copy(place), drawn);
+        const QImage before = Shown(*tree);
+        QCOMPARE(CountOf(before, core), 40 * 20);
+
+        const int firstShown = tree->indexAt(QPoint(5, 5)).row();
+        const int lastShown = tree->indexAt(QPoint(5, client.height() - 30)).row();
+        const int valueBefore = bar->value();
+        const int horizontalBefore = tree->horizontalScrollBar()->value();
+        auto wheel = [&](int delta) {
+            QWheelEvent e(QPointF(50, 50), tree->viewport()->mapToGlobal(QPointF(50, 50)), QPoint(),
+                          QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(tree->viewport(), &e);
+        };
+        if (means == "wheel down") {
+            wheel(-120);
+        } else if (means == "wheel up") {
+            wheel(120);
+        } else if (means == "key down" || means == "key up" || means == "key page down") {
+            tree->setFocus();
+            tree->SetFocusedNode(nodes[means == "key up" ? firstShown : lastShown]);
+            QTest::keyClick(tree.get(), means == "key down" ? Qt::Key_Down
+                                        : means == "key up" ? Qt::Key_Up
+                                                            : Qt::Key_PageDown);
+        } else if (means == "bar step") {
+            bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        } else if (means == "bar value") {
+            bar->setValue(bar->value() + 2);
+        } else if (means == "scroll to") {
+            tree->scrollTo(tree->model()->index(lastShown + 2, 0)); // as the running row is shown
+        } else if (means == "bar horizontal") {
+            tree->setColumnWidth(0, 600);
+            QTRY_VERIFY(tree->horizontalScrollBar()->maximum() > 0);
+            tree->horizontalScrollBar()->setValue(37);
+        }
+        if (means == "bar horizontal")
+            QVERIFY(tree->horizontalScrollBar()->value() != horizontalBefore);
+        else
+            QVERIFY2(bar->value() != valueBefore, "the rows scrolled");
+        // Wait until the window shows the rows moved: the row texts along the left edge change.
+        const QRect texts(0, 0, 60, client.height() - 50);
+        QTRY_VERIFY(Shown(*tree).copy(texts) != before.copy(texts));
+        QCoreApplication::processEvents();
+        const QImage after = Shown(*tree);
+        QCOMPARE(after.copy(place), before.copy(place));
+        QCOMPARE(CountOf(after, core), 40 * 20);
+        QCOMPARE(CountOf(after, rim), CountOf(before, rim));
     }
 
     void resizeRaisesOnResize() {
