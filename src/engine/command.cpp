@@ -10,14 +10,57 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <cmath>
+#include <sys/stat.h>
+#include <unistd.h>
+
 TCommand* BatchDriver = nullptr;
+
+namespace {
+
+// How often, at most, a running row is repainted for its progress; the one-second timer repaints it
+// anyway.
+constexpr qint64 PROGRESS_PAINT_MS = 250;
+
+[[maybe_unused]] QString text(const QString& value) {
+    return value;
+}
+[[maybe_unused]] QString text(const QByteArray& value) {
+    return QString::fromUtf8(value);
+}
+
+// The runner's text for a start that failed, where the runner offers one.
+template <typename TRunner> QString startError(const TRunner& runner) {
+    if constexpr (requires { runner.LastStartError(); })
+        return text(runner.LastStartError());
+    else
+        return QString();
+}
+
+bool isRegularFile(const QByteArray& path) {
+    struct stat info;
+    return !path.isEmpty() && ::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool nothingAt(const QByteArray& path) {
+    struct stat info;
+    return ::lstat(path.constData(), &info) != 0;
+}
+
+} // namespace
 
 TCommand::TEncoderCommand TCommand::EncoderCommand(const QByteArray& encoder, const QByteArray& input,
                                                    const QByteArray& params, const QByteArray& output) {
     TEncoderCommand command;
     command.CommandLine = '"' + encoder + "\" -i \"" + input + "\" " + params + " \"" + output + '"';
-    command.Arguments << QString::fromUtf8(encoder) << QStringLiteral("-i") << QString::fromUtf8(input)
-                      << QProcess::splitCommand(QString::fromUtf8(params)) << QString::fromUtf8(output);
+    // The encoder opens both ends as local files whatever the names look like ("http://...",
+    // "a:b.avi"), and the input may not lead it anywhere else either (a playlist or concat list that
+    // names a URL).
+    command.Arguments << QString::fromUtf8(encoder) << QStringLiteral("-protocol_whitelist")
+                      << QStringLiteral("file") << QStringLiteral("-i")
+                      << QStringLiteral("file:") + QString::fromUtf8(input)
+                      << QProcess::splitCommand(QString::fromUtf8(params))
+                      << QStringLiteral("file:") + QString::fromUtf8(output);
     return command;
 }
 
@@ -52,9 +95,12 @@ QByteArray TCommand::EncoderToUse() {
 
 TCommand::TCommand(TVirtualStringTree* tree) : FTimer(std::make_unique<QTimer>()), FTree(tree) {
     FTimer->setInterval(1000);
+    // A coarse timer may drift by up to 5 % of its interval, which the elapsed-time readout would show.
+    FTimer->setTimerType(Qt::PreciseTimer);
     QObject::connect(FTimer.get(), &QTimer::timeout, FTimer.get(), [this] { TimerTick(); });
     FRunner = std::make_unique<TDosCommand>();
-    FRunner->OnNewLine = [this](TDosCommand* sender, const QByteArray&, TOutputType) {
+    FRunner->OnNewLine = [this](TDosCommand* sender, const QByteArray& line, TOutputType type) {
+        OutputLine(line, type);
         if (OnOutputLine)
             OnOutputLine(sender, 0);
     };
@@ -79,6 +125,7 @@ void TCommand::Start() {
     if (!IsIdle() || !FTree || !FTree->GetFirst())
         return;
     FEncoderPath = EncoderToUse();
+    ClearFailureTexts();
     FCurrentNode = FTree->GetFirst();
     FCurrentRecord = FTree->GetNodeData(FCurrentNode);
     FCurrentIndex = FTree->Index(FCurrentNode);
@@ -91,6 +138,20 @@ void TCommand::Start() {
 void TCommand::Stop() {
     FStopped = true;
     FRunner->Stop();
+}
+
+void TCommand::ClearFailureTexts() {
+    for (PVirtualNode node = FTree->GetFirst(); node; node = FTree->GetNextSibling(node)) {
+        TItemOutcomePtr& outcome = FTree->GetNodeData(node)->ItemData.Outcome;
+        if (!outcome)
+            continue;
+        outcome->Reason = QString();
+        outcome->Details = QByteArray();
+        outcome->Permille = -1;
+        outcome->SecondsLeft = -1;
+        if (outcome->OutputFile.isEmpty())
+            outcome.reset();
+    }
 }
 
 void TCommand::Launch() {
@@ -113,6 +174,19 @@ void TCommand::Launch() {
         FOutputName.truncate(dot);
     FOutputName += '.' + (knownFormat ? CommandManager->GetExt(item.FormatIndex) : QByteArray());
 
+    FOutput.Clear();
+    FOutputPath.clear();
+    FOutputWasFree = false;
+    FFormatUnknown = !knownFormat;
+    FRowClock.start();
+    FLastProgressPaint.invalidate();
+    TItemOutcome& outcome = item.Outcome.make();
+    outcome.OutputFile.clear();
+    outcome.Reason = QString();
+    outcome.Details = QByteArray();
+    outcome.Permille = -1;
+    outcome.SecondsLeft = -1;
+
     FCurrentRecord->Status = stConverting;
     item.Running = true;
     FTree->InvalidateNode(FCurrentNode);
@@ -129,15 +203,86 @@ void TCommand::Launch() {
         return;
     }
 
+    FOutputPath = OverwriteManager->UniqueName(FOutputFolder + FOutputName);
+    FOutputWasFree = nothingAt(FOutputPath);
+    outcome.OutputFile = QString::fromUtf8(FOutputPath);
     const TEncoderCommand command =
-        EncoderCommand(FEncoderPath, input, CommandManager->GetParams(item.FormatIndex),
-                       OverwriteManager->UniqueName(FOutputFolder + FOutputName));
+        EncoderCommand(FEncoderPath, input, CommandManager->GetParams(item.FormatIndex), FOutputPath);
     FRunner->CommandLine = command.CommandLine;
     FRunner->Arguments = command.Arguments;
     FRunner->Execute();
 }
 
+void TCommand::OutputLine(const QByteArray& line, TOutputType type) {
+    if (!FCurrentRecord || !FCurrentRecord->ItemData.Outcome)
+        return;
+    const double before = FOutput.TimeSeconds();
+    FOutput.Take(line, type == otEntireLine);
+    if (FOutput.TimeSeconds() == before)
+        return;
+    TItemOutcome& outcome = *FCurrentRecord->ItemData.Outcome.get();
+    const qint32 permille = FOutput.Permille();
+    outcome.Permille = permille;
+    outcome.SecondsLeft = -1;
+    if (permille > 0) {
+        const double elapsed = double(FRowClock.elapsed()) / 1000.0;
+        outcome.SecondsLeft = qint32(std::lround(elapsed * double(1000 - permille) / double(permille)));
+    }
+    if (!FLastProgressPaint.isValid() || FLastProgressPaint.elapsed() >= PROGRESS_PAINT_MS ||
+        permille == 1000) {
+        FLastProgressPaint.start();
+        FTree->InvalidateNode(FCurrentNode);
+    }
+}
+
+QString TCommand::FailureReason(quint32 exitCode) const {
+    if (FFormatUnknown)
+        return QStringLiteral("its format is not in the format list (the list was made with another one)");
+    if (exitCode == STILL_ACTIVE) {
+        if (FStopped) {
+            return isRegularFile(FOutputPath) ? QStringLiteral("stopped; the partial output was kept: %1")
+                                                    .arg(QString::fromUtf8(FOutputPath))
+                                              : QStringLiteral("stopped");
+        }
+        const qint32 noOutput = FRunner->MaxTimeAfterLastOutput;
+        const qint32 noEnd = FRunner->MaxTimeAfterBeginning;
+        if (noEnd > 0 && (noOutput <= 0 || FRowClock.elapsed() / 1000 >= noEnd))
+            return QStringLiteral("not finished within %1 s").arg(noEnd);
+        return QStringLiteral("no output for %1 s").arg(noOutput);
+    }
+    const QString message = QString::fromUtf8(FOutput.LastMessage());
+    if (exitCode == DOS_COMMAND_NOT_STARTED && message.isEmpty()) {
+        const QString error = startError(*FRunner);
+        return error.isEmpty() ? QString::fromUtf8(FRunner->CommandLine) + QStringLiteral(" doesn't exist.")
+                               : error;
+    }
+    if (!message.isEmpty())
+        return message;
+    return QStringLiteral("the encoder ended with exit code %1").arg(exitCode);
+}
+
+void TCommand::RecordOutcome(quint32 exitCode) {
+    TItemOutcome& outcome = FCurrentRecord->ItemData.Outcome.make();
+    outcome.Permille = -1;
+    outcome.SecondsLeft = -1;
+    if (exitCode == 0) {
+        outcome.Reason = QString();
+        outcome.Details = QByteArray();
+    } else {
+        const bool stopped = exitCode == STILL_ACTIVE && FStopped;
+        // The encoder made the file under a name that was free when it started: what it leaves of a
+        // failed conversion is no use to anyone. A stopped one closed a shorter, playable file.
+        if (!stopped && FOutputWasFree && isRegularFile(FOutputPath))
+            ::unlink(FOutputPath.constData());
+        outcome.Reason = FailureReason(exitCode);
+        outcome.Details = FOutput.Tail();
+        outcome.Details.squeeze();
+    }
+    FOutput.Clear();
+}
+
 void TCommand::ProcessEnded(quint32 exitCode) {
+    RecordOutcome(exitCode);
     const quint32 total = FTree->TotalCount();
     if (OnProgress) {
         OnProgress(this, total == 0 ? 100u : (FCurrentIndex + 1u) * 100u / total);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/DosCommand.h"
+#include "engine/encoderOutput.h"
 #include "platform/itemRecord.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QStringList>
 #include <QTimer>
 #include <functional>
@@ -13,15 +15,23 @@ class TVirtualStringTree;
 struct TVirtualNode;
 
 // The batch driver: converts the rows of the item list one after another, in list order, by running
-// the encoder (bin/ffmpeg in the program's folder) once per row, records each row's result, reports
-// progress, and animates the running row with a one-second timer. Everything runs on the main thread.
+// the encoder (see FindEncoder) once per row, records each row's result, reports progress, and
+// animates the running row with a one-second timer. Everything runs on the main thread.
+//
+// What a run leaves on a row (its Outcome): the output path used, for every row that ran; while it
+// runs, how far the encoder is (read from the encoder's own output); once it failed, why (one line)
+// and the encoder's last lines. A converted row keeps only its output path, and the next Start
+// clears every row's failure text. A failed row's output file is removed; a stopped row's shorter,
+// playable output is kept.
 class TCommand {
 public:
     // The encoder command of one item: the text shown to the user and the argument vector that
     // actually starts the encoder (no shell ever parses the text).
     struct TEncoderCommand {
         QByteArray CommandLine; // "%s" -i "%s" %s "%s": encoder, input, params, output
-        QStringList Arguments;  // encoder, "-i", input, the words of params, output
+        // encoder, "-protocol_whitelist", "file", "-i", "file:" input, the words of params,
+        // "file:" output: the encoder opens local files only, whatever the names look like
+        QStringList Arguments;
     };
     static TEncoderCommand EncoderCommand(const QByteArray& encoder, const QByteArray& input,
                                           const QByteArray& params, const QByteArray& output);
@@ -78,7 +88,11 @@ public:
 
 private:
     static QByteArray EncoderToUse();
+    void ClearFailureTexts();
     void Launch();
+    void OutputLine(const QByteArray& line, TOutputType type);
+    QString FailureReason(quint32 exitCode) const;
+    void RecordOutcome(quint32 exitCode);
     void ProcessEnded(quint32 exitCode);
     void Finish(bool stopped);
 
@@ -94,6 +108,14 @@ private:
     QByteArray FOutputName;
     TVirtualNode* FCurrentNode = nullptr;
     TItemNodeData* FCurrentRecord = nullptr;
+
+    // The current row's encoder output and where its output goes.
+    TEncoderOutput FOutput;
+    QByteArray FOutputPath;      // empty when no encoder was started for the row
+    bool FOutputWasFree = false; // nothing stood at FOutputPath when the encoder started
+    bool FFormatUnknown = false;
+    QElapsedTimer FRowClock;
+    QElapsedTimer FLastProgressPaint;
 };
 
 // The program's one batch driver; the controller sets it, the list manager reads it.

@@ -157,9 +157,14 @@ private slots:
         QCOMPARE(driver.EncoderPath(), encoder);
         QCOMPARE(driver.Runner()->CommandLine,
                  "\"" + encoder + "\" -i \"" + in.toUtf8() + "\" " + params + " \"" + output + "\"");
-        const QStringList arguments = QStringList{QString::fromUtf8(encoder), "-i", in}
-                                      << QString::fromUtf8(params).split(u' ') << QString::fromUtf8(output);
+        // The encoder is told to open local files only: both names as "file:" names, the input
+        // under a protocol whitelist.
+        const QStringList arguments =
+            QStringList{QString::fromUtf8(encoder), "-protocol_whitelist", "file", "-i", "file:" + in}
+            << QString::fromUtf8(params).split(u' ') << "file:" + QString::fromUtf8(output);
         QCOMPARE(driver.Runner()->Arguments, arguments);
+        QCOMPARE(tree.GetNodeData(node)->ItemData.Outcome->OutputFile, QString::fromUtf8(output));
+        QCOMPARE(driver.Timer()->timerType(), Qt::PreciseTimer);
         QCOMPARE(tree.GetNodeData(node)->Status, stConverting);
         QVERIFY(tree.GetNodeData(node)->ItemData.Running);
         QVERIFY(tree.Selected(node));
