@@ -3,29 +3,44 @@
 #include "platform/dialogSeam.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
-#include <QScopeGuard>
+#include <QStandardPaths>
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <pthread.h>
 #include <set>
+#include <sys/eventfd.h>
+#include <sys/ioctl.h>
+#include <sys/prctl.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
 
+extern char** environ;
+
 namespace {
 
-// How long the worker waits for output before it looks at the stop request and the time-outs again.
-// A Stop does not wait for the poll: it sends SIGTERM to the child at once (through a pidfd, which
-// can never hit a recycled process id), and the child's end wakes the worker. Only where the
-// system offers no pidfd does the worker poll fast enough to notice a Stop within 100 ms by itself.
-constexpr int POLL_MS = 250;
-constexpr int POLL_MS_WITHOUT_PIDFD = 25;
-// A stopped child first gets SIGTERM (ffmpeg then closes a valid, shorter file) and SIGKILL only when
-// it is still alive after this grace period.
+// A stopped child's group first gets SIGTERM (ffmpeg then closes a valid, shorter file) and SIGKILL
+// only when something of it is still alive after this grace period.
 constexpr int TERMINATE_GRACE_MS = 2000;
 constexpr int KILL_WAIT_MS = 5000;
-constexpr qsizetype MAX_READ = 1 << 20;
+// Only while a time-out limit is set does the worker wake without a reason, to look at the counters.
+constexpr int TIMEOUT_POLL_MS = 1000;
+// Without a pidfd (a kernel older than 5.3) or an eventfd, the child's end or a Stop cannot wake the
+// worker.
+constexpr int POLL_MS_WITHOUT_PIDFD = 50;
+// While a group member other than the child lingers after the child's end, it is looked at this often.
+constexpr int LEFTOVER_POLL_MS = 10;
+// The pipe holds this much, so that one read takes what a fast child writes meanwhile.
+constexpr int PIPE_SIZE = 1 << 20;
 
 QMutex& workersMutex() {
     static QMutex mutex;
@@ -36,32 +51,15 @@ std::set<TDosThread*>& liveWorkers() {
     return workers;
 }
 
-int openPidFd(qint64 pid) {
-#ifdef SYS_pidfd_open
-    return int(::syscall(SYS_pidfd_open, pid_t(pid), 0)); // close-on-exec by design
-#else
-    Q_UNUSED(pid);
-    return -1;
-#endif
-}
-
-// Asks the child of a run to end (SIGTERM) right away. Call with the run's mutex held.
-void terminateChild(TDosRunLink& link) {
-#ifdef SYS_pidfd_send_signal
-    if (link.PidFd >= 0 && !link.Signalled)
-        link.Signalled = ::syscall(SYS_pidfd_send_signal, link.PidFd, SIGTERM, nullptr, 0) == 0;
-#else
-    Q_UNUSED(link);
-#endif
-}
-
 void detach(TDosRunLink& link) {
     link.Runner = nullptr;
     link.StopRequested = true;
-    QMutexLocker locker(&link.Mutex);
-    terminateChild(link);
-    link.Detached = true;
-    link.HandedOff.wakeAll();
+    {
+        QMutexLocker locker(&link.Mutex);
+        link.Detached = true;
+        link.HandedOff.wakeAll();
+    }
+    link.Wake();
 }
 
 QString applicationTitle() {
@@ -70,7 +68,81 @@ QString applicationTitle() {
     return QCoreApplication::applicationName();
 }
 
+qint64 monotonicMs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+void closeFd(int& fd) {
+    if (fd >= 0)
+        ::close(fd);
+    fd = -1;
+}
+
+// Moves a descriptor above the standard ones, so that the child's dup2 calls never clobber it.
+int aboveStandardFds(int fd) {
+    if (fd < 0 || fd > 2)
+        return fd;
+    const int moved = ::fcntl(fd, F_DUPFD_CLOEXEC, 3);
+    ::close(fd);
+    return moved;
+}
+
+// The program to execute: a name with a '/' as it stands, a bare name looked up on PATH.
+QByteArray programPath(const QString& program) {
+    if (program.isEmpty())
+        return {};
+    if (program.contains(u'/'))
+        return QFile::encodeName(program);
+    const QString found = QStandardPaths::findExecutable(program);
+    return found.isEmpty() ? QByteArray() : QFile::encodeName(found);
+}
+
+// In the child between fork and exec: async-signal-safe calls only.
+[[noreturn]] void execChild(const char* program, char* const* argv, pid_t parent, int input, int output,
+                            int errorReport) {
+    ::setpgid(0, 0);
+    // The kernel ends the child when the thread that started it dies; if the parent died before this
+    // took effect, the child has already been handed to another process and ends itself.
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (::getppid() != parent)
+        ::_exit(127);
+    ::dup2(input, STDIN_FILENO);
+    ::dup2(output, STDOUT_FILENO);
+    ::dup2(output, STDERR_FILENO);
+    // The child starts with default signal handling whatever the program ignores or blocks.
+    struct sigaction byDefault {};
+    byDefault.sa_handler = SIG_DFL;
+    for (int sig = 1; sig < NSIG; ++sig) {
+        if (sig != SIGKILL && sig != SIGSTOP)
+            ::sigaction(sig, &byDefault, nullptr);
+    }
+    ::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC); // nothing else of the program leaks into the child
+    sigset_t none;
+    ::sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    ::execve(program, argv, environ);
+    const int error = errno;
+    [[maybe_unused]] const ssize_t written = ::write(errorReport, &error, sizeof error);
+    ::_exit(127);
+}
+
 } // namespace
+
+TDosRunLink::TDosRunLink() : WakeFd(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
+
+TDosRunLink::~TDosRunLink() {
+    if (WakeFd >= 0)
+        ::close(WakeFd);
+}
+
+void TDosRunLink::Wake() {
+    if (WakeFd >= 0) {
+        const quint64 one = 1;
+        [[maybe_unused]] const ssize_t written = ::write(WakeFd, &one, sizeof one);
+    }
+}
 
 quint32 ShowWindowValue(TShowWindow showWindow) {
     static constexpr quint32 values[] = {0, 3, 6, 9, 5, 10, 3, 2, 7, 8, 4, 1};
@@ -86,6 +158,7 @@ quint32 CreationFlagValue(TCreationFlag creationFlag) {
 
 TProcessTimer::TProcessTimer(QObject* owner)
     : QTimer(owner), FCounters(std::make_shared<TProcessCounters>()) {
+    setTimerType(Qt::PreciseTimer);
     connect(this, &QTimer::timeout, this, [this] {
         ++FCounters->SinceBeginning;
         ++FCounters->SinceLastOutput;
@@ -127,7 +200,7 @@ void TDosThread::EndAllWorkers() {
     for (TDosThread* worker : workers)
         detach(*worker->FLink);
     for (TDosThread* worker : workers)
-        worker->wait(TERMINATE_GRACE_MS + KILL_WAIT_MS);
+        worker->wait(TERMINATE_GRACE_MS + 2 * KILL_WAIT_MS);
 }
 
 bool TDosThread::TimedOut() const {
@@ -137,102 +210,245 @@ bool TDosThread::TimedOut() const {
             FCounters->SinceLastOutput.load() > FSettings.MaxTimeAfterLastOutput);
 }
 
+void TDosThread::StartChild(const QStringList& argv) {
+    const QByteArray program = argv.isEmpty() ? QByteArray() : programPath(argv.first());
+    if (program.isEmpty())
+        throw TCreateProcessError(QString::fromUtf8(FSettings.CommandLine) +
+                                  QStringLiteral(" doesn't exist."));
+    std::vector<QByteArray> words;
+    words.reserve(size_t(argv.size()));
+    for (const QString& word : argv)
+        words.push_back(word.toUtf8());
+    std::vector<char*> args;
+    for (QByteArray& word : words)
+        args.push_back(word.data());
+    args.push_back(nullptr);
+
+    int input = aboveStandardFds(::open("/dev/null", O_RDONLY | O_CLOEXEC));
+    int output[2] = {-1, -1};
+    int report[2] = {-1, -1};
+    if (input < 0 || ::pipe2(output, O_CLOEXEC) != 0 || ::pipe2(report, O_CLOEXEC) != 0) {
+        const int error = errno;
+        closeFd(input);
+        closeFd(output[0]);
+        closeFd(output[1]);
+        throw TCreatePipeError(
+            QStringLiteral("Cannot create the pipes for %1: %2")
+                .arg(QString::fromUtf8(FSettings.CommandLine), QString::fromLocal8Bit(std::strerror(error))));
+    }
+    for (int* fd : {&output[0], &output[1], &report[0], &report[1]})
+        *fd = aboveStandardFds(*fd);
+    ::fcntl(output[0], F_SETPIPE_SZ, PIPE_SIZE);
+
+    // No handler of the program may run in the child before exec: signals wait until the child has
+    // reset them, and the worker's own mask comes back right after the fork.
+    sigset_t all, previous;
+    ::sigfillset(&all);
+    ::pthread_sigmask(SIG_SETMASK, &all, &previous);
+    const pid_t parent = ::getpid();
+    const pid_t pid = ::fork();
+    if (pid == 0)
+        execChild(program.constData(), args.data(), parent, input, output[1], report[1]);
+    const int forkError = errno;
+    ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    closeFd(input);
+    closeFd(output[1]);
+    closeFd(report[1]);
+    if (pid < 0) {
+        closeFd(output[0]);
+        closeFd(report[0]);
+        Q_UNUSED(forkError);
+        throw TCreateProcessError(QString::fromUtf8(FSettings.CommandLine) +
+                                  QStringLiteral(" doesn't exist."));
+    }
+    // Also from this side, so that the group exists before anything signals it.
+    ::setpgid(pid, pid);
+    FChild.Pid = pid;
+    FChild.PidFd = int(::syscall(SYS_pidfd_open, pid, 0)); // close-on-exec by design
+    FChild.Output = output[0];
+
+    int execError = 0;
+    ssize_t got;
+    do
+        got = ::read(report[0], &execError, sizeof execError);
+    while (got < 0 && errno == EINTR);
+    closeFd(report[0]);
+    if (got > 0) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        FChild.Pid = -1;
+        closeFd(FChild.PidFd);
+        closeFd(FChild.Output);
+        throw TCreateProcessError(QString::fromUtf8(FSettings.CommandLine) +
+                                  QStringLiteral(" doesn't exist."));
+    }
+    ::fcntl(FChild.Output, F_SETFL, ::fcntl(FChild.Output, F_GETFL) | O_NONBLOCK);
+    FOutputOpen = true;
+}
+
+// Whether the child has ended, without reaping it: while it is unreaped its process id, and with it
+// its group's id, cannot be given to another process. A child that died of a signal never counts as 0.
+bool TDosThread::ChildEnded(int* exitCode) {
+    siginfo_t info{};
+    if (::waitid(P_PID, id_t(FChild.Pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0) {
+        if (errno == EINTR)
+            return false;
+        *exitCode = 255; // reaped behind our back: it cannot be running, and it did not succeed
+        return true;
+    }
+    if (info.si_pid != FChild.Pid)
+        return false;
+    *exitCode = info.si_code == CLD_EXITED ? info.si_status : 128 + info.si_status;
+    return true;
+}
+
+// Takes everything waiting in the pipe in one read (the buffer grows to it and never shrinks), and
+// splits and hands it off when asked to. False once the pipe has no writer left.
+bool TDosThread::ReadOutput(bool split) {
+    int waiting = 0;
+    if (::ioctl(FChild.Output, FIONREAD, &waiting) == 0 && waiting > FBuffer.size())
+        FBuffer.resize(waiting);
+    const ssize_t got = ::read(FChild.Output, FBuffer.data(), size_t(FBuffer.size()));
+    if (got == 0)
+        return false;
+    if (got < 0)
+        return errno == EAGAIN || errno == EINTR;
+    if (split) {
+        Split(FBuffer.constData(), qsizetype(got));
+        HandOffLines();
+    }
+    return true;
+}
+
+// Sleeps until the child writes or ends, a Stop or the runner's end wakes us, or the time is up.
+bool TDosThread::WaitReadable(int timeoutMs) {
+    pollfd fds[3];
+    nfds_t count = 0;
+    fds[count++] = {FLink->WakeFd, POLLIN, 0};
+    if (FChild.PidFd >= 0)
+        fds[count++] = {FChild.PidFd, POLLIN, 0};
+    if ((FChild.PidFd < 0 || FLink->WakeFd < 0) && (timeoutMs < 0 || timeoutMs > POLL_MS_WITHOUT_PIDFD))
+        timeoutMs = POLL_MS_WITHOUT_PIDFD;
+    if (FOutputOpen)
+        fds[count++] = {FChild.Output, POLLIN, 0};
+    const int ready = ::poll(fds, count, timeoutMs);
+    if (ready > 0 && (fds[0].revents & POLLIN)) {
+        quint64 wakes;
+        [[maybe_unused]] const ssize_t got = ::read(FLink->WakeFd, &wakes, sizeof wakes);
+    }
+    return ready > 0;
+}
+
+// Waits for the child's end; a stopped child that outlasts the grace period gets SIGKILL with its
+// group. What it still writes meanwhile is read and dropped, so a full pipe never holds it up.
+void TDosThread::WaitForChild(bool stopped) {
+    for (;;) {
+        int exitCode = 0;
+        if (ChildEnded(&exitCode))
+            break;
+        int timeoutMs = -1;
+        if (stopped && FTerminatedAt >= 0) {
+            const qint64 left = FTerminatedAt + TERMINATE_GRACE_MS - monotonicMs();
+            if (left <= 0) {
+                ::kill(-FChild.Pid, SIGKILL);
+                FTerminatedAt = -1; // no second grace period
+                continue;
+            }
+            timeoutMs = int(left);
+        }
+        if (WaitReadable(timeoutMs) && FOutputOpen)
+            FOutputOpen = ReadOutput(false);
+    }
+}
+
+// What the child left of its group after its own end (a wrapper's children) goes as well: SIGTERM,
+// and SIGKILL when it is still there after the grace period.
+void TDosThread::EndGroupLeftovers(bool stopped) {
+    const pid_t group = FChild.Pid;
+    if (::kill(-group, 0) != 0)
+        return;
+    if (FTerminatedAt < 0 && !stopped) {
+        ::kill(-group, SIGTERM);
+        FTerminatedAt = monotonicMs();
+    }
+    const qint64 graceEnd = (FTerminatedAt >= 0 ? FTerminatedAt : monotonicMs()) + TERMINATE_GRACE_MS;
+    while (::kill(-group, 0) == 0 && monotonicMs() < graceEnd)
+        ::poll(nullptr, 0, LEFTOVER_POLL_MS);
+    if (::kill(-group, SIGKILL) != 0)
+        return;
+    const qint64 killEnd = monotonicMs() + KILL_WAIT_MS;
+    while (::kill(-group, 0) == 0 && monotonicMs() < killEnd)
+        ::poll(nullptr, 0, LEFTOVER_POLL_MS);
+}
+
 void TDosThread::run() {
     quint32 exitCode = DOS_COMMAND_NOT_STARTED;
     QString errorMessage;
+    bool stopped = false;
     try {
-        QProcess process;
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        // Never an open pipe: a child that asks a question ("Overwrite? [y/N]") must fail, not hang.
-        process.setStandardInputFile(QProcess::nullDevice());
         const QStringList argv = FSettings.Arguments.isEmpty()
                                      ? QProcess::splitCommand(QString::fromUtf8(FSettings.CommandLine))
                                      : FSettings.Arguments;
-        if (!argv.isEmpty()) {
-            process.setProgram(argv.first());
-            process.setArguments(argv.mid(1));
-            process.start(QIODevice::ReadOnly);
-        }
-        if (argv.isEmpty() || !process.waitForStarted(-1))
-            throw TCreateProcessError(QString::fromUtf8(FSettings.CommandLine) +
-                                      QStringLiteral(" doesn't exist."));
+        FBuffer.resize(1024);
+        StartChild(argv);
         exitCode = STILL_ACTIVE;
-        const int pidFd = openPidFd(process.processId());
-        const auto closePidFd = qScopeGuard([this, pidFd] {
-            QMutexLocker locker(&FLink->Mutex);
-            FLink->PidFd = -1;
-            if (pidFd >= 0)
-                ::close(pidFd);
-        });
-        {
-            QMutexLocker locker(&FLink->Mutex);
-            FLink->PidFd = pidFd;
-        }
-        const int pollMs = pidFd >= 0 ? POLL_MS : POLL_MS_WITHOUT_PIDFD;
-
+        const bool limited = FSettings.MaxTimeAfterBeginning > 0 || FSettings.MaxTimeAfterLastOutput > 0;
         for (;;) {
             // The end is sampled before the pipe is read, so the loop leaves only after a read that
             // took everything the child wrote.
-            const bool ended = process.state() == QProcess::NotRunning;
-            if (!ended && !FLink->StopRequested)
-                process.waitForReadyRead(pollMs);
-            // One read takes everything that is waiting, also what arrives while it is being taken
-            // (a fast child writes in small blocks), up to a bound that keeps the hand-offs short.
-            QByteArray bytes = process.readAll();
-            while (!ended && !bytes.isEmpty() && bytes.size() < MAX_READ && process.waitForReadyRead(0))
-                bytes += process.readAll();
-            if (!bytes.isEmpty()) {
-                Split(bytes.constData(), bytes.size());
-                HandOffLines();
-            }
+            int childExitCode = 0;
+            const bool ended = ChildEnded(&childExitCode);
+            if (FOutputOpen)
+                FOutputOpen = ReadOutput(true);
             if (ended) {
-                QMutexLocker locker(&FLink->Mutex);
-                if (FLink->Signalled)
-                    exitCode = STILL_ACTIVE; // ended by a Stop
-                else if (process.exitStatus() == QProcess::NormalExit)
-                    exitCode = quint32(process.exitCode());
-                else
-                    exitCode = 128 + quint32(process.exitCode()); // died of a signal: never 0
+                exitCode = quint32(childExitCode);
                 break;
             }
-            if (FLink->StopRequested || TimedOut())
+            if (FLink->StopRequested || TimedOut()) {
+                stopped = true;
                 break;
-        }
-
-        if (!FPendingLine.isEmpty()) {
-            Deliver(FPendingLine, otBeginningOfLine);
-            HandOffLines();
-        }
-
-        if (exitCode == STILL_ACTIVE && process.state() != QProcess::NotRunning) {
-            // SIGTERM exactly once: ffmpeg takes a second one as "exit immediately" and then leaves
-            // its output file without an index.
-            {
-                QMutexLocker locker(&FLink->Mutex);
-                terminateChild(*FLink);
-                if (!FLink->Signalled) {
-                    process.terminate();
-                    FLink->Signalled = true;
-                }
             }
-            if (!process.waitForFinished(TERMINATE_GRACE_MS)) {
-                process.kill();
-                process.waitForFinished(KILL_WAIT_MS);
-            }
+            WaitReadable(limited ? TIMEOUT_POLL_MS : -1);
         }
-    } catch (const TCreateProcessError& e) {
+    } catch (const EDosCommandError& e) {
         errorMessage = e.message();
     } catch (...) {
         // Any other failure: the run still ends with its end event, and nothing is shown.
+        stopped = FChild.Pid > 0;
     }
 
+    if (FChild.Pid > 0) {
+        if (stopped) {
+            // SIGTERM exactly once: ffmpeg takes a second one as "exit immediately" and then leaves
+            // its output file without an index.
+            ::kill(-FChild.Pid, SIGTERM);
+            FTerminatedAt = monotonicMs();
+        }
+        try {
+            if (!FPendingLine.isEmpty()) {
+                Deliver(FPendingLine, otBeginningOfLine);
+                HandOffLines(true);
+            }
+        } catch (...) {
+        }
+        WaitForChild(stopped);
+        int status = 0;
+        ::waitpid(FChild.Pid, &status, 0);
+        EndGroupLeftovers(stopped);
+        closeFd(FChild.PidFd);
+        closeFd(FChild.Output);
+        FChild.Pid = -1;
+    }
+    FBuffer = QByteArray();
+
     const std::shared_ptr<TDosRunLink> link = FLink;
-    HandOff([link, exitCode] {
+    HandOff([link, exitCode, errorMessage] {
         TDosCommand* runner = link->Runner;
         if (!runner)
             return;
         if (runner->FLatest == link.get() && runner->FTimer)
             runner->FTimer->StopCounting();
+        runner->FLastStartError = errorMessage;
         if (link->OnTerminated) {
             try {
                 link->OnTerminated(runner, exitCode);
@@ -260,7 +476,7 @@ void TDosThread::run() {
 void TDosThread::Split(const char* data, qsizetype size) {
     if (FLink->StopRequested)
         return; // what a stopped child still writes is not delivered
-    FBatch.reserve(FBatch.size() + 1 +
+    FBatch.reserve(FBatch.size() + 2 +
                    size_t(std::count_if(data, data + size, [](char c) { return c == '\n' || c == '\r'; })));
     QByteArray line = std::move(FPendingLine);
     FPendingLine = QByteArray();
@@ -271,6 +487,13 @@ void TDosThread::Split(const char* data, qsizetype size) {
         while (j < size && data[j] != '\0' && data[j] != '\r' && data[j] != '\n')
             ++j;
         if (j > i) {
+            // A line that would grow past the bound goes on as a beginning, and is let go.
+            while (line.size() + (j - i) > MAX_PENDING_LINE) {
+                const qsizetype room = MAX_PENDING_LINE - line.size();
+                line.append(data + i, room);
+                i += room;
+                Deliver(std::exchange(line, QByteArray()), otBeginningOfLine);
+            }
             line.append(data + i, j - i);
             lastWasCR = false;
             i = j;
@@ -305,7 +528,7 @@ void TDosThread::Deliver(QByteArray line, TOutputType type) {
     FBatch.push_back(TLine{std::move(line), type, FReturnCode});
 }
 
-void TDosThread::HandOffLines() {
+void TDosThread::HandOffLines(bool final) {
     if (FBatch.empty())
         return;
     FCounters->SinceLastOutput = 0;
@@ -313,13 +536,15 @@ void TDosThread::HandOffLines() {
     auto batch = std::make_shared<std::vector<TLine>>(std::move(FBatch));
     FBatch = {};
     // One hand-off per read: the handlers still see one line at a time, in order, with
-    // OutputReturnCode describing the line being handled.
-    HandOff([link, batch] {
+    // OutputReturnCode describing the line being handled. A Stop ends the delivery of a read's lines;
+    // the text still pending at the end of the run is delivered all the same.
+    HandOff([link, batch, final] {
         for (const TLine& line : *batch) {
             TDosCommand* runner = link->Runner;
-            if (!runner || link->StopRequested)
+            if (!runner || (link->StopRequested && !final))
                 return;
-            runner->FOutputReturnCode = line.ReturnCode;
+            if (line.Type == otEntireLine)
+                runner->FOutputReturnCode = line.ReturnCode;
             if (link->OnNewLine) {
                 try {
                     link->OnNewLine(runner, line.Text, line.Type);
@@ -386,6 +611,7 @@ void TDosCommand::Execute() {
     link->Runner = this;
     link->OnNewLine = OnNewLine;
     link->OnTerminated = OnTerminated;
+    FLastStartError.clear();
     FRuns.push_back(link);
     FCurrent = link;
     FLatest = link.get();
@@ -408,11 +634,12 @@ void TDosCommand::Stop() {
     if (!FCurrent)
         return;
     FCurrent->StopRequested = true;
-    {
-        QMutexLocker locker(&FCurrent->Mutex);
-        terminateChild(*FCurrent);
-    }
+    FCurrent->Wake();
     FCurrent.reset();
+}
+
+void TDosCommand::StopAll() {
+    TDosThread::EndAllWorkers();
 }
 
 void TDosCommand::RunEnded(const std::shared_ptr<TDosRunLink>& link) {

@@ -18,6 +18,16 @@
 // standard error through one pipe, splits the text into lines and reports every line and, at the end,
 // the exit code to its owner. The waiting and reading happen on a worker thread, one per run; the
 // events are raised on the main thread.
+//
+// The child never outlives its run or the program:
+// - it runs in a process group of its own, and Stop, the time-outs and the runner's destruction end
+//   the whole group (SIGTERM once, SIGKILL about 2 s later if anything of the group is still alive);
+// - it gets SIGTERM from the kernel when the worker thread that started it dies, so a program that is
+//   killed outright (SIGKILL, a crash) takes its encoder with it;
+// - at a normal program end, destroying every runner (the batch driver's destructor does) ends every
+//   child; TDosCommand::StopAll() does the same for whatever is still running and waits until every
+//   child is gone. It also runs by itself when the QCoreApplication is destroyed.
+// A program that turns SIGTERM, SIGINT or SIGHUP into a normal close needs nothing more.
 
 enum TOutputType {
     otEntireLine,      // a complete line, its terminator removed
@@ -69,6 +79,9 @@ constexpr quint32 NORMAL_PRIORITY_CLASS = 0x20;
 constexpr quint32 STILL_ACTIVE = 259;
 // The exit code reported when the child could not be started.
 constexpr quint32 DOS_COMMAND_NOT_STARTED = 127;
+// Text of a line still without its end is handed on as a beginning of line and let go once it would
+// grow past this, so output without line breaks takes bounded memory. Shorter lines arrive whole.
+constexpr qsizetype MAX_PENDING_LINE = 1 << 20;
 
 class TCreatePipeError : public EDosCommandError {
 public:
@@ -93,8 +106,8 @@ struct TProcessCounters {
     std::atomic<qint32> SinceLastOutput{0};
 };
 
-// A one-second timer (ticking on the main thread) that counts the seconds since a run began and
-// since its last output. Created disabled.
+// A one-second timer (ticking on the main thread, precisely at whole seconds) that counts the seconds
+// since a run began and since its last output. Created disabled.
 class TProcessTimer : public QTimer {
     Q_OBJECT
 public:
@@ -116,6 +129,14 @@ private:
 
 // What one run shares between its runner (main thread) and its worker.
 struct TDosRunLink {
+    TDosRunLink();
+    ~TDosRunLink();
+    TDosRunLink(const TDosRunLink&) = delete;
+    TDosRunLink& operator=(const TDosRunLink&) = delete;
+
+    // Wakes the worker at once wherever it waits for the child (safe from any thread).
+    void Wake();
+
     // Main thread only. Null once the runner is gone: nothing of the run reaches it any more.
     TDosCommand* Runner = nullptr;
     TNewLineEvent OnNewLine;
@@ -125,18 +146,19 @@ struct TDosRunLink {
     // The runner is gone (or the program is ending): the worker hands nothing off any more and only
     // ends its child.
     std::atomic<bool> Detached{false};
+    // An eventfd the worker waits on beside the child's output and end.
+    const int WakeFd;
 
     QMutex Mutex;
     QWaitCondition HandedOff;
-    int PidFd = -1;         // the running child, for a Stop that ends it at once; -1 when none
-    bool Signalled = false; // a Stop or the runner's destruction sent the child SIGTERM
-    quint64 Posted = 0;     // hand-offs posted by the worker
-    quint64 Done = 0;       // hand-offs finished on the main thread
+    quint64 Posted = 0; // hand-offs posted by the worker
+    quint64 Done = 0;   // hand-offs finished on the main thread
 };
 
-// The worker of one run: starts the child (without a shell, as an argument vector), polls its merged
-// output, splits it into lines, and hands each read's lines and finally the exit code to the main
-// thread, waiting until their handlers have returned. Frees itself when it ends.
+// The worker of one run: starts the child (fork and exec, without a shell, from an argument vector),
+// sleeps until the child writes or ends or a Stop wakes it, splits the output into lines, and hands
+// each read's lines and finally the exit code to the main thread, waiting until their handlers have
+// returned. It lives until its child is gone, and frees itself when it ends.
 class TDosThread : public QThread {
     Q_OBJECT
 public:
@@ -154,8 +176,7 @@ public:
                std::shared_ptr<TProcessCounters> counters);
     ~TDosThread() override;
 
-    // Called when the program ends: every worker still running lets go of its runner, ends its child
-    // and is waited for, so that no child outlives the program.
+    // Every worker still running lets go of its runner, ends its child and is waited for.
     static void EndAllWorkers();
 
 protected:
@@ -167,10 +188,21 @@ private:
         TOutputType Type;
         TReturnCode ReturnCode;
     };
+    struct TChild {
+        int Pid = -1;
+        int PidFd = -1;
+        int Output = -1; // our end of the child's merged stdout and stderr, non-blocking
+    };
 
+    void StartChild(const QStringList& argv);
+    bool ChildEnded(int* exitCode);
+    bool ReadOutput(bool split);
+    void WaitForChild(bool stopped);
+    void EndGroupLeftovers(bool stopped);
+    bool WaitReadable(int timeoutMs);
     void Split(const char* data, qsizetype size);
     void Deliver(QByteArray line, TOutputType type);
-    void HandOffLines();
+    void HandOffLines(bool final = false);
     bool HandOff(std::function<void()> onMainThread);
     bool TimedOut() const;
 
@@ -178,6 +210,10 @@ private:
     const std::shared_ptr<TDosRunLink> FLink;
     const std::shared_ptr<TProcessCounters> FCounters;
 
+    TChild FChild;
+    QByteArray FBuffer;
+    bool FOutputOpen = false;
+    qint64 FTerminatedAt = -1; // monotonic ms of the SIGTERM to the child's group; -1 before it
     QByteArray FPendingLine;
     bool FPreviousReadEndedWithCR = false;
     TReturnCode FReturnCode = rcCRLF;
@@ -204,18 +240,28 @@ public:
     TShowWindow ShowWindow = swHIDE;
     TCreationFlag CreationFlag = fCREATE_NEW_CONSOLE;
 
-    // Terminator of the line whose OnNewLine handler is running.
+    // Terminator of the most recent complete line (rcCRLF until the first one); while an OnNewLine
+    // handler runs, of the line being handled or, for a beginning, of the complete line before it.
+    // It carries over from one run to the next.
     TReturnCode OutputReturnCode() const { return FOutputReturnCode; }
+    // The message of a run whose child could not be started ("<command line> doesn't exist."), set
+    // before that run's OnTerminated; empty for a run that started its child.
+    QString LastStartError() const { return FLastStartError; }
     // True while a worker is held (from Execute until Stop or the end of the run).
     bool Running() const { return FCurrent != nullptr; }
     TProcessTimer* ProcessTimer() const { return FTimer; }
 
     // Starts a run and returns at once; nothing at all when CommandLine is empty.
     void Execute();
-    // Asks the held run to stop and lets go of it, without waiting: the child gets SIGTERM at once
-    // (exactly once) and SIGKILL when it is still alive about 2 s later. The run's OnTerminated still
-    // follows, with 259 unless the child had ended by itself.
+    // Asks the held run to stop and lets go of it, without waiting: the child's process group gets
+    // SIGTERM at once (exactly once) and SIGKILL when anything of it is still alive about 2 s later.
+    // The run's OnTerminated still follows, with 259 unless the child had ended by itself.
     void Stop();
+
+    // Main thread: every run of every runner lets go of its runner (no event of it is raised any
+    // more) and ends its child's process group; returns when all of them are gone (at most a few
+    // seconds). For the program's end.
+    static void StopAll();
 
 private:
     friend class TDosThread;
@@ -223,6 +269,7 @@ private:
 
     quint32 FPriorityClass = NORMAL_PRIORITY_CLASS;
     TReturnCode FOutputReturnCode = rcCRLF;
+    QString FLastStartError;
     TProcessTimer* FTimer = nullptr;
     std::shared_ptr<TDosRunLink> FCurrent;           // the held run
     TDosRunLink* FLatest = nullptr;                  // the run started last, held or not

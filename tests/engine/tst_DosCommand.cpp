@@ -4,8 +4,10 @@
 #include "processProbe.h"
 
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 
 namespace {
 
@@ -36,6 +38,69 @@ qint64 firstLineAsPid(const TRecorder& recorder) {
     return recorder.Events.isEmpty() ? 0 : recorder.Events.first().section(u'|', 0, 0).toLongLong();
 }
 
+struct TProcessInfo {
+    qint64 Pid = 0;
+    qint64 ParentPid = 0;
+    qint64 Group = 0;
+    bool Alive = false; // neither a zombie nor gone
+    QByteArray Program; // argv[0]
+};
+
+QList<TProcessInfo> AllProcesses() {
+    QList<TProcessInfo> processes;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries) {
+        TProcessInfo info;
+        bool numeric = false;
+        info.Pid = entry.toLongLong(&numeric);
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!numeric || !stat.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (name) state ppid pgrp ...": the name may hold spaces and parentheses.
+        const QByteArray text = stat.readAll();
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() < 3)
+            continue;
+        info.Alive = fields[0] != "Z" && fields[0] != "X";
+        info.ParentPid = fields[1].toLongLong();
+        info.Group = fields[2].toLongLong();
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(entry));
+        if (cmdline.open(QIODevice::ReadOnly))
+            info.Program = cmdline.readAll().split('\0').value(0);
+        processes << info;
+    }
+    return processes;
+}
+
+// True while a process with this id runs (a zombie that nobody reaps counts as ended).
+bool ProcessAlive(qint64 pid) {
+    const QList<TProcessInfo> processes = AllProcesses();
+    return std::any_of(processes.begin(), processes.end(),
+                       [pid](const TProcessInfo& p) { return p.Pid == pid && p.Alive; });
+}
+
+bool GroupAlive(qint64 group) {
+    const QList<TProcessInfo> processes = AllProcesses();
+    return std::any_of(processes.begin(), processes.end(),
+                       [group](const TProcessInfo& p) { return p.Group == group && p.Alive; });
+}
+
+// Peak resident memory of this process since the last ResetPeakMemory(), in bytes.
+qint64 PeakMemory() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return -1;
+}
+bool ResetPeakMemory() {
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
+}
+
 } // namespace
 
 class TestDosCommand : public QObject {
@@ -44,40 +109,97 @@ private slots:
     void cleanup() { QTRY_VERIFY(ChildProcesses().isEmpty()); }
 
     void outputBecomesLinesInOrder_data() {
-        QTest::addColumn<QStringList>("writes");
-        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QStringList>("arguments"); // a fixture script and its arguments
         QTest::addColumn<QStringList>("expected");
-        QTest::addRow("CR LF and LF in one read")
-            << QStringList{"abc\\r\\ndef\\n"} << 0 << QStringList{"abc|E|CRLF", "def|E|LF", "end:0"};
+        QTest::addRow("CR LF and LF in one read") << QStringList{"emit.sh", "0", "abc\\r\\ndef\\n"}
+                                                  << QStringList{"abc|E|CRLF", "def|E|LF", "end:0"};
         QTest::addRow("lone CRs end lines")
-            << QStringList{"abc\\rdef\\r"} << 0 << QStringList{"abc|E|LF", "def|E|LF", "end:0"};
+            << QStringList{"emit.sh", "0", "abc\\rdef\\r"} << QStringList{"abc|E|LF", "def|E|LF", "end:0"};
         QTest::addRow("two LFs give two empty lines")
-            << QStringList{"\\n\\n"} << 0 << QStringList{"|E|LF", "|E|LF", "end:0"};
-        QTest::addRow("CR LF split between reads")
-            << QStringList{"abc\\r", "\\ndef\\n"} << 0 << QStringList{"abc|E|LF", "def|E|LF", "end:0"};
+            << QStringList{"emit.sh", "0", "\\n\\n"} << QStringList{"|E|LF", "|E|LF", "end:0"};
+        QTest::addRow("CR LF split between reads") << QStringList{"emit.sh", "0", "abc\\r", "\\ndef\\n"}
+                                                   << QStringList{"abc|E|LF", "def|E|LF", "end:0"};
         QTest::addRow("line spanning two reads")
-            << QStringList{"ab", "c\\n"} << 0 << QStringList{"ab|B|CRLF", "abc|E|LF", "end:0"};
+            << QStringList{"emit.sh", "0", "ab", "c\\n"} << QStringList{"ab|B|CRLF", "abc|E|LF", "end:0"};
         QTest::addRow("no terminator before the end")
-            << QStringList{"xyz"} << 0 << QStringList{"xyz|B|CRLF", "xyz|B|CRLF", "end:0"};
+            << QStringList{"emit.sh", "0", "xyz"} << QStringList{"xyz|B|CRLF", "xyz|B|CRLF", "end:0"};
         QTest::addRow("bytes 0 never reach a line")
-            << QStringList{"\\000a\\000b\\000\\n"} << 0 << QStringList{"ab|E|LF", "end:0"};
+            << QStringList{"emit.sh", "0", "\\000a\\000b\\000\\n"} << QStringList{"ab|E|LF", "end:0"};
         QTest::addRow("three lines, then exit 3")
-            << QStringList{"one\\ntwo\\nthree\\n"} << 3
+            << QStringList{"emit.sh", "3", "one\\ntwo\\nthree\\n"}
             << QStringList{"one|E|LF", "two|E|LF", "three|E|LF", "end:3"};
+        QTest::addRow("died of SIGKILL: never 0")
+            << QStringList{"die.sh", "KILL"} << QStringList{"bye|E|LF", "end:137"};
+        QTest::addRow("died of SIGTERM: never 0")
+            << QStringList{"die.sh", "TERM"} << QStringList{"bye|E|LF", "end:143"};
     }
     void outputBecomesLinesInOrder() {
-        QFETCH(QStringList, writes);
-        QFETCH(int, exitCode);
+        QFETCH(QStringList, arguments);
         QFETCH(QStringList, expected);
         TDosCommand runner;
         TRecorder recorder;
         recorder.Bind(runner);
-        runner.CommandLine = QStringLiteral("\"%1/emit.sh\" %2").arg(Fixtures).arg(exitCode).toUtf8();
-        runner.Arguments = QStringList{Fixtures + "/emit.sh", QString::number(exitCode)} + writes;
+        QString startError = "not seen";
+        runner.OnTerminated = [&](TDosCommand* sender, quint32 exitCode) {
+            recorder.Events << QStringLiteral("end:%1").arg(exitCode);
+            startError = sender->LastStartError();
+            ++recorder.Ends;
+        };
+        arguments[0] = Fixtures + u'/' + arguments[0];
+        runner.CommandLine = arguments.join(u' ').toUtf8();
+        runner.Arguments = arguments;
         runner.Execute();
         QTRY_COMPARE_WITH_TIMEOUT(recorder.Ends, 1, 10000);
         QCOMPARE(recorder.Events, expected);
+        QCOMPARE(startError, QString());
         QVERIFY(!runner.Running());
+    }
+
+    void longLinesTakeBoundedMemory_data() {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<QString>("terminator");
+        QTest::addColumn<qint64>("lastLineSize");  // -1: no complete line
+        QTest::addColumn<qint64>("piecesAtLeast"); // beginnings handed on at the bound
+        QTest::addRow("a line of exactly 1 MiB arrives whole") << qint64(MAX_PENDING_LINE) << "\\n"
+                                                               << qint64(MAX_PENDING_LINE) << qint64(0);
+        QTest::addRow("a longer line goes on in pieces") << qint64(MAX_PENDING_LINE) + 1 << "\\r\\n"
+                                                         << qint64(1) << qint64(1);
+        QTest::addRow("300 MB without a line break")
+            << qint64(300000000) << QString() << qint64(-1) << qint64(300000000 / MAX_PENDING_LINE);
+    }
+    void longLinesTakeBoundedMemory() {
+        QFETCH(qint64, bytes);
+        QFETCH(QString, terminator);
+        QFETCH(qint64, lastLineSize);
+        QFETCH(qint64, piecesAtLeast);
+        QVERIFY(ResetPeakMemory());
+        TDosCommand runner;
+        qint64 longest = 0, lastLine = -1, pieces = 0;
+        int ends = 0;
+        quint32 exitCode = 1;
+        runner.OnNewLine = [&](TDosCommand*, const QByteArray& line, TOutputType type) {
+            longest = std::max(longest, qint64(line.size()));
+            if (type == otEntireLine)
+                lastLine = line.size();
+            else if (line.size() == MAX_PENDING_LINE)
+                ++pieces;
+        };
+        runner.OnTerminated = [&](TDosCommand*, quint32 code) {
+            exitCode = code;
+            ++ends;
+        };
+        runner.CommandLine = "repeat_x.sh";
+        runner.Arguments = QStringList{Fixtures + "/repeat_x.sh", QString::number(bytes)};
+        if (!terminator.isEmpty())
+            runner.Arguments << terminator;
+        runner.Execute();
+        QTRY_COMPARE_WITH_TIMEOUT(ends, 1, 120000);
+        QCOMPARE(exitCode, 0u);
+        QCOMPARE(lastLine, lastLineSize);
+        QCOMPARE(longest, qint64(MAX_PENDING_LINE));
+        QVERIFY2(pieces >= piecesAtLeast, qPrintable(QString::number(pieces)));
+        const qint64 peak = PeakMemory();
+        QVERIFY2(peak > 0 && peak < 100 * 1000 * 1000, qPrintable(QString::number(peak)));
     }
 
     void commandLineWordsStartTheChild() {
@@ -108,27 +230,46 @@ private slots:
     }
 
     void stopEndsTheChildAndReports259_data() {
-        QTest::addColumn<QString>("mode");
-        QTest::addRow("child honours SIGTERM") << QString();
-        QTest::addRow("child ignores SIGTERM") << QStringLiteral("stubborn");
+        QTest::addColumn<QStringList>("arguments"); // a fixture script and its arguments
+        QTest::addColumn<int>("eventsBeforeStop");
+        QTest::addColumn<QStringList>("expectedAfterStop");
+        QTest::addRow("child honours SIGTERM") << QStringList{"silent.sh"} << 1 << QStringList{"end:259"};
+        QTest::addRow("child ignores SIGTERM")
+            << QStringList{"silent.sh", "stubborn"} << 1 << QStringList{"end:259"};
+        QTest::addRow("text pending at the stop is delivered once more")
+            << QStringList{"partial.sh", "xyz"} << 2 << QStringList{"xyz|B|LF", "end:259"};
+        QTest::addRow("a wrapper's child ends with it")
+            << QStringList{"wrapper.sh"} << 2 << QStringList{"end:259"};
+        QTest::addRow("a wrapper's child that ignores SIGTERM is killed")
+            << QStringList{"wrapper.sh", "stubborn"} << 2 << QStringList{"end:259"};
     }
     void stopEndsTheChildAndReports259() {
-        QFETCH(QString, mode);
+        QFETCH(QStringList, arguments);
+        QFETCH(int, eventsBeforeStop);
+        QFETCH(QStringList, expectedAfterStop);
         TDosCommand runner;
         TRecorder recorder;
         recorder.Bind(runner);
-        runner.CommandLine = "silent.sh";
-        runner.Arguments = QStringList{Fixtures + "/silent.sh", mode};
+        arguments[0] = Fixtures + u'/' + arguments[0];
+        runner.CommandLine = arguments.join(u' ').toUtf8();
+        runner.Arguments = arguments;
         runner.Execute();
         QVERIFY(runner.Running());
-        QTRY_COMPARE_WITH_TIMEOUT(recorder.Events.size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.Events.size(), eventsBeforeStop, 10000);
+        const QStringList before = recorder.Events;
         const qint64 pid = firstLineAsPid(recorder);
         QVERIFY(ProcessExists(pid));
         runner.Stop();
         QVERIFY(!runner.Running());
         QTRY_COMPARE_WITH_TIMEOUT(recorder.Ends, 1, 10000);
-        QCOMPARE(recorder.ExitCode, STILL_ACTIVE);
+        QCOMPARE(recorder.Events.mid(before.size()), expectedAfterStop);
         QVERIFY2(!ProcessExists(pid), "the child was neither ended nor reaped before the end event");
+        QVERIFY2(!GroupAlive(pid), "something of the child's group outlived the run");
+        for (const QString& event : before) {
+            bool numeric = false;
+            const qint64 other = event.section(u'|', 0, 0).toLongLong(&numeric);
+            QVERIFY2(!numeric || !ProcessAlive(other), qPrintable(event));
+        }
     }
 
     // ffmpeg takes a second SIGTERM as "exit immediately" and leaves its output without an index.
@@ -150,26 +291,45 @@ private slots:
         QCOMPARE(terms.readAll(), QByteArray("TERM\n"));
     }
 
+    void missingProgramReportsAfterTheEndEvent_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addRow("no such file") << QStringLiteral("/nonexistent/ffmpeg");
+        QTest::addRow("a bare name not on PATH") << QStringLiteral("quelvid-no-such-encoder");
+        QTest::addRow("a file that is not executable") << QStringLiteral("%1/notExecutable");
+        QTest::addRow("a folder") << QStringLiteral("%1");
+    }
     void missingProgramReportsAfterTheEndEvent() {
+        QFETCH(QString, program);
+        QTemporaryDir dir;
+        QFile plain(dir.filePath("notExecutable"));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.write("#!/bin/sh\n");
+        plain.close();
+        if (program.contains("%1"))
+            program = program.arg(dir.path());
         TScriptedDialogs dialogs;
         SetDialogs(&dialogs);
         TDosCommand runner;
         TRecorder recorder;
         recorder.Bind(runner);
         qsizetype messagesAtEnd = -1;
-        runner.OnTerminated = [&](TDosCommand*, quint32 exitCode) {
+        QString startError;
+        runner.OnTerminated = [&](TDosCommand* sender, quint32 exitCode) {
             recorder.ExitCode = exitCode;
             messagesAtEnd = dialogs.Messages.size();
+            startError = sender->LastStartError();
             ++recorder.Ends;
         };
-        runner.CommandLine = "\"/nonexistent/ffmpeg\" -i \"a b.avi\"";
+        const QString commandLine = QStringLiteral("\"%1\" -i \"a b.avi\"").arg(program);
+        runner.CommandLine = commandLine.toUtf8();
         runner.Execute();
         QTRY_COMPARE_WITH_TIMEOUT(dialogs.Messages.size(), 1, 10000);
         SetDialogs(nullptr);
         QCOMPARE(recorder.Ends, 1);
         QVERIFY(recorder.ExitCode != 0);
         QCOMPARE(messagesAtEnd, 0);
-        QCOMPARE(dialogs.Messages[0].Text, QString("\"/nonexistent/ffmpeg\" -i \"a b.avi\" doesn't exist."));
+        QCOMPARE(dialogs.Messages[0].Text, commandLine + " doesn't exist.");
+        QCOMPARE(startError, dialogs.Messages[0].Text);
         QCOMPARE(dialogs.Messages[0].Icon, TDialogSeam::miCritical);
         QCOMPARE(dialogs.Messages[0].Caption, QCoreApplication::applicationName());
     }
@@ -203,6 +363,7 @@ private slots:
         QCOMPARE(recorder.ExitCode, STILL_ACTIVE);
         QVERIFY(!ProcessExists(pid));
         QVERIFY(!runner.ProcessTimer()->isActive());
+        QCOMPARE(runner.ProcessTimer()->timerType(), Qt::PreciseTimer);
     }
 
     void destroyingTheRunnerEndsTheChildSilently_data() {
@@ -257,27 +418,53 @@ private slots:
         QCOMPARE(ends, 1);
     }
 
+    // OutputReturnCode is the runner's: a run's first line beginnings still see the previous run's.
     void endHandlerMayStartTheNextRun() {
         TDosCommand runner;
-        QStringList lines;
-        QList<quint32> codes;
-        runner.OnNewLine = [&](TDosCommand*, const QByteArray& line, TOutputType) { lines << line; };
+        TRecorder recorder;
+        recorder.Bind(runner);
+        const QStringList writes{"run 1\\n", "run 2", "run 3\\r\\n"};
         runner.OnTerminated = [&](TDosCommand* sender, quint32 exitCode) {
-            codes << exitCode;
+            recorder.Events << QStringLiteral("end:%1").arg(exitCode);
+            ++recorder.Ends;
             sender->Stop();
-            if (codes.size() < 3) {
-                sender->Arguments = QStringList{Fixtures + "/emit.sh", QString::number(codes.size()),
-                                                QStringLiteral("run %1\\n").arg(codes.size() + 1)};
+            if (recorder.Ends < 3) {
+                sender->Arguments =
+                    QStringList{Fixtures + "/emit.sh", QString::number(recorder.Ends), writes[recorder.Ends]};
                 sender->Execute();
             }
         };
         runner.CommandLine = "emit.sh";
-        runner.Arguments = QStringList{Fixtures + "/emit.sh", "0", "run 1\\n"};
+        runner.Arguments = QStringList{Fixtures + "/emit.sh", "0", writes[0]};
         runner.Execute();
-        QTRY_COMPARE_WITH_TIMEOUT(codes.size(), 3, 10000);
-        QCOMPARE(lines, (QStringList{"run 1", "run 2", "run 3"}));
-        QCOMPARE(codes, (QList<quint32>{0, 1, 2}));
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.Ends, 3, 10000);
+        QCOMPARE(recorder.Events, (QStringList{"run 1|E|LF", "end:0", "run 2|B|LF", "run 2|B|LF", "end:1",
+                                               "run 3|E|CRLF", "end:2"}));
         QTRY_VERIFY(!runner.Running());
+    }
+
+    // The host is killed outright, so nothing of it can end the encoder: the kernel must. The encoder
+    // writes nothing, so a broken pipe cannot end it either.
+    void encoderEndsWhenItsProgramIsKilled() {
+        QProcess host;
+        host.start(QStringLiteral(QUELVID_RUNNER_HOST),
+                   {QStringLiteral(QUELVID_FFMPEG), "-nostdin", "-v", "quiet", "-nostats", "-re", "-f",
+                    "lavfi", "-i", "testsrc=size=96x64:rate=10", "-t", "600", "-f", "null", "-"});
+        QVERIFY(host.waitForStarted());
+        TProcessInfo encoder;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (const TProcessInfo& p : AllProcesses()) {
+                    if (p.ParentPid == host.processId() && p.Program.endsWith("ffmpeg") && p.Alive)
+                        encoder = p;
+                }
+                return encoder.Pid != 0;
+            }(),
+            10000);
+        QCOMPARE(encoder.Group, encoder.Pid); // a process group of its own
+        ::kill(pid_t(host.processId()), SIGKILL);
+        QVERIFY(host.waitForFinished());
+        QTRY_VERIFY_WITH_TIMEOUT(!ProcessAlive(encoder.Pid) && !GroupAlive(encoder.Group), 3000);
     }
 };
 

@@ -1,0 +1,6 @@
+# A small program that runs one command through the process runner, for tests that kill it outright.
+add_executable(runnerHost ${CMAKE_CURRENT_LIST_DIR}/runnerHost.cpp)
+target_link_libraries(runnerHost PRIVATE quelvid_engine)
+set_target_properties(runnerHost PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+add_dependencies(tst_DosCommand runnerHost)
+target_compile_definitions(tst_DosCommand PRIVATE QUELVID_RUNNER_HOST="$<TARGET_FILE:runnerHost>")
