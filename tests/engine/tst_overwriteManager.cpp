@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <unistd.h>
+
 class TestOverwriteManager : public QObject {
     Q_OBJECT
 private slots:
@@ -26,6 +28,30 @@ private slots:
             << "v1.d/clip" << QStringList{"v1.d/clip"} << QStringList{"v1.d"} << "v1.d/clip_2";
         QTest::addRow("a folder does not count")
             << "clip.mp4" << QStringList() << QStringList{"clip.mp4"} << "clip.mp4";
+
+        // Names at the file system's limit (255 bytes on ext4 and tmpfs).
+        const qsizetype limit = ::pathconf(QFile::encodeName(QDir::tempPath()).constData(), _PC_NAME_MAX);
+        const auto repeat = [](const QString& text, qsizetype times) { return text.repeated(times); };
+        const QString a = repeat("a", limit - 11); // a..a.mp4 leaves room for three "_2"
+        QTest::addRow("the _2 chain up to the name limit")
+            << a + ".mp4" << QStringList{a + ".mp4", a + "_2.mp4", a + "_2_2.mp4"} << QStringList()
+            << a + "_2_2_2.mp4";
+        QTest::addRow("past the name limit: the smallest free number from 3")
+            << a + ".mp4" << QStringList{a + ".mp4",       a + "_2.mp4", a + "_2_2.mp4",
+                                         a + "_2_2_2.mp4", a + "_3.mp4", a + "_5.mp4"}
+            << QStringList() << a + "_4.mp4";
+        const QString b = repeat("b", limit + 5);
+        QTest::addRow("a name beyond the limit never counts as free; its stem is shortened")
+            << b + ".mp4" << QStringList() << QStringList() << b.left(limit - 6) + "_3.mp4";
+        const QString c = repeat("c", limit - 6);
+        QTest::addRow("shortened stems get their own numbers")
+            << c + "c.mp4" << QStringList{c + "c.mp4", c + "_3.mp4"} << QStringList() << c + "_4.mp4";
+        const QString e = repeat(QStringLiteral("\u00e9"), limit / 2 + 2); // two bytes each in UTF-8
+        QTest::addRow("a stem is never cut inside a character")
+            << e + ".mp4" << QStringList() << QStringList() << e.left((limit - 6) / 2) + "_3.mp4";
+        QTest::addRow("no extension past the limit")
+            << repeat("d", limit - 1) << QStringList{repeat("d", limit - 1)} << QStringList()
+            << repeat("d", limit - 2) + "_3";
     }
     void uniqueNameInsertsTwoBeforeTheExtension() {
         QFETCH(QString, path);
@@ -37,10 +63,15 @@ private slots:
             QVERIFY(QDir(dir.path()).mkpath(folder));
         for (const QString& name : files) {
             QFile file(dir.filePath(name));
-            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.errorString()));
         }
         TOverwriteManager manager;
-        QCOMPARE(manager.UniqueName(dir.filePath(path).toUtf8()), dir.filePath(expected).toUtf8());
+        const QByteArray found = manager.UniqueName(dir.filePath(path).toUtf8());
+        QCOMPARE(QString::fromUtf8(found), dir.filePath(expected));
+        // The name found can be created (a folder in its way is the encoder's to report).
+        QFile file(QString::fromUtf8(found));
+        if (!folders.contains(expected))
+            QVERIFY2(file.open(QIODevice::NewOnly), qPrintable(file.errorString()));
     }
 
     void danglingLinkCountsAsTaken() {
