@@ -2,28 +2,47 @@
 
 #include "platform/programFolder.h"
 
-#include <QFileInfo>
+#include <QStandardPaths>
 
 TCommandManager* CommandManager = nullptr;
 
-TCommandManager::TCommandManager() : TCommandManager(ProgramFolder() + QStringLiteral("command")) {}
+TCommandManager::TCommandManager() {
+    LoadDefault();
+}
 
 TCommandManager::TCommandManager(const QString& commandFilePath) {
     Load(commandFilePath);
 }
 
-void TCommandManager::Load(const QString& path) {
+QString TCommandManager::UserCatalogueFile() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/quelvid/command");
+}
+
+QString TCommandManager::ShippedCatalogueFile() {
+    return ProgramFolder() + QStringLiteral("command");
+}
+
+bool TCommandManager::LoadDefault() {
+    return Load(UserCatalogueFile()) || Load(ShippedCatalogueFile());
+}
+
+bool TCommandManager::Load(const QString& path) {
     document_.Clear({});
     formatNames_.clear();
-    if (path.isEmpty() || !QFileInfo::exists(path))
-        return;
-    document_.LoadFromFile(path); // on failure the document stays empty
+    if (path.isEmpty())
+        return false;
+    // Only a regular file is a catalogue: a missing name, a folder, a FIFO or a device count as no
+    // file at all, and nothing is read from them. On failure the document stays empty.
+    if (!document_.LoadFromFile(path, afOnlyRegular))
+        return false;
     const TSimpleXmlElement root = document_.Root();
     QStringList names;
     names.reserve(root.ChildCount());
     for (TSimpleXmlElement entry = root.FirstChild(); entry; entry = entry.NextSibling())
         names.append(QString::fromUtf8(entry.IsElement() ? entry.ChildValue("format") : QByteArrayView()));
     formatNames_ = std::move(names);
+    return true;
 }
 
 QByteArray TCommandManager::childText(qint32 index, QByteArrayView name) const {

@@ -14,16 +14,24 @@
 // so position n of FormatNames is always format index n.
 class TCommandManager {
 public:
-    // Loads ProgramFolder() + "command". Raises the reader's EXmlError for a file that is not
-    // well-formed (and EFOpenError for one that cannot be read).
+    // Loads the default catalogue (LoadDefault). Raises the reader's EXmlError for a file that is
+    // not well-formed (and EFOpenError for one that cannot be read).
     TCommandManager();
     // Loads the given file; an empty path gives an empty catalogue. Start-up that must carry on
     // after a broken command file can construct with an empty path and call Load itself: a Load
     // that fails leaves the catalogue empty.
     explicit TCommandManager(const QString& commandFilePath);
 
-    // Reads the command file. A missing file leaves the catalogue empty and reports nothing.
-    void Load(const QString& path);
+    // Reads the command file. Only a regular file is read: a missing name, a folder, a FIFO, a
+    // device or a socket leave the catalogue empty and report nothing (the call returns false).
+    bool Load(const QString& path);
+    // The user's own catalogue (UserCatalogueFile) when there is one, else the one shipped beside
+    // the program (ShippedCatalogueFile). Returns whether either was read.
+    bool LoadDefault();
+    // $XDG_CONFIG_HOME/quelvid/command: a user's own catalogue, which replaces the shipped one.
+    static QString UserCatalogueFile();
+    // <program folder>command.
+    static QString ShippedCatalogueFile();
 
     // Display names of all entries, in file order (duplicates kept).
     const QStringList& FormatNames() const { return formatNames_; }

@@ -4,11 +4,13 @@
 
 #include "items/sharedFolderText.h"
 #include "platform/VirtualStringTree.h"
+#include "platform/errors.h"
 #include "platform/strConvert.h"
 
-#include <QFileInfo>
 #include <QStringEncoder>
 #include <charconv>
+#include <optional>
+#include <vector>
 
 TSaveManager* SaveManager = nullptr;
 
@@ -54,26 +56,80 @@ void TSaveManager::Export(const QString& path) {
     writer.Commit();
 }
 
+namespace {
+
+// A row read from a list file, kept until the whole file has proved well-formed.
+struct TPendingRow {
+    QString fileName;
+    QString outputFolder;
+    qint32 formatIndex;
+};
+
+// Rows in blocks of their own, so that a long list is never copied to grow, and each block is
+// given back as soon as its rows have moved into the list.
+class TPendingRows {
+public:
+    void Add(TPendingRow&& row) {
+        if (blocks_.empty() || blocks_.back().size() == kBlock) {
+            blocks_.emplace_back();
+            blocks_.back().reserve(kBlock);
+        }
+        blocks_.back().push_back(std::move(row));
+    }
+    template <class F> void MoveOut(F&& take) {
+        for (auto& block : blocks_) {
+            for (TPendingRow& row : block)
+                take(std::move(row));
+            std::vector<TPendingRow>().swap(block);
+        }
+        blocks_.clear();
+    }
+
+private:
+    static constexpr size_t kBlock = 16384;
+    std::vector<std::vector<TPendingRow>> blocks_;
+};
+
+} // namespace
+
 void TSaveManager::Import(const QString& path) {
-    if (!QFileInfo::exists(path))
-        return;
-    document_.LoadFromFile(path);
-    struct Release {
-        TSimpleXmlDocument& doc;
-        ~Release() { doc.Clear("list"); }
-    } release{document_};
-    TTreeUpdate update(tree_);
+    // The file is read one item at a time and the rows wait aside until the whole file has proved
+    // well-formed: a document error adds no row, and a list of a million rows never exists as a
+    // whole document beside the rows made from it.
+    TPendingRows pending;
+    std::optional<EConvertError> badFormat;
     TSharedFolderText folders;
-    for (TSimpleXmlElement item = document_.Root().FirstChild(); item; item = item.NextSibling()) {
-        if (!item.IsElement())
-            continue;
+    const bool read = document_.StreamFromFile(path, afMissingIsEmpty, [&](const TSimpleXmlElement& item) {
+        if (badFormat || !item.IsElement())
+            return;
         const TSimpleXmlElement fileName = item.FindChild("filename");
         if (!fileName)
-            continue;
-        TItemData data;
-        data.FileName = QString::fromUtf8(fileName.ValueView());
-        data.FormatIndex = StrToInt(item.ChildValue("format"));
-        data.OutputFolder = folders.Widen(item.ChildValue("path"));
-        AppendItemRow(tree_, std::move(data));
+            return;
+        TPendingRow row;
+        try {
+            row.formatIndex = StrToInt(item.ChildValue("format"));
+        } catch (const EConvertError& error) {
+            // The items before it are added; it and the ones after it are not.
+            badFormat = error;
+            return;
+        }
+        row.fileName = QString::fromUtf8(fileName.ValueView());
+        row.outputFolder = folders.Widen(item.ChildValue("path"));
+        pending.Add(std::move(row));
+    });
+    document_.Clear("list");
+    if (!read)
+        return;
+    {
+        TTreeUpdate update(tree_);
+        pending.MoveOut([&](TPendingRow&& row) {
+            TItemData data;
+            data.FileName = std::move(row.fileName);
+            data.FormatIndex = row.formatIndex;
+            data.OutputFolder = std::move(row.outputFolder);
+            AppendItemRow(tree_, std::move(data));
+        });
     }
+    if (badFormat)
+        throw *badFormat;
 }

@@ -7,3 +7,9 @@ EOSError::EOSError(int code)
                         .arg(code)
                         .arg(QString::fromLocal8Bit(std::strerror(code)))),
       code_(code) {}
+
+QString ErrorText(const std::exception& error) {
+    if (const auto* ours = dynamic_cast<const EQuelvidError*>(&error))
+        return ours->Message();
+    return QString::fromUtf8(error.what());
+}

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <limits>
+#include <new>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -77,56 +79,60 @@ void appendUtf8(std::string& out, quint32 cp) {
 }
 
 // Decodes one reference starting at s[0] == '&'. Returns the number of bytes consumed, or 0 when
-// the text is not a reference (the '&' then stays as written).
+// the text is not a reference (the '&' then stays as written). Only "&#x" (a lower-case x) starts
+// a hexadecimal reference; leading zeros are allowed in any number. Each call looks at no more
+// than the digits that follow, so a text full of broken references still decodes in linear time.
 qsizetype decodeReference(QByteArrayView s, std::string& out) {
-    qsizetype semi = -1;
-    for (qsizetype i = 1; i < s.size() && i < 16; ++i) {
-        if (s[i] == ';') {
-            semi = i;
-            break;
+    const qsizetype n = s.size();
+    if (n >= 2 && s[1] == '#') {
+        const bool hex = n >= 3 && s[2] == 'x';
+        const qsizetype digitsStart = hex ? 3 : 2;
+        qsizetype i = digitsStart;
+        quint32 value = 0;
+        bool tooLarge = false;
+        for (; i < n; ++i) {
+            const char c = s[i];
+            quint32 d;
+            if (c >= '0' && c <= '9')
+                d = quint32(c - '0');
+            else if (hex && c >= 'a' && c <= 'f')
+                d = quint32(c - 'a' + 10);
+            else if (hex && c >= 'A' && c <= 'F')
+                d = quint32(c - 'A' + 10);
+            else
+                break;
+            if (!tooLarge) {
+                value = value * (hex ? 16 : 10) + d;
+                tooLarge = value > 0x10FFFF;
+            }
         }
+        if (i == digitsStart || i >= n || s[i] != ';' || tooLarge)
+            return 0;
+        if (value <= 0xFF)
+            out += char(value);
+        else if (value >= 0xD800 && value <= 0xDFFF)
+            return 0;
+        else
+            appendUtf8(out, value);
+        return i + 1;
     }
-    if (semi < 0)
+    qsizetype semi = 1;
+    while (semi < n && semi <= 5 && s[semi] != ';')
+        ++semi;
+    if (semi >= n || s[semi] != ';')
         return 0;
-    QByteArrayView body = s.sliced(1, semi - 1);
+    const QByteArrayView body = s.sliced(1, semi - 1);
     static const struct {
         const char* name;
         char ch;
     } named[] = {{"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"apos", '\''}, {"quot", '"'}};
-    for (const auto& n : named) {
-        if (sameName(body, QByteArrayView(n.name))) {
-            out += n.ch;
+    for (const auto& r : named) {
+        if (sameName(body, QByteArrayView(r.name))) {
+            out += r.ch;
             return semi + 1;
         }
     }
-    if (body.size() < 2 || body[0] != '#')
-        return 0;
-    const bool hex = body[1] == 'x' || body[1] == 'X';
-    QByteArrayView digits = body.sliced(hex ? 2 : 1);
-    if (digits.isEmpty())
-        return 0;
-    quint32 value = 0;
-    for (char c : digits) {
-        int d;
-        if (c >= '0' && c <= '9')
-            d = c - '0';
-        else if (hex && c >= 'a' && c <= 'f')
-            d = c - 'a' + 10;
-        else if (hex && c >= 'A' && c <= 'F')
-            d = c - 'A' + 10;
-        else
-            return 0;
-        value = value * (hex ? 16 : 10) + quint32(d);
-        if (value > 0x10FFFF)
-            return 0;
-    }
-    if (value <= 0xFF)
-        out += char(value);
-    else if (value >= 0xD800 && value <= 0xDFFF)
-        return 0;
-    else
-        appendUtf8(out, value);
-    return semi + 1;
+    return 0;
 }
 
 void decodeInto(QByteArrayView s, std::string& out) {
@@ -199,22 +205,39 @@ QString systemText(int code) {
 // ---------------------------------------------------------------------------------------------
 // Parser
 
+// Gives back the memory of input bytes that a streaming parse has passed (see TReadBuffer below).
+class TReadBuffer {
+public:
+    virtual ~TReadBuffer() = default;
+    virtual void DropBefore(size_t keepFrom, size_t offset) = 0;
+};
+
 class TSimpleXmlParser {
 public:
+    static constexpr quint32 kDecodedFlag = TSimpleXmlDocument::kDecodedFlag;
+
     // Parses the document's own text in place: names and plain values stay where they are.
     explicit TSimpleXmlParser(TSimpleXmlDocument& doc)
         : s_(doc.text_.data(), qsizetype(doc.text_.size())), doc_(doc) {}
+    // Streaming: parses `text`, handing each finished child of the root to `visit` and dropping it.
+    TSimpleXmlParser(TSimpleXmlDocument& doc, QByteArrayView text, const TSimpleXmlDocument::TVisitor& visit,
+                     TReadBuffer* buffer)
+        : s_(text), doc_(doc), visit_(&visit), buffer_(buffer) {}
 
     void run() {
         if (quint64(s_.size()) >= kDecodedFlag)
             invalid("The file is too large");
         doc_.nodes_.clear();
-        // At most one node per '<'; reserving (untouched memory) spares copying a growing vector.
-        size_t markup = 1;
-        for (const char *p = s_.data(), *end = p + s_.size();
-             (p = static_cast<const char*>(std::memchr(p, '<', size_t(end - p)))) != nullptr; ++p)
-            ++markup;
-        doc_.nodes_.reserve(std::min<size_t>(markup, size_t(1) << 26));
+        if (visit_) {
+            doc_.nodes_.reserve(64);
+        } else {
+            // At most one node per '<'; reserving (untouched memory) spares copying a growing vector.
+            size_t markup = 1;
+            for (const char *p = s_.data(), *end = p + s_.size();
+                 (p = static_cast<const char*>(std::memchr(p, '<', size_t(end - p)))) != nullptr; ++p)
+                ++markup;
+            doc_.nodes_.reserve(std::min<size_t>(markup, size_t(1) << 26));
+        }
         skipMisc(true);
         if (p_ >= s_.size())
             invalid("No root element");
@@ -222,6 +245,8 @@ public:
         skipMisc(false);
         if (p_ < s_.size())
             invalid("Unexpected text after the root element");
+        if (visit_)
+            return;
         if (!decoded_.empty()) {
             if (quint64(doc_.text_.size()) + decoded_.size() >= std::numeric_limits<quint32>::max())
                 invalid("The file is too large");
@@ -234,11 +259,26 @@ public:
         }
     }
 
+    const std::string& decoded() const { return decoded_; }
+
 private:
-    // Values decoded during parsing are kept apart and appended to the document text at the end;
-    // until then their offsets carry this flag, so the input and the decoded text each stay
-    // below 2 GiB.
-    static constexpr quint32 kDecodedFlag = 0x80000000u;
+    // Streaming: hands the root's children met so far to the visitor, in document order, then
+    // forgets them. Called whenever no element below the root is open.
+    void deliver() {
+        if (!visit_)
+            return;
+        doc_.invalidateIndex();
+        for (qint32 c = doc_.nodes_[0].firstChild; c >= 0; c = doc_.nodes_[size_t(c)].nextSibling)
+            (*visit_)(TSimpleXmlElement(&doc_, c));
+        doc_.nodes_[0].firstChild = doc_.nodes_[0].lastChild = -1;
+        doc_.nodes_.resize(1);
+        doc_.invalidateIndex();
+        decoded_.clear();
+        if (buffer_) {
+            const auto& root = doc_.nodes_[0];
+            buffer_->DropBefore(size_t(root.nameOff) + root.nameLen, size_t(p_));
+        }
+    }
 
     struct Frame {
         qint32 id;
@@ -510,6 +550,8 @@ private:
                     finishLeaf(f);
                 stack_.pop_back();
                 p_ = i + 1;
+                if (stack_.size() <= 1)
+                    deliver();
             } else if (startsWith("<!--")) {
                 const qsizetype end = find("-->", p_ + 4);
                 addLeaf(stack_.back().id, xnComment, quint32(p_ + 4), quint32(end - p_ - 4));
@@ -533,6 +575,8 @@ private:
                 link(parentId, id);
                 if (!parseStartTag(id))
                     stack_.push_back({id, false, runs_.size()});
+                else if (stack_.size() == 1)
+                    deliver();
             }
         }
     }
@@ -543,6 +587,8 @@ private:
     std::vector<Frame> stack_;
     std::vector<Run> runs_;
     std::string decoded_;
+    const TSimpleXmlDocument::TVisitor* visit_ = nullptr;
+    TReadBuffer* buffer_ = nullptr;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -578,48 +624,178 @@ void TSimpleXmlDocument::adopt(TBigString&& text) {
     invalidateIndex();
 }
 
-void TSimpleXmlDocument::LoadFromFile(const QString& path) {
+namespace {
+
+[[noreturn]] void cannotOpen(const QString& path, const QString& reason) {
+    throw EFOpenError(
+        QStringLiteral("Cannot open file \"%1\". %2").arg(QFileInfo(path).absoluteFilePath(), reason));
+}
+
+struct TFileCloser {
+    int fd;
+    ~TFileCloser() { ::close(fd); }
+};
+
+// Opens a file for reading without blocking (a FIFO without a writer must not hang the program)
+// and checks that it is a regular file before anything is read. Returns -1 when `absent` lets the
+// name count as absent; raises EFOpenError otherwise.
+int openForReading(const QString& path, TAbsentFile absent, quint64& size) {
     const QByteArray name = QFile::encodeName(path);
-    auto fail = [&](int code) {
-        throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2")
-                              .arg(QFileInfo(path).absoluteFilePath(), systemText(code)));
-    };
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        fail(errno);
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
+    int fd = -1;
+    errno = ENOENT;
+    if (!name.isEmpty() && !name.contains('\0'))
+        fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int code = errno;
+        if (absent != afRaise && (code == ENOENT || code == ENOTDIR))
+            return -1;
+        if (absent == afOnlyRegular && code == ENXIO) // a socket
+            return -1;
+        cannotOpen(path, systemText(code));
+    }
+    TFileCloser closer{fd};
     struct stat st {};
     if (::fstat(fd, &st) != 0)
-        fail(errno);
-    if (S_ISDIR(st.st_mode))
-        fail(EISDIR);
+        cannotOpen(path, systemText(errno));
+    if (!S_ISREG(st.st_mode)) {
+        if (absent == afOnlyRegular)
+            return -1;
+        cannotOpen(path, S_ISDIR(st.st_mode) ? systemText(EISDIR) : QStringLiteral("Not a regular file"));
+    }
     if (quint64(st.st_size) >= kMaxFileSize)
         invalid("The file is too large");
-    TBigString data;
-    data.resize(size_t(st.st_size));
+    size = quint64(st.st_size);
+    closer.fd = -1;
+    return fd;
+}
+
+// Reads the file to its end into `buffer`, which was sized one byte beyond the file's measured
+// size, so that the read that finds the end needs no more room; it grows only when the file has
+// grown since it was measured.
+template <class Buffer> size_t readWhole(int fd, Buffer& buffer, const QString& path) {
     size_t got = 0;
     for (;;) {
-        if (got == data.size()) {
-            // The file may have grown since fstat (or be a pipe): read on until its end.
-            if (data.size() >= kMaxFileSize)
+        if (got == buffer.size()) {
+            if (buffer.size() >= kMaxFileSize)
                 invalid("The file is too large");
-            data.resize(data.size() + 65536);
+            buffer.resize(buffer.size() + 65536);
         }
-        const ssize_t r = ::read(fd, data.data() + got, data.size() - got);
+        const ssize_t r = ::read(fd, buffer.data() + got, buffer.size() - got);
         if (r < 0) {
             if (errno == EINTR)
                 continue;
-            fail(errno);
+            cannotOpen(path, systemText(errno));
         }
         if (r == 0)
-            break;
+            return got;
         got += size_t(r);
     }
-    data.resize(got);
+}
+
+// The bytes of a file read for streaming. A large file gets a mapping of its own, whose pages
+// are given back as the parser passes them, so that reading a list never holds the whole file
+// beside the rows made from it. No huge pages: here they only make the page faults slower.
+class TStreamBuffer final : public TReadBuffer {
+public:
+    explicit TStreamBuffer(size_t size) { allocate(size); }
+    ~TStreamBuffer() override { release(); }
+    TStreamBuffer(const TStreamBuffer&) = delete;
+    TStreamBuffer& operator=(const TStreamBuffer&) = delete;
+
+    char* data() { return data_; }
+    size_t size() const { return size_; }
+    void resize(size_t size) {
+        char* old = data_;
+        const size_t oldSize = size_;
+        const bool oldMapped = mapped_;
+        allocate(size);
+        std::memcpy(data_, old, std::min(oldSize, size));
+        free(old, oldSize, oldMapped);
+    }
+
+    void DropBefore(size_t keepFrom, size_t offset) override {
+        if (!mapped_)
+            return;
+        const size_t from = std::max(dropped_, (keepFrom + kPage - 1) & ~(kPage - 1));
+        const size_t to = offset & ~(kPage - 1);
+        if (to < from + kDropStep)
+            return;
+        ::madvise(data_ + from, to - from, MADV_DONTNEED);
+        dropped_ = to;
+    }
+
+private:
+    static constexpr size_t kPage = 4096;
+    static constexpr size_t kMapFrom = size_t(1) << 20;
+    static constexpr size_t kDropStep = size_t(4) << 20;
+
+    void allocate(size_t size) {
+        size_ = size;
+        dropped_ = 0;
+        mapped_ = size >= kMapFrom;
+        if (!mapped_) {
+            data_ = static_cast<char*>(::operator new(size));
+            return;
+        }
+        void* p = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED)
+            throw std::bad_alloc();
+        data_ = static_cast<char*>(p);
+    }
+    static void free(char* data, size_t size, bool mapped) {
+        if (mapped)
+            ::munmap(data, size);
+        else
+            ::operator delete(data);
+    }
+    void release() { free(data_, size_, mapped_); }
+
+    char* data_ = nullptr;
+    size_t size_ = 0;
+    size_t dropped_ = 0;
+    bool mapped_ = false;
+};
+
+} // namespace
+
+bool TSimpleXmlDocument::LoadFromFile(const QString& path, TAbsentFile absent) {
+    quint64 size = 0;
+    const int fd = openForReading(path, absent, size);
+    if (fd < 0)
+        return false;
+    TFileCloser closer{fd};
+    TBigString data;
+    data.resize(size_t(size) + 1);
+    data.resize(readWhole(fd, data, path));
     adopt(std::move(data));
+    return true;
+}
+
+bool TSimpleXmlDocument::StreamFromFile(const QString& path, TAbsentFile absent, const TVisitor& visit) {
+    quint64 size = 0;
+    const int fd = openForReading(path, absent, size);
+    if (fd < 0)
+        return false;
+    TFileCloser closer{fd};
+    TStreamBuffer buffer(size_t(size) + 1);
+    const size_t got = readWhole(fd, buffer, path);
+    stream(QByteArrayView(buffer.data(), qsizetype(got)), visit, &buffer);
+    return true;
+}
+
+void TSimpleXmlDocument::StreamFromBytes(QByteArrayView data, const TVisitor& visit) {
+    stream(data, visit, nullptr);
+}
+
+void TSimpleXmlDocument::stream(QByteArrayView text, const TVisitor& visit, TReadBuffer* buffer) {
+    // The children live in a document of their own while they are handed over, so that a failure
+    // leaves this one as it was.
+    TSimpleXmlDocument work;
+    TSimpleXmlParser parser(work, text, visit, buffer);
+    work.streamText_ = text.data();
+    work.streamDecoded_ = &parser.decoded();
+    parser.run();
+    Clear(work.Root().Name());
 }
 
 void TSimpleXmlDocument::write(TSimpleXmlWriter& writer) const {
@@ -693,13 +869,37 @@ TSimpleXmlWriter::TSimpleXmlWriter() {
 TSimpleXmlWriter::TSimpleXmlWriter(const QString& path) : TSimpleXmlWriter() {
     path_ = path;
     out_.reserve(kWriteChunk + 4096);
-    file_ = std::make_unique<QSaveFile>(path);
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    const bool exists = ::stat(name.constData(), &st) == 0;
+    if (exists && S_ISDIR(st.st_mode))
+        fail(EISDIR);
+    // A list the user may not write stays as it is, even where the folder would let it be replaced.
+    if (exists && ::access(name.constData(), W_OK) != 0)
+        fail(errno);
+    auto saveFile = std::make_unique<QSaveFile>(path);
     errno = 0;
     // Unbuffered, so that every failed or short write is seen here: a buffered QSaveFile can report
     // a commit as done after a short write at flush time (a full disk), replacing a good file with
     // a truncated one.
-    if (!file_->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        fail(errno);
+    if (saveFile->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        file_ = std::move(saveFile);
+        return;
+    }
+    int code = errno;
+    // A folder where no new file may be created, holding a list the user may write: the list is
+    // rewritten in place, as deleting and creating it would.
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    if (exists && ::access(folder.constData(), W_OK) != 0) {
+        inPlace_ = std::make_unique<QFile>(path);
+        errno = 0;
+        if (inPlace_->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+            return;
+        code = errno;
+        inPlace_.reset();
+    }
+    errorString_ = saveFile->errorString();
+    fail(code);
 }
 
 TSimpleXmlWriter::~TSimpleXmlWriter() {
@@ -707,18 +907,25 @@ TSimpleXmlWriter::~TSimpleXmlWriter() {
         file_->cancelWriting();
 }
 
+QFileDevice* TSimpleXmlWriter::device() const {
+    return file_ ? static_cast<QFileDevice*>(file_.get()) : inPlace_.get();
+}
+
 void TSimpleXmlWriter::fail(int code) {
-    const QString reason = code ? systemText(code) : (file_ ? file_->errorString() : QString());
+    QString reason = code ? systemText(code) : errorString_;
+    if (reason.isEmpty() && device())
+        reason = device()->errorString();
     if (file_)
         file_->cancelWriting();
     file_.reset();
+    inPlace_.reset();
     throw EFCreateError(
         QStringLiteral("Cannot create file \"%1\". %2").arg(QFileInfo(path_).absoluteFilePath(), reason));
 }
 
 void TSimpleXmlWriter::lineDone() {
     out_ += "\r\n";
-    if (file_ && out_.size() >= kWriteChunk)
+    if (device() && out_.size() >= kWriteChunk)
         writeOut();
 }
 
@@ -726,7 +933,7 @@ void TSimpleXmlWriter::writeOut() {
     size_t done = 0;
     while (done < out_.size()) {
         errno = 0;
-        const qint64 written = file_->write(out_.data() + done, qint64(out_.size() - done));
+        const qint64 written = device()->write(out_.data() + done, qint64(out_.size() - done));
         if (written <= 0)
             fail(errno);
         done += size_t(written);
@@ -735,13 +942,22 @@ void TSimpleXmlWriter::writeOut() {
 }
 
 void TSimpleXmlWriter::Commit() {
-    if (!file_)
+    if (!device())
         return;
     writeOut();
     errno = 0;
-    if (!file_->commit())
+    if (file_) {
+        if (!file_->commit())
+            fail(errno);
+        file_.reset();
+        return;
+    }
+    if (!inPlace_->flush() || ::fsync(inPlace_->handle()) != 0)
         fail(errno);
-    file_.reset();
+    inPlace_->close();
+    if (inPlace_->error() != QFileDevice::NoError)
+        fail(errno);
+    inPlace_.reset();
 }
 
 void TSimpleXmlWriter::indent() {

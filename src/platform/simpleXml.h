@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -56,8 +57,11 @@ public:
     // Writes into memory (Bytes()).
     TSimpleXmlWriter();
     // Writes into a file as it goes, through QSaveFile: the file takes the place of an existing one
-    // only at Commit, so an existing file survives any failure. Raises EFCreateError
-    // ("Cannot create file "%s". %s"), here and from any later call that writes.
+    // only at Commit, so an existing file survives any failure. Where the folder takes no new file
+    // but the existing file may be written, that file is truncated and rewritten in place instead,
+    // as deleting and creating it would do. A folder's name and a file the user may not write are
+    // refused. Raises EFCreateError ("Cannot create file "%s". %s", with the system's reason),
+    // here and from any later call that writes.
     explicit TSimpleXmlWriter(const QString& path);
     ~TSimpleXmlWriter(); // an uncommitted file is discarded
     TSimpleXmlWriter(const TSimpleXmlWriter&) = delete;
@@ -86,7 +90,11 @@ private:
     std::string out_; // in file mode, the part not yet written
     std::vector<std::string> open_;
     QString path_;
+    class QFileDevice* device() const;
+
     std::unique_ptr<QSaveFile> file_;
+    std::unique_ptr<class QFile> inPlace_; // a list rewritten in place: its folder takes no new file
+    QString errorString_;
 };
 
 // A handle to one node of a document. It stays valid while nodes are added; ClearChildren and
@@ -124,20 +132,42 @@ public:
 
 private:
     friend class TSimpleXmlDocument;
+    friend class TSimpleXmlParser;
     TSimpleXmlElement(TSimpleXmlDocument* doc, qint32 id) : doc_(doc), id_(id) {}
     TSimpleXmlDocument* doc_ = nullptr;
     qint32 id_ = -1;
+};
+
+// What reading a file does when the name gives nothing to read.
+enum TAbsentFile : quint8 {
+    afRaise,          // EFOpenError for a missing file and for anything but a regular file
+    afMissingIsEmpty, // a missing file is skipped (the call returns false); the rest as afRaise
+    afOnlyRegular,    // a missing file, a folder, a FIFO, a device or a socket are all skipped
 };
 
 class TSimpleXmlDocument {
 public:
     explicit TSimpleXmlDocument(QByteArrayView rootName = {});
 
-    // Replaces the content with the file's. Raises EFOpenError ("Cannot open file "%s". %s") when
-    // the file cannot be read and EXmlError when it is not well-formed; the document is then left
-    // as it was.
-    void LoadFromFile(const QString& path);
+    // Replaces the content with the file's. The file is opened without blocking and must be a
+    // regular file (below 2 GiB); nothing else is ever read, so a FIFO or a device cannot hang the
+    // program. Raises EFOpenError ("Cannot open file "%s". %s", with the system's reason, "Is a
+    // directory" or "Not a regular file") when the file cannot be read, unless `absent` skips that
+    // case, and EXmlError when it is not well-formed; the document is then left as it was. Returns
+    // whether a file was read.
+    bool LoadFromFile(const QString& path, TAbsentFile absent = afRaise);
     void LoadFromBytes(QByteArrayView data);
+
+    // Reads a document one child of the root at a time, for files too large to keep whole: each
+    // child of the root (element or not, in document order) is handed to `visit` as soon as it is
+    // complete and dropped after the call, and the bytes already read give their memory back. The
+    // handle is valid during the call only and must not be used to change the document. The whole
+    // input is checked as LoadFromFile checks it, so an EXmlError may come after some children
+    // were handed over. Afterwards the document holds an empty root of the file's root name.
+    // Same file rules and return value as LoadFromFile.
+    using TVisitor = std::function<void(const TSimpleXmlElement& child)>;
+    bool StreamFromFile(const QString& path, TAbsentFile absent, const TVisitor& visit);
+    void StreamFromBytes(QByteArrayView data, const TVisitor& visit);
 
     QByteArray SaveToBytes() const;
     // Writes through QSaveFile: an existing file survives a failed write. Raises EFCreateError
@@ -161,15 +191,29 @@ private:
     };
 
     void adopt(TBigString&& text); // parses text as the new content
+    void stream(QByteArrayView text, const TVisitor& visit, class TReadBuffer* buffer);
     void write(TSimpleXmlWriter& writer) const;
     quint32 store(QByteArrayView bytes);
     quint32 storeName(QByteArrayView name);
-    QByteArrayView view(quint32 off, quint32 len) const { return {text_.data() + off, qsizetype(len)}; }
+    QByteArrayView view(quint32 off, quint32 len) const {
+        if (!streamText_)
+            return {text_.data() + off, qsizetype(len)};
+        // While streaming, names and plain values lie in the input, decoded values apart.
+        if (off & kDecodedFlag)
+            return {streamDecoded_->data() + (off & ~kDecodedFlag), qsizetype(len)};
+        return {streamText_ + off, qsizetype(len)};
+    }
     const std::vector<qint32>& childIndex(qint32 id) const;
     void invalidateIndex() { indexedParent_ = -1; }
 
+    // Values decoded while parsing are kept apart from the input until the end; until then their
+    // offsets carry this flag, so the input and the decoded text each stay below 2 GiB.
+    static constexpr quint32 kDecodedFlag = 0x80000000u;
+
     TBigVector<Node> nodes_;
     TBigString text_; // names and values of all nodes
+    const char* streamText_ = nullptr;
+    const std::string* streamDecoded_ = nullptr;
 
     // Children of one element by position, built on demand (the staging list reads entries by
     // position) and dropped on any change of that element's children.

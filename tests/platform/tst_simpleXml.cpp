@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -93,8 +94,14 @@ private slots:
         QTest::addRow("named references") << QByteArray("&amp;&lt;&gt;&apos;&quot;") << QByteArray("&<>'\"");
         QTest::addRow("named references in any case")
             << QByteArray("&AMP;&Lt;&gT;&APOS;&Quot;") << QByteArray("&<>'\"");
-        QTest::addRow("hex reference is one byte")
-            << QByteArray("&#xFC;&#xfc;&#Xc3;") << QByteArray("\xFC\xFC\xC3");
+        QTest::addRow("hex reference is one byte") << QByteArray("&#xFC;&#xfc;") << QByteArray("\xFC\xFC");
+        QTest::addRow("only a lower-case x starts a hex reference")
+            << QByteArray("&#X41;&#XFC;") << QByteArray("&#X41;&#XFC;");
+        QTest::addRow("leading zeros in any number")
+            << QByteArray(
+                   "&#0000065;&#x0000041;&#00000000000000000000000000000252;&#x0000000000000000000000FC;")
+            << QByteArray("AA\xFC\xFC");
+        QTest::addRow("zeros alone are the NUL byte") << QByteArray("a&#0;b&#x00;c") << bytes("a\0b\0c");
         QTest::addRow("decimal reference is one byte") << QByteArray("&#252;&#65;")
                                                        << QByteArray("\xFC"
                                                                      "A");
@@ -104,8 +111,10 @@ private slots:
         QTest::addRow("reference above 255 gives utf-8")
             << QByteArray("&#x4E2D;&#128512;") << QByteArray("\xE4\xB8\xAD\xF0\x9F\x98\x80");
         QTest::addRow("unknown and broken references stay")
-            << QByteArray("&nbsp; & &#xZZ; &#; &amp &#xD800; &#x110000;")
-            << QByteArray("&nbsp; & &#xZZ; &#; &amp &#xD800; &#x110000;");
+            << QByteArray(
+                   "&nbsp; & &#xZZ; &#; &amp &#xD800; &#x110000; &#0000000000000001114112; &#12 3; &#x;")
+            << QByteArray(
+                   "&nbsp; & &#xZZ; &#; &amp &#xD800; &#x110000; &#0000000000000001114112; &#12 3; &#x;");
         QTest::addRow("blanks and line breaks kept")
             << QByteArray("  a b\r\n\t") << QByteArray("  a b\r\n\t");
         QTest::addRow("only blanks") << QByteArray("   ") << QByteArray("   ");
@@ -252,6 +261,98 @@ private slots:
                      qPrintable(e.message()));
             QVERIFY(e.message().size() > QString("Cannot create file \"%1\". ").arg(target).size());
         }
+    }
+
+    // Reading one child of the root at a time hands over exactly the children a whole document
+    // holds, and fails with the same text at the same inputs.
+    void streamingSeesWhatTheDocumentHolds_data() {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addRow("list file") << QByteArray(
+            "<?xml version=\"1.0\"?>\r\n<list>\r\n  <item><filename>a&amp;b</filename><format>1</format>"
+            "<path/></item>\r\n  <item><filename>&#xC3;&#xBC;</filename></item>\r\n</list>\r\n");
+        QTest::addRow("runs and comments around elements")
+            << QByteArray("<r>a<![CDATA[b]]>c<!--d-->e<x>1&lt;</x>g<?pi?><y/>h&amp;<z><w>2</w></z>tail</r>");
+        QTest::addRow("leaf root") << QByteArray("<r>text<!--c-->more</r>");
+        QTest::addRow("self-closed root") << QByteArray("<r/>");
+        QTest::addRow("deep children") << QByteArray("<r><a><b><c>x</c></b></a><a><b>y</b></a>\n <a/></r>");
+        QTest::addRow("error after some children") << QByteArray("<r><a>1</a><a>2</a><a>3</b></r>");
+        QTest::addRow("truncated") << QByteArray("<r><a>1</a><a>2</a>");
+        QTest::addRow("text after the root") << QByteArray("<r><a>1</a></r>x");
+        QTest::addRow("text before the root") << QByteArray("x<r><a>1</a></r>");
+    }
+    void streamingSeesWhatTheDocumentHolds() {
+        QFETCH(QByteArray, xml);
+        auto describe = [](const TSimpleXmlElement& e) {
+            QByteArray d = QByteArray::number(e.Kind()) + ':' + e.Name().toByteArray() + '=' + e.Value();
+            for (TSimpleXmlElement c = e.FirstChild(); c; c = c.NextSibling())
+                d +=
+                    '(' + QByteArray::number(c.Kind()) + ':' + c.Name().toByteArray() + '=' + c.Value() + ')';
+            return d;
+        };
+        QList<QByteArray> whole;
+        QString wholeError;
+        TSimpleXmlDocument doc;
+        try {
+            doc.LoadFromBytes(xml);
+            for (TSimpleXmlElement c = doc.Root().FirstChild(); c; c = c.NextSibling())
+                whole << describe(c);
+        } catch (const EXmlError& e) {
+            wholeError = e.Message();
+        }
+        QList<QByteArray> streamed;
+        QString streamError;
+        TSimpleXmlDocument target("kept");
+        try {
+            target.StreamFromBytes(xml, [&](const TSimpleXmlElement& child) { streamed << describe(child); });
+            QCOMPARE(target.Root().Name(), doc.Root().Name());
+            QCOMPARE(target.Root().ChildCount(), 0);
+        } catch (const EXmlError& e) {
+            streamError = e.Message();
+            QCOMPARE(target.Root().Name(), QByteArrayView("kept"));
+        }
+        QCOMPARE(streamError, wholeError);
+        if (wholeError.isEmpty())
+            QCOMPARE(streamed, whole);
+    }
+
+    // Only regular files are read; a FIFO or a device would block or never end.
+    void onlyRegularFilesAreRead_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::addRow("folder") << "folder"
+                                << "Is a directory";
+        QTest::addRow("fifo") << "fifo"
+                              << "Not a regular file";
+        QTest::addRow("character device") << "/dev/zero"
+                                          << "Not a regular file";
+    }
+    void onlyRegularFilesAreRead() {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        QString path = kind;
+        if (kind == "folder") {
+            path = dir.filePath("folder.xml");
+            QVERIFY(QDir().mkpath(path));
+        } else if (kind == "fifo") {
+            path = dir.filePath("fifo.xml");
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        }
+        TSimpleXmlDocument doc("kept");
+        try {
+            doc.LoadFromFile(path);
+            QFAIL("no error");
+        } catch (const EFOpenError& e) {
+            QCOMPARE(e.Message(), QString("Cannot open file \"%1\". %2").arg(path, reason));
+        }
+        for (TAbsentFile absent : {afRaise, afMissingIsEmpty})
+            QVERIFY_THROWS_EXCEPTION(EFOpenError,
+                                     doc.StreamFromFile(path, absent, [](const TSimpleXmlElement&) {}));
+        QVERIFY(!doc.LoadFromFile(path, afOnlyRegular));
+        QVERIFY(!doc.StreamFromFile(path, afOnlyRegular, [](const TSimpleXmlElement&) { QFAIL("read"); }));
+        QCOMPARE(doc.Root().Name(), QByteArrayView("kept"));
+        QVERIFY(!doc.LoadFromFile(dir.filePath("missing.xml"), afMissingIsEmpty));
+        QVERIFY(!doc.LoadFromFile(dir.filePath("missing.xml"), afOnlyRegular));
     }
 
     void savedFileReadsBack() {
