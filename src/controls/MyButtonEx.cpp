@@ -74,6 +74,7 @@ TMyButtonEx::TMyButtonEx(QWidget* owner) : QWidget(owner) {
     accelerator_ = new QShortcut(this);
     accelerator_->setContext(Qt::WindowShortcut);
     connect(accelerator_, &QShortcut::activated, this, &TMyButtonEx::AcceleratorActivated);
+    connect(accelerator_, &QShortcut::activatedAmbiguously, this, &TMyButtonEx::AcceleratorAmbiguous);
 }
 
 void TMyButtonEx::SetCaption(const QString& value) {
@@ -112,8 +113,9 @@ void TMyButtonEx::SetFontColor(TColor value) {
     SetColor(fontColor_, value);
 }
 
-void TMyButtonEx::SetGlyph(const QPixmap& picture) {
-    glyph_ = picture.copy();
+void TMyButtonEx::SetGlyph(const QImage& picture) {
+    glyphImage_ = picture.copy();
+    glyph_ = QPixmap::fromImage(glyphImage_);
     update();
 }
 
@@ -127,10 +129,31 @@ void TMyButtonEx::DoClick() {
         emit Click();
 }
 
+bool TMyButtonEx::TakesAccelerator() const {
+    return isVisible() && isEnabled() && focusPolicy() != Qt::NoFocus;
+}
+
 // The accelerator raises the click only; it leaves no pressed look behind on the face.
 void TMyButtonEx::AcceleratorActivated() {
-    if (isVisible() && isEnabled() && focusPolicy() != Qt::NoFocus)
+    if (TakesAccelerator())
         DoClick();
+}
+
+// Several shortcuts of the window share the key, and the toolkit hands the key press to one of
+// them in turn. Whichever gets it, the first button in the window's tab order that takes this
+// letter clicks, so one press always clicks exactly that one.
+void TMyButtonEx::AcceleratorAmbiguous() {
+    QWidget* const top = window();
+    const QKeySequence key = accelerator_->key();
+    QWidget* w = top;
+    while ((w = w->nextInFocusChain()) != top && w) {
+        auto* button = qobject_cast<TMyButtonEx*>(w);
+        if (button && button->window() == top && button->accelerator_->key() == key &&
+            button->TakesAccelerator()) {
+            button->DoClick();
+            return;
+        }
+    }
 }
 
 void TMyButtonEx::mousePressEvent(QMouseEvent* event) {
@@ -186,14 +209,25 @@ void TMyButtonEx::resizeEvent(QResizeEvent* event) {
     setMask(RoundedShape(width(), height()));
 }
 
-QImage TMyButtonEx::FadedGlyph() const {
-    QImage faded = glyph_.toImage();
-    const bool hasAlpha = faded.hasAlphaChannel();
-    faded = faded.convertToFormat(QImage::Format_ARGB32);
+// The fade follows the picture as it was given: a picture with an opacity channel keeps 51/256 of
+// each pixel's opacity (also when every pixel is opaque), a palette or grey-scale picture gets 50
+// on every pixel but those of its transparent colour. A colour picture without an opacity channel
+// counts as fully opaque.
+QImage TMyButtonEx::FadedGlyph(const QImage& picture) {
+    const QImage::Format given = picture.format();
+    const bool palette =
+        given == QImage::Format_Indexed8 || given == QImage::Format_Mono || given == QImage::Format_MonoLSB;
+    const bool grey = given == QImage::Format_Grayscale8 || given == QImage::Format_Grayscale16;
+    QImage faded = picture.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < faded.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(faded.scanLine(y));
         for (int x = 0; x < faded.width(); ++x) {
-            const int alpha = hasAlpha ? int(PaintHelpers::DivRoundHalfEven(qAlpha(line[x]) * 51, 256)) : 50;
+            const int opacity = qAlpha(line[x]);
+            int alpha;
+            if (palette || grey)
+                alpha = opacity == 0 ? 0 : 50;
+            else
+                alpha = int(PaintHelpers::DivRoundHalfEven(opacity * 51, 256));
             line[x] = qRgba(qRed(line[x]), qGreen(line[x]), qBlue(line[x]), alpha);
         }
     }
@@ -230,7 +264,7 @@ void TMyButtonEx::paintEvent(QPaintEvent*) {
             if (isEnabled())
                 p.drawPixmap(at, glyph_);
             else
-                p.drawImage(at, FadedGlyph());
+                p.drawImage(at, FadedGlyph(glyphImage_));
         }
     }
     DrawRoundedOutline(image, w, h, TColorToQColor(borderColor_));

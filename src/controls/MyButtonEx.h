@@ -2,6 +2,7 @@
 
 #include "platform/colors.h"
 
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
@@ -10,7 +11,8 @@ class QShortcut;
 // The program's text push button: a rounded, focusable button painted with a vertical colour
 // gradient, a thin border and a centred caption, optionally with a small glyph left of the
 // caption. A left press swaps to the click gradient and moves the caption 2 pixels down; the
-// release raises Click. Alt plus the caption's "&" letter raises Click without the mouse.
+// release raises Click. Alt plus the caption's "&" letter raises Click without the mouse; when
+// several buttons of a window share the letter, the first of them in the tab order clicks.
 //
 // Enabled is the toolkit's own (QWidget::setEnabled): a disabled button gets no mouse input,
 // shows its caption in grey over the normal face and a faded glyph.
@@ -41,9 +43,12 @@ public:
     TColor FontColor() const { return fontColor_; }
     void SetFontColor(TColor value);
 
-    // Copied on assignment; the caller keeps its own picture.
+    // Copied on assignment; the caller keeps its own picture. The picture is kept as it was
+    // given (its format decides how a disabled button fades it), so give the image as loaded.
     const QPixmap& Glyph() const { return glyph_; }
-    void SetGlyph(const QPixmap& picture);
+    const QImage& GlyphImage() const { return glyphImage_; }
+    void SetGlyph(const QImage& picture);
+    void SetGlyph(const QPixmap& picture) { SetGlyph(picture.toImage()); }
 
     bool DrawFocus() const { return drawFocus_; }
     void SetDrawFocus(bool value);
@@ -51,6 +56,9 @@ public:
     void SetDefault(bool value) { default_ = value; }
 
     bool Pressed() const { return pressed_; }
+
+    // The faded copy of a glyph that a disabled button draws: about one fifth of its opacity.
+    static QImage FadedGlyph(const QImage& picture);
 
     QSize sizeHint() const override { return QSize(75, 25); }
 
@@ -72,7 +80,8 @@ private:
     void SetColor(TColor& field, TColor value);
     void DoClick();
     void AcceleratorActivated();
-    QImage FadedGlyph() const;
+    void AcceleratorAmbiguous();
+    bool TakesAccelerator() const;
 
     QString caption_;
     TColor defaultColorFrom_ = 15658734; // 238, 238, 238
@@ -83,6 +92,7 @@ private:
     TColor overColorTo_ = 0;
     TColor borderColor_ = 12961221; // 197, 197, 197
     TColor fontColor_ = Colors::clBlack;
+    QImage glyphImage_;
     QPixmap glyph_;
     bool drawFocus_ = false;
     bool default_ = false;

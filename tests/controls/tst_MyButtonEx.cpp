@@ -4,6 +4,7 @@
 #include "mouseScript.h"
 #include "pixelProbe.h"
 
+#include <QBuffer>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
@@ -197,31 +198,76 @@ private slots:
         QTest::mouseRelease(scene.button, Qt::LeftButton, {}, QPoint(5, 5));
     }
 
-    // Disabled: the glyph at one fifth of its opacity (255 * 51 / 256 -> 51; 50 without an
-    // opacity channel) over the face, whose row 12 is 233; transparent pixels stay clear.
+    // Disabled: the glyph at one fifth of its opacity over the face, whose row 12 is 233. The
+    // pictures go through PNG and back, so each is judged as loaded: a fully opaque RGBA picture
+    // still has its opacity channel (255 * 51 / 256 -> 51), palette and grey-scale pictures get 50,
+    // and a palette's transparent colour (column 9) stays clear.
     void aDisabledButtonFadesItsGlyph_data() {
-        QTest::addColumn<bool>("withAlpha");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("loadedFormat");
         QTest::addColumn<int>("opacity");
-        QTest::addRow("opacity channel") << true << 51;
-        QTest::addRow("no opacity channel") << false << 50;
+        QTest::addColumn<bool>("transparentColumn");
+        QTest::addRow("RGBA, every pixel opaque")
+            << "rgba opaque" << int(QImage::Format_ARGB32) << 51 << false;
+        QTest::addRow("RGBA, half transparent: 128 * 51 / 256 = 25.5 -> 26")
+            << "rgba half" << int(QImage::Format_ARGB32) << 26 << false;
+        QTest::addRow("RGBA with a transparent column")
+            << "rgba clear" << int(QImage::Format_ARGB32) << 51 << true;
+        QTest::addRow("palette without transparency")
+            << "palette" << int(QImage::Format_Indexed8) << 50 << false;
+        QTest::addRow("palette with a transparent colour")
+            << "palette clear" << int(QImage::Format_Indexed8) << 50 << true;
+        QTest::addRow("grey-scale") << "grey" << int(QImage::Format_Grayscale8) << 50 << false;
+        QTest::addRow("RGB without an opacity channel: opaque")
+            << "rgb" << int(QImage::Format_RGB32) << 51 << false;
     }
     void aDisabledButtonFadesItsGlyph() {
-        QFETCH(bool, withAlpha);
+        QFETCH(QString, kind);
+        QFETCH(int, loadedFormat);
         QFETCH(int, opacity);
+        QFETCH(bool, transparentColumn);
+        QImage picture;
+        if (kind.startsWith("palette")) {
+            picture = QImage(10, 10, QImage::Format_Indexed8);
+            picture.setColorTable(
+                {qRgb(0, 0, 255), kind.endsWith("clear") ? qRgba(255, 0, 255, 0) : qRgb(255, 0, 255)});
+            picture.fill(0);
+            if (transparentColumn)
+                for (int y = 0; y < 10; ++y)
+                    picture.setPixel(9, y, 1);
+        } else if (kind == "grey") {
+            picture = QImage(10, 10, QImage::Format_Grayscale8);
+            picture.fill(QColor(0, 0, 0));
+        } else {
+            picture = QImage(10, 10, kind == "rgb" ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+            picture.fill(QColor(0, 0, 255, kind == "rgba half" ? 128 : 255));
+            if (transparentColumn)
+                for (int y = 0; y < 10; ++y)
+                    picture.setPixelColor(9, y, Qt::transparent);
+        }
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(picture.save(&buffer, "PNG"));
+        QImage loaded;
+        QVERIFY(loaded.loadFromData(png, "PNG"));
+        QCOMPARE(int(loaded.format()), loadedFormat);
+
+        const QImage faded = TMyButtonEx::FadedGlyph(loaded);
+        QCOMPARE(qAlpha(faded.pixel(3, 3)), opacity);
+        QCOMPARE(qAlpha(faded.pixel(9, 3)), transparentColumn ? 0 : opacity);
+
         Scene scene(QSize(75, 25));
-        QImage picture(10, 10, withAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-        picture.fill(QColor(0, 0, 255));
-        if (withAlpha)
-            for (int y = 0; y < 10; ++y)
-                picture.setPixelColor(9, y, Qt::transparent);
-        scene.button->SetGlyph(QPixmap::fromImage(picture));
+        scene.button->SetGlyph(loaded);
         scene.button->setEnabled(false);
         const QImage image = scene.Paint();
+        const QColor glyph = kind == "grey" ? QColor(0, 0, 0) : QColor(0, 0, 255);
         const double a = opacity / 255.0;
-        const QColor expected(qRound(233 * (1 - a)), qRound(233 * (1 - a)), qRound(255 * a + 233 * (1 - a)));
+        auto mix = [&](int c) { return qRound(c * a + 233 * (1 - a)); };
+        const QColor expected(mix(glyph.red()), mix(glyph.green()), mix(glyph.blue()));
         QVERIFY2(Near(At(image, {35, 12}), expected, 1),
                  qPrintable(At(image, {35, 12}).name() + " vs " + expected.name()));
-        if (withAlpha)
+        if (transparentColumn)
             QCOMPARE(At(image, {40, 12}), Grey(233));
     }
 
@@ -300,6 +346,42 @@ private slots:
         QTest::keyClick(&scene.window, Qt::Key(key), Qt::AltModifier);
         QCOMPARE(spy.count(), clicks);
         QVERIFY2(!scene.button->Pressed(), "an accelerator click leaves no pressed face");
+    }
+
+    // Two buttons of one window share the letter O: the first in the tab order clicks, on every
+    // press, and the other never does.
+    void aSharedAcceleratorClicksTheFirstButtonInTabOrder_data() {
+        QTest::addColumn<bool>("swapTabOrder");
+        QTest::addColumn<bool>("firstEnabled");
+        QTest::addColumn<QList<int>>("clicks"); // of "&OK" and "&Open" after two presses
+        QTest::addRow("OK first in tab order") << false << true << QList<int>{2, 0};
+        QTest::addRow("Open first in tab order") << true << true << QList<int>{0, 2};
+        QTest::addRow("the first one disabled") << false << false << QList<int>{0, 2};
+    }
+    void aSharedAcceleratorClicksTheFirstButtonInTabOrder() {
+        QFETCH(bool, swapTabOrder);
+        QFETCH(bool, firstEnabled);
+        QFETCH(QList<int>, clicks);
+        Scene scene;
+        TMyButtonEx* ok = scene.button;
+        ok->SetCaption("&OK");
+        auto* open = new TMyButtonEx(&scene.window);
+        open->setGeometry(100, 20, 75, 20);
+        open->SetCaption("&Open");
+        auto* field = new QWidget(&scene.window); // where the focus sits, as in a dialog
+        field->setFocusPolicy(Qt::StrongFocus);
+        field->setGeometry(20, 60, 50, 20);
+        if (swapTabOrder)
+            QWidget::setTabOrder(open, ok);
+        field->setFocus();
+        ok->setEnabled(firstEnabled);
+        scene.Show();
+        scene.Activate();
+        QSignalSpy okClicks(ok, &TMyButtonEx::Click);
+        QSignalSpy openClicks(open, &TMyButtonEx::Click);
+        QTest::keyClick(&scene.window, Qt::Key_O, Qt::AltModifier);
+        QTest::keyClick(&scene.window, Qt::Key_O, Qt::AltModifier);
+        QCOMPARE((QList<int>{int(okClicks.count()), int(openClicks.count())}), clicks);
     }
 
     void theFocusRectangleIsDottedInside_data() {
