@@ -29,14 +29,22 @@ void ShowCommandError(const QString& message);
 
 // Runs one command so that no exception unwinds into Qt's event loop: an error ends the command, its
 // message is shown and the program carries on.
+namespace GuardedDetail {
+// A signal may carry more arguments than the command takes (QAction::triggered(bool)). The call
+// sits in its own template so that both branches depend on the arguments: clang checks a branch
+// that does not as soon as Guarded is instantiated, and rejects it.
+template <typename F, typename... Args> void Call(const F& command, Args&&... args) {
+    if constexpr (std::is_invocable_v<const F&, Args&&...>)
+        command(std::forward<Args>(args)...);
+    else
+        command();
+}
+} // namespace GuardedDetail
+
 template <typename F> auto Guarded(F command) {
     return [command = std::move(command)](auto&&... args) {
         try {
-            // A signal may carry more arguments than the command takes (QAction::triggered(bool)).
-            if constexpr (std::is_invocable_v<const F&, decltype(args)...>)
-                command(std::forward<decltype(args)>(args)...);
-            else
-                command();
+            GuardedDetail::Call(command, std::forward<decltype(args)>(args)...);
         } catch (const std::exception& error) {
             ShowCommandError(QString::fromUtf8(error.what()));
         } catch (...) {
