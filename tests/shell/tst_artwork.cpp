@@ -39,8 +39,8 @@ private slots:
     void buttonStatesDiffer();
     void disabledButtonsAreGrey_data();
     void disabledButtonsAreGrey();
-    void badgesAreGreenWithWhiteSign_data();
-    void badgesAreGreenWithWhiteSign();
+    void badgesAreGlossyWithWhiteSign_data();
+    void badgesAreGlossyWithWhiteSign();
     void badgesDifferFromEachOther();
     void watermarkIsFaintOnListBackground();
     void topLeftDecorationFadesIntoWindow();
@@ -148,16 +148,20 @@ void TestArtwork::disabledButtonsAreGrey() {
     QVERIFY(visible > 500);
 }
 
-void TestArtwork::badgesAreGreenWithWhiteSign_data() {
+void TestArtwork::badgesAreGlossyWithWhiteSign_data() {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("red");
     for (const char* badge : badgeNames)
-        QTest::addRow("%s", badge) << QString::fromLatin1(badge);
+        QTest::addRow("%s", badge) << QString::fromLatin1(badge)
+                                   << (QLatin1String(badge) == QLatin1String("status_failed.png"));
 }
 
-void TestArtwork::badgesAreGreenWithWhiteSign() {
+// Green badges for the rows on their way; a failed row's badge is red, so it stands out at a glance.
+void TestArtwork::badgesAreGlossyWithWhiteSign() {
     QFETCH(QString, name);
+    QFETCH(bool, red);
     const QImage image = argb(name);
-    int green = 0, white = 0;
+    int green = 0, reddish = 0, white = 0;
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x) {
             const QRgb c = image.pixel(x, y);
@@ -165,10 +169,15 @@ void TestArtwork::badgesAreGreenWithWhiteSign() {
                 continue;
             if (qGreen(c) > qRed(c) + 40 && qGreen(c) > qBlue(c) + 40)
                 ++green;
+            if (qRed(c) > qGreen(c) + 40 && qRed(c) > qBlue(c) + 40)
+                ++reddish;
             if (qRed(c) >= 240 && qGreen(c) >= 240 && qBlue(c) >= 240)
                 ++white;
         }
-    QVERIFY2(green >= 80, qPrintable(QString::number(green)));
+    QVERIFY2((red ? reddish : green) >= 80,
+             qPrintable(QStringLiteral("%1 green, %2 red").arg(green).arg(reddish)));
+    QVERIFY2((red ? green : reddish) == 0,
+             qPrintable(QStringLiteral("%1 green, %2 red").arg(green).arg(reddish)));
     QVERIFY2(white >= 12, qPrintable(QString::number(white)));
     // Round: the corners are clear.
     for (const QPoint corner : {QPoint(0, 0), QPoint(15, 0), QPoint(0, 15), QPoint(15, 15)})
