@@ -4,3 +4,7 @@ target_link_libraries(runnerHost PRIVATE quelvid_engine)
 set_target_properties(runnerHost PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
 add_dependencies(tst_DosCommand runnerHost)
 target_compile_definitions(tst_DosCommand PRIVATE QUELVID_RUNNER_HOST="$<TARGET_FILE:runnerHost>")
+
+# The batch driver's tests listen on the loopback to prove the encoder never connects anywhere.
+find_package(Qt6 REQUIRED COMPONENTS Network)
+target_link_libraries(tst_command PRIVATE Qt6::Network)

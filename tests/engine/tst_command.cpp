@@ -8,6 +8,9 @@
 
 #include <QDirIterator>
 #include <QSet>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTcpServer>
 #include <QTest>
 
 namespace {
@@ -69,6 +72,67 @@ private:
     QByteArray previous_;
 };
 
+// The fixture's catalogue plus a third format that gives up at the first damaged packet of its input
+// (after it has begun writing its output).
+class TStrictCatalogue {
+public:
+    enum { fmtStrict = 2 };
+    explicit TStrictCatalogue(const TEncoderFixture& fixture) {
+        const QString path = fixture.Folder() + "strict-command";
+        QFile command(path);
+        if (command.open(QIODevice::WriteOnly)) {
+            command.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<formats>\n"
+                          "  <entry><format>MP4 quick</format><params>-nostdin -n -c:v mpeg4 -q:v 8</params>"
+                          "<ext>mp4</ext></entry>\n"
+                          "  <entry><format>MP4 real time</format><params>-nostdin -n -vf realtime -c:v mpeg4"
+                          "</params><ext>mp4</ext></entry>\n"
+                          "  <entry><format>MP4 strict</format><params>-nostdin -n -xerror -c:v mpeg4 -q:v 8 "
+                          "-c:a aac -b:a 32k</params><ext>mp4</ext></entry>\n</formats>\n");
+        }
+        command.close();
+        catalogue_ = std::make_unique<TCommandManager>(path);
+        previous_ = CommandManager;
+        CommandManager = catalogue_.get();
+    }
+    ~TStrictCatalogue() { CommandManager = previous_; }
+
+private:
+    std::unique_ptr<TCommandManager> catalogue_;
+    TCommandManager* previous_ = nullptr;
+};
+
+// A loopback listener that counts every connection made to it.
+class TConnectionWatch {
+public:
+    TConnectionWatch() {
+        server_.listen(QHostAddress::LocalHost);
+        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* socket = server_.nextPendingConnection()) {
+                ++connections_;
+                socket->abort();
+                socket->deleteLater();
+            }
+        });
+    }
+    quint16 Port() const { return server_.serverPort(); }
+    // Connections so far; takes in those the system has already queued.
+    int Connections() {
+        server_.waitForNewConnection(0);
+        QCoreApplication::processEvents();
+        return connections_;
+    }
+
+private:
+    QTcpServer server_;
+    int connections_ = 0;
+};
+
+const TItemOutcome& outcomeOf(const TVirtualStringTree& tree, PVirtualNode node) {
+    static const TItemOutcome none;
+    const TItemOutcome* outcome = tree.GetNodeData(node)->ItemData.Outcome.get();
+    return outcome ? *outcome : none;
+}
+
 QStringList filesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::Files, QDir::Name);
 }
@@ -94,6 +158,7 @@ class TestCommand : public QObject {
 
 private slots:
     void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
         QVERIFY(clips_.isValid());
         shortClip_ = clips_.filePath("short.avi");
         mediumClip_ = clips_.filePath("medium.avi");
@@ -249,8 +314,18 @@ private slots:
         QCOMPARE(statuses(tree), expectedStatuses);
         QVERIFY(allAtRest(tree));
         QVERIFY(ChildProcesses().isEmpty());
-        // The encoder was asked to end, not killed: it closed a shorter, still playable file.
+        // The encoder was asked to end, not killed: it closed a shorter, still playable file, which
+        // is kept and named in the row's reason.
         QVERIFY(TEncoderFixture::IsPlayable(stoppedOutput));
+        PVirtualNode stoppedNode = tree.GetFirst();
+        for (int i = 0; i < stopAt; ++i)
+            stoppedNode = tree.GetNextSibling(stoppedNode);
+        QCOMPARE(outcomeOf(tree, stoppedNode).Reason,
+                 "stopped; the partial output was kept: " + stoppedOutput);
+        QCOMPARE(outcomeOf(tree, stoppedNode).OutputFile, stoppedOutput);
+        QCOMPARE(outcomeOf(tree, stoppedNode).Permille, -1);
+        QVERIFY(outcomeOf(tree, tree.GetFirst()).Reason.isEmpty());
+        QVERIFY(outcomeOf(tree, tree.GetFirst()).Details.isEmpty());
     }
 
     void secondRunConvertsEverythingAgain() {
@@ -401,6 +476,281 @@ private slots:
         SetDialogs(nullptr);
     }
 
+    void onlyLocalFilesReachTheEncoder_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("because");
+        QTest::addRow("an http item") << "http input"
+                                      << "No such file or directory";
+        QTest::addRow("a tcp output folder") << "tcp output"
+                                             << "No such file or directory";
+        QTest::addRow("an HLS playlist naming a URL") << "hls"
+                                                      << "Invalid data";
+        QTest::addRow("a concat list naming a URL") << "ffconcat"
+                                                    << "not permitted";
+    }
+    void onlyLocalFilesReachTheEncoder() {
+        QFETCH(QString, kind);
+        QFETCH(QString, because);
+        TEncoderFixture fixture;
+        TConnectionWatch watch;
+        QVERIFY(watch.Port() != 0);
+        const QString url = QStringLiteral("http://127.0.0.1:%1/").arg(watch.Port());
+        QTemporaryDir work;
+        QString item = input(shortClip_, "clip.avi");
+        QString folder = work.path() + u'/';
+        if (kind == "http input") {
+            item = url + "clip.avi";
+        } else if (kind == "tcp output") {
+            folder = QStringLiteral("tcp://127.0.0.1:%1/").arg(watch.Port());
+        } else {
+            item = work.filePath(kind == "hls" ? "list.m3u8" : "list.ffconcat");
+            QFile list(item);
+            QVERIFY(list.open(QIODevice::WriteOnly));
+            list.write(kind == "hls" ? "#EXTM3U\n#EXT-X-TARGETDURATION:10\n#EXTINF:10,\n" + url.toUtf8() +
+                                           "seg.ts\n#EXT-X-ENDLIST\n"
+                                     : "ffconcat version 1.0\nfile " + url.toUtf8() + "clip.avi\n");
+        }
+        TVirtualStringTree tree;
+        PVirtualNode node = addItem(tree, item, TEncoderFixture::fmtQuick, folder);
+        TCommand driver(&tree);
+        TDriverRecorder recorder;
+        recorder.Bind(driver);
+        driver.Start();
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.Complete, 60000);
+        QCOMPARE(statuses(tree), QList<qint32>{stFailed});
+        QVERIFY2(outcomeOf(tree, node).Reason.contains(because), qPrintable(outcomeOf(tree, node).Reason));
+        QCOMPARE(watch.Connections(), 0);
+        QVERIFY(filesIn(work.path()).size() <= 1);
+
+        // The listener does see an encoder that is not held to local files.
+        QProcess direct;
+        direct.start(QStringLiteral(QUELVID_FFMPEG),
+                     {"-nostdin", "-rw_timeout", "2000000", "-i", url + "clip.avi", "-f", "null", "-"});
+        QVERIFY(direct.waitForFinished(30000));
+        QCOMPARE(watch.Connections(), 1);
+    }
+
+    void aColonIsPartOfTheFileName() {
+        TEncoderFixture fixture;
+        QTemporaryDir work;
+        QTemporaryDir out;
+        const QString previousDir = QDir::currentPath();
+        QDir::setCurrent(work.path());
+        QVERIFY(QFile::copy(shortClip_, work.filePath("a:b.avi")));
+        TVirtualStringTree tree;
+        PVirtualNode node = addItem(tree, "a:b.avi", TEncoderFixture::fmtQuick, out.path() + u'/');
+        TCommand driver(&tree);
+        TDriverRecorder recorder;
+        recorder.Bind(driver);
+        driver.Start();
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.Complete, 60000);
+        QDir::setCurrent(previousDir);
+        QCOMPARE(statuses(tree), QList<qint32>{stConverted});
+        QVERIFY(TEncoderFixture::IsPlayable(out.filePath("a:b.mp4")));
+        QCOMPARE(outcomeOf(tree, node).OutputFile, out.filePath("a:b.mp4"));
+        QVERIFY(outcomeOf(tree, node).Reason.isEmpty());
+    }
+
+    // Hundreds of items of one name: the "_2" chain soon outgrows the file system's name limit.
+    void everyItemOfOneNameGetsAFreeName() {
+        TEncoderFixture fixture(false);
+        {
+            // Creates its output, as the encoder does with -n: never over an existing file.
+            QFile encoder(fixture.Folder() + "bin/ffmpeg");
+            QVERIFY(encoder.open(QIODevice::WriteOnly));
+            encoder.write("#!/bin/sh\nfor last; do :; done\nout=\"${last#file:}\"\n"
+                          "[ -e \"$out\" ] && exit 1\n: > \"$out\" || exit 2\n");
+            encoder.close();
+            QVERIFY(encoder.setPermissions(encoder.permissions() | QFile::ExeOwner));
+        }
+        QTemporaryDir out;
+        const QString in = input(shortClip_, "clip.avi");
+        const int count = 300;
+        TVirtualStringTree tree;
+        for (int i = 0; i < count; ++i)
+            addItem(tree, in, TEncoderFixture::fmtQuick, out.path() + u'/');
+        TCommand driver(&tree);
+        TDriverRecorder recorder;
+        recorder.Bind(driver);
+        driver.Start();
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.Complete, 600000);
+        QCOMPARE(statuses(tree), QList<qint32>(count, stConverted));
+        QSet<QString> outputs;
+        for (PVirtualNode node = tree.GetFirst(); node; node = tree.GetNextSibling(node))
+            outputs << outcomeOf(tree, node).OutputFile;
+        QCOMPARE(outputs.size(), count);
+        QCOMPARE(filesIn(out.path()).size(), count);
+        const qsizetype limit = ::pathconf(QFile::encodeName(out.path()).constData(), _PC_NAME_MAX);
+        QString longest;
+        for (const QString& name : filesIn(out.path())) {
+            QVERIFY(QFile::encodeName(name).size() <= limit);
+            if (name.size() > longest.size())
+                longest = name;
+        }
+        // The chain ran up to the limit before numbers took over.
+        QVERIFY(QFile::encodeName(longest).size() > limit - 2);
+        QVERIFY(outputs.contains(out.filePath("clip_3.mp4")));
+    }
+
+    void aFailedItemLeavesNoJunk() {
+        TEncoderFixture fixture;
+        TStrictCatalogue catalogue(fixture);
+        QTemporaryDir out;
+        // A clip cut short: its last packet is damaged, which the strict format does not forgive.
+        const QString damaged = input(mediumClip_, "clip.avi");
+        QVERIFY(QFile::resize(damaged, QFileInfo(damaged).size() / 2));
+        // Control: that encoder run does leave an output file behind by itself.
+        const QStringList control =
+            QStringList{"-v", "quiet", "-i", damaged}
+            << QString::fromUtf8(CommandManager->GetParams(TStrictCatalogue::fmtStrict)).split(u' ')
+            << out.filePath("control.mp4");
+        QVERIFY(QProcess::execute(QStringLiteral(QUELVID_FFMPEG), control) != 0);
+        QVERIFY(QFileInfo(out.filePath("control.mp4")).size() > 0);
+        QVERIFY(QFile::remove(out.filePath("control.mp4")));
+        {
+            QFile taken(out.filePath("clip.mp4"));
+            QVERIFY(taken.open(QIODevice::WriteOnly));
+            taken.write("taken");
+        }
+        TVirtualStringTree tree;
+        const PVirtualNode good =
+            addItem(tree, input(shortClip_, "good.avi"), TEncoderFixture::fmtQuick, out.path() + u'/');
+        const PVirtualNode bad = addItem(tree, damaged, TStrictCatalogue::fmtStrict, out.path() + u'/');
+        TCommand driver(&tree);
+        TDriverRecorder recorder;
+        recorder.Bind(driver);
+        driver.Start();
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.Complete, 60000);
+        QCOMPARE(statuses(tree), (QList<qint32>{stConverted, stFailed}));
+        QCOMPARE(filesIn(out.path()), (QStringList{"clip.mp4", "good.mp4"}));
+        QFile taken(out.filePath("clip.mp4"));
+        QVERIFY(taken.open(QIODevice::ReadOnly));
+        QCOMPARE(taken.readAll(), QByteArray("taken"));
+
+        // Why: the encoder's own words, and its last lines.
+        const TItemOutcome& failed = outcomeOf(tree, bad);
+        QCOMPARE(failed.OutputFile, out.filePath("clip_2.mp4"));
+        QVERIFY2(failed.Reason.contains("corrupt input packet"), qPrintable(failed.Reason));
+        QVERIFY(failed.Details.contains(failed.Reason.toUtf8()));
+        QVERIFY(failed.Details.endsWith("Conversion failed!\n"));
+        QVERIFY(failed.Details.count('\n') <= 20);
+        QVERIFY(failed.Details.size() <= 8192);
+        QCOMPARE(outcomeOf(tree, good).OutputFile, out.filePath("good.mp4"));
+        QVERIFY(outcomeOf(tree, good).Reason.isEmpty());
+        QVERIFY(outcomeOf(tree, good).Details.isEmpty());
+
+        // The next run starts without the old failure texts.
+        recorder = {};
+        recorder.Bind(driver);
+        QVERIFY(QFile::remove(damaged));
+        QVERIFY(QFile::copy(shortClip_, damaged));
+        driver.Start();
+        QVERIFY(outcomeOf(tree, bad).Reason.isEmpty());
+        QVERIFY(outcomeOf(tree, bad).Details.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.Complete, 60000);
+        QCOMPARE(statuses(tree), (QList<qint32>{stConverted, stConverted}));
+        QVERIFY(outcomeOf(tree, bad).Reason.isEmpty());
+        QCOMPARE(outcomeOf(tree, bad).OutputFile, out.filePath("clip_2.mp4"));
+    }
+
+    void progressOfTheRunningItem() {
+        TEncoderFixture fixture;
+        const QString clip = clips_.filePath("twenty.avi");
+        if (!QFileInfo::exists(clip))
+            QVERIFY(TEncoderFixture::MakeClip(clip, 20));
+        TVirtualStringTree tree;
+        PVirtualNode node = addItem(tree, input(clip, "twenty.avi"), TEncoderFixture::fmtRealTime);
+        TCommand driver(&tree);
+        TDriverRecorder recorder;
+        recorder.Bind(driver);
+        QList<qint32> seen;
+        qint32 secondsLeft = -1;
+        driver.OnOutputLine = [&](TDosCommand*, qint32) {
+            const TItemOutcome& outcome = outcomeOf(tree, node);
+            if (seen.isEmpty() || seen.last() != outcome.Permille)
+                seen << outcome.Permille;
+            if (outcome.SecondsLeft >= 0)
+                secondsLeft = outcome.SecondsLeft;
+        };
+        driver.Start();
+        QCOMPARE(outcomeOf(tree, node).Permille, -1);
+        QTRY_VERIFY_WITH_TIMEOUT(seen.size() >= 4 && seen.last() >= 100, 60000);
+        driver.Stop();
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.Complete, 30000);
+        QVERIFY(std::is_sorted(seen.begin(), seen.end()));
+        QVERIFY(seen.last() <= 1000);
+        // Real time: 20 s of clip, a few seconds done.
+        QVERIFY2(secondsLeft >= 5 && secondsLeft <= 40, qPrintable(QString::number(secondsLeft)));
+        QCOMPARE(outcomeOf(tree, node).Permille, -1);
+        QCOMPARE(outcomeOf(tree, node).SecondsLeft, -1);
+    }
+
+    void anInputWithoutADurationShowsNoProgress() {
+        TEncoderFixture fixture;
+        // A bare video stream: the encoder knows no duration for it.
+        const QString stream = clips_.filePath("stream.m4v");
+        QVERIFY(QProcess::execute(QStringLiteral(QUELVID_FFMPEG),
+                                  {"-nostdin", "-v", "error", "-y", "-i", mediumClip_, "-an", "-c:v", "copy",
+                                   "-f", "m4v", stream}) == 0);
+        TVirtualStringTree tree;
+        PVirtualNode node = addItem(tree, stream, TEncoderFixture::fmtQuick);
+        TCommand driver(&tree);
+        TDriverRecorder recorder;
+        recorder.Bind(driver);
+        QSet<qint32> seen;
+        int progressLines = 0;
+        TDosCommand* runner = driver.Runner();
+        const auto previous = runner->OnNewLine;
+        runner->OnNewLine = [&](TDosCommand* sender, const QByteArray& line, TOutputType type) {
+            previous(sender, line, type);
+            progressLines += line.startsWith("frame=") && line.contains("time=");
+            seen << outcomeOf(tree, node).Permille;
+        };
+        driver.Start();
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.Complete, 60000);
+        QCOMPARE(statuses(tree), QList<qint32>{stConverted});
+        QVERIFY(progressLines > 0);
+        QCOMPARE(seen, QSet<qint32>{-1});
+    }
+
+    void theDefaultFolderIsMadeWhenNeeded_data() {
+        QTest::addColumn<bool>("chosen");
+        QTest::addRow("the default folder is made") << false;
+        QTest::addRow("a chosen folder is never made") << true;
+    }
+    void theDefaultFolderIsMadeWhenNeeded() {
+        QFETCH(bool, chosen);
+        TEncoderFixture fixture;
+        // Without convert/ beside the program the default is the user's videos folder (a test
+        // location here).
+        QVERIFY(QDir(fixture.ConvertFolder()).removeRecursively());
+        const QString videos = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation) + "/Quelvid/";
+        QVERIFY(QDir(videos).removeRecursively());
+        QTemporaryDir work;
+        const QString missing = work.filePath("missing/deeper/");
+        TVirtualStringTree tree;
+        PVirtualNode node = addItem(tree, input(shortClip_, "clip.avi"), TEncoderFixture::fmtQuick,
+                                    chosen ? missing : QString());
+        TCommand driver(&tree);
+        TDriverRecorder recorder;
+        recorder.Bind(driver);
+        QVERIFY(!QFileInfo::exists(videos));
+        driver.Start();
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.Complete, 60000);
+        if (chosen) {
+            QCOMPARE(statuses(tree), QList<qint32>{stFailed});
+            QVERIFY(!QFileInfo::exists(work.filePath("missing")));
+            QVERIFY(!QFileInfo::exists(videos));
+            QVERIFY(outcomeOf(tree, node).Reason.contains("No such file or directory"));
+        } else {
+            QCOMPARE(statuses(tree), QList<qint32>{stConverted});
+            QVERIFY(TEncoderFixture::IsPlayable(videos + "clip.mp4"));
+            QCOMPARE(outcomeOf(tree, node).OutputFile, videos + "clip.mp4");
+            QVERIFY(QDir(videos).removeRecursively());
+        }
+        QVERIFY(!QFileInfo::exists(fixture.ConvertFolder()));
+    }
+
     void missingEncoderFailsEveryItemAndTheProgramCarriesOn() {
         TEncoderFixture fixture(false);
         QTemporaryDir emptyPath;
@@ -420,6 +770,10 @@ private slots:
         QCOMPARE(recorder.Events,
                  (QStringList{"progress:33", "progress:66", "progress:100", "complete:false"}));
         QCOMPARE(statuses(tree), QList<qint32>(3, stFailed));
+        for (PVirtualNode node = tree.GetFirst(); node; node = tree.GetNextSibling(node)) {
+            QVERIFY(outcomeOf(tree, node).Reason.contains(fixture.Folder() + "bin/ffmpeg"));
+            QCOMPARE(outcomeOf(tree, node).Reason, driver.Runner()->LastStartError());
+        }
         for (const TScriptedDialogs::TShownMessage& message : dialogs.Messages) {
             QVERIFY(message.Text.startsWith("\"" + fixture.Folder() + "bin/ffmpeg\" -i \""));
             QVERIFY(message.Text.endsWith(".mp4\" doesn't exist."));
@@ -454,6 +808,9 @@ private slots:
         QVERIFY(allAtRest(tree));
         QCOMPARE(filesIn(fixture.ConvertFolder()), (QStringList{"a.mp4", "d.mp4"}));
         QVERIFY(dialogs.Messages.isEmpty());
+        const PVirtualNode unknown = tree.GetNextSibling(tree.GetFirst());
+        QVERIFY(outcomeOf(tree, unknown).Reason.contains("format"));
+        QVERIFY(outcomeOf(tree, unknown).OutputFile.isEmpty());
     }
 
     void freeingTheDriverMidRunEndsTheEncoderSilently() {
