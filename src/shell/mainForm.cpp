@@ -304,6 +304,11 @@ TmainDlg::TmainDlg(QWidget* owner)
     N1 = PopupMenu1->addSeparator();
     pmiProperties = PopupMenu1->addAction(QStringLiteral("&Properties"));
     pmiProperties->setStatusTip(QStringLiteral("show properties"));
+    N2 = PopupMenu1->addSeparator();
+    pmiOpenFolder = PopupMenu1->addAction(QStringLiteral("&Open output folder"));
+    pmiOpenFolder->setStatusTip(QStringLiteral("open the folder of the output"));
+    pmiShowOutput = PopupMenu1->addAction(QStringLiteral("Show output &file"));
+    pmiShowOutput->setStatusTip(QStringLiteral("show the converted file"));
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect desktop = screen->availableGeometry();

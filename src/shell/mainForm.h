@@ -55,6 +55,10 @@ public:
     QAction* pmiClear = nullptr;
     QAction* N1 = nullptr;
     QAction* pmiProperties = nullptr;
+    // Reaching what a run made: the row's output folder, and (for a converted row) its output file.
+    QAction* N2 = nullptr;
+    QAction* pmiOpenFolder = nullptr;
+    QAction* pmiShowOutput = nullptr;
 
     TUIHook* UIHook() const { return FUIHook; }
 

@@ -1,6 +1,7 @@
 #include "shell/uihook.h"
 
 #include "controls/FSProgressBar.h"
+#include "controls/FlatEditUnit.h"
 #include "controls/MyButtonEx.h"
 #include "controls/MyListBox.h"
 #include "controls/imagebutton.h"
@@ -15,16 +16,25 @@
 #include "platform/VirtualStringTree.h"
 #include "platform/colors.h"
 #include "platform/dialogSeam.h"
+#include "platform/errors.h"
 #include "platform/programFolder.h"
 #include "shell/SplashForm.h"
 #include "shell/mainForm.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QDropEvent>
 #include <QEnterEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QUrl>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -33,6 +43,39 @@ const QString AddFilter = QStringLiteral(
     "All Supported Formats|*.mpg;*.mpeg;*.wmv;*.avi;*.vob;*.mov;*.mp2;*.mpv;*.mp4;*.flv|All Files|*.*");
 const QString ListFilter = QStringLiteral("Ruxo File List File (*.rfl)|*.rfl");
 const QString WorksDone = QStringLiteral("Congratulations, works done!");
+// The video files a folder stands for, by the extensions of the Add dialog's first filter entry.
+const QStringList VideoPatterns{"*.mpg", "*.mpeg", "*.wmv", "*.avi", "*.vob",
+                                "*.mov", "*.mp2",  "*.mpv", "*.mp4", "*.flv"};
+
+// What is remembered between runs.
+const QString AddFolderKey = QStringLiteral("dialogs/addFolder");
+const QString ImportFolderKey = QStringLiteral("dialogs/importFolder");
+const QString ExportFolderKey = QStringLiteral("dialogs/exportFolder");
+const QString AddFormatKey = QStringLiteral("add/format");
+const QString AddOutputFolderKey = QStringLiteral("add/outputFolder");
+
+// A remembered folder that still exists, else empty (the dialog's own default).
+QString RememberedFolder(const QString& key) {
+    const QString folder = TSettingsStore::Value(key).toString();
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
+}
+
+void RememberFolderOf(const QString& key, const QString& file) {
+    TSettingsStore::SetValue(key, QFileInfo(file).absolutePath());
+}
+
+bool HasLocalFiles(const QMimeData* mime) {
+    if (!mime || !mime->hasUrls())
+        return false;
+    for (const QUrl& url : mime->urls())
+        if (url.isLocalFile())
+            return true;
+    return false;
+}
+
+QString TitleText() {
+    return QGuiApplication::applicationDisplayName();
+}
 
 void SetLabelColor(QLabel* label, TColor color) {
     QPalette palette = label->palette();
@@ -113,7 +156,72 @@ bool RunInProgress() {
     return BatchDriver && !BatchDriver->IsIdle();
 }
 
+// The folder a row's output went to, or goes to.
+QString OutputFolderOf(const TItemData& item) {
+    if (item.Outcome && !item.Outcome->OutputFile.isEmpty())
+        return QFileInfo(item.Outcome->OutputFile).absolutePath() + u'/';
+    return item.OutputFolder.isEmpty() ? DefaultOutputFolder() : item.OutputFolder;
+}
+
+// The converted file of a row, or empty when the row has none.
+QString OutputFileOf(const TItemNodeData* data) {
+    if (!data || data->Status != stConverted || !data->ItemData.Outcome)
+        return QString();
+    return data->ItemData.Outcome->OutputFile;
+}
+
 } // namespace
+
+// Delete on the item list, and files dragged onto it.
+class TListEventFilter : public QObject {
+public:
+    explicit TListEventFilter(TUIHook* hook) : QObject(hook), hook_(hook) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        return hook_->ListEvent(watched, event) || QObject::eventFilter(watched, event);
+    }
+
+private:
+    TUIHook* hook_;
+};
+
+QString MissingFileMessage(const QString& path) {
+    return QStringLiteral("Cannot open file \"%1\". %2")
+        .arg(QFileInfo(path).absoluteFilePath(), QString::fromLocal8Bit(std::strerror(ENOENT)));
+}
+
+QString EndOfRunMessage(quint32 converted, quint32 failed, bool encoderNeverStarted, const QString& encoder) {
+    if (failed == 0)
+        return WorksDone;
+    if (encoderNeverStarted && converted == 0)
+        return QStringLiteral("No file was converted: the encoder could not be started (tried %1).")
+            .arg(encoder);
+    const quint32 total = converted + failed;
+    return QStringLiteral("%1 of %2 %3 converted. %4 failed: hover over a red row to see why.")
+        .arg(converted)
+        .arg(total)
+        .arg(total == 1 ? QStringLiteral("file") : QStringLiteral("files"))
+        .arg(failed);
+}
+
+QStringList DroppedFiles(const QList<QUrl>& urls) {
+    QStringList files;
+    for (const QUrl& url : urls)
+        if (url.isLocalFile() && !url.toLocalFile().isEmpty())
+            files << url.toLocalFile();
+    return files;
+}
+
+QStringList VideoFilesIn(const QString& folder) {
+    QDir dir(folder);
+    QStringList files;
+    const QStringList names =
+        dir.entryList(VideoPatterns, QDir::Files | QDir::Readable | QDir::Hidden, QDir::Name);
+    for (const QString& name : names)
+        files << dir.absoluteFilePath(name);
+    return files;
+}
 
 QString CountText(quint32 total, quint32 finished) {
     return QString::asprintf("%u files, finished %u of %u", total, finished, total);
@@ -210,6 +318,27 @@ void TUIHook::Setup() {
     BatchDriver->OnTimer = Guarded([this](TCommand* sender) { ConvertTick(sender); });
     // 10. The list file manager.
     SaveManager = new TSaveManager(w->VirtualStringTree1);
+
+    // Beyond the window's design: the item menu's output entries, the Delete key, files dropped
+    // on the list, and telling apart a run whose encoder never started.
+    connect(w->pmiOpenFolder, &QAction::triggered, this,
+            Guarded([this, w] { OpenOutputFolder(w->pmiOpenFolder); }));
+    connect(w->pmiShowOutput, &QAction::triggered, this,
+            Guarded([this, w] { ShowOutputFile(w->pmiShowOutput); }));
+    connect(w->PopupMenu1, &QMenu::aboutToShow, this, Guarded([this] { PrepareItemMenu(); }));
+    auto* listEvents = new TListEventFilter(this);
+    w->VirtualStringTree1->installEventFilter(listEvents);
+    w->VirtualStringTree1->viewport()->installEventFilter(listEvents);
+    w->VirtualStringTree1->setAcceptDrops(true);
+    w->VirtualStringTree1->viewport()->setAcceptDrops(true);
+    if (TDosCommand* runner = BatchDriver->Runner()) {
+        runner->OnTerminated = [this, ended = runner->OnTerminated](TDosCommand* sender, quint32 exitCode) {
+            ++launched_;
+            notStarted_ += exitCode == DOS_COMMAND_NOT_STARTED;
+            if (ended)
+                ended(sender, exitCode);
+        };
+    }
 }
 
 void TUIHook::SetIdleState() {
@@ -233,16 +362,30 @@ void TUIHook::SetConvertingState() {
 }
 
 void TUIHook::AddFiles(QObject*) {
-    QList<QByteArray> files;
-    const QStringList chosen = Dialogs().GetOpenFileNames(mainDlg, AddFilter);
-    for (const QString& path : chosen)
-        files << path.toUtf8();
+    const QStringList chosen = Dialogs().GetOpenFileNames(mainDlg, AddFilter, RememberedFolder(AddFolderKey));
+    if (!chosen.isEmpty())
+        RememberFolderOf(AddFolderKey, chosen.constFirst());
     // Repaint what the file dialog uncovered before the next dialog opens.
     QCoreApplication::sendPostedEvents(mainDlg, QEvent::UpdateRequest);
+    AddChosenFiles(chosen);
+}
+
+void TUIHook::AddChosenFiles(const QStringList& chosen) {
     if (!chosen.isEmpty()) {
+        QList<QByteArray> files;
+        for (const QString& path : chosen)
+            files << path.toUtf8();
         // The dialog goes also when an error ends the steps below.
         std::unique_ptr<TaddDlg> addDlg(new TaddDlg(mainDlg));
         addDlg->MyListBox1->addItems(chosen);
+        // The format and folder chosen last time, where they still apply.
+        bool known = false;
+        const int format = TSettingsStore::Value(AddFormatKey).toInt(&known);
+        if (known && format >= 0 && format < addDlg->ComboBox1->count())
+            addDlg->ComboBox1->setCurrentIndex(format);
+        const QString folder = TSettingsStore::Value(AddOutputFolderKey).toString();
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            addDlg->etDirectory->setText(folder.endsWith(u'/') ? folder : folder + u'/');
         // "file count", "format", "save to" and the two hints, in this order: the dialog rewrites
         // the second and third line by position.
         addDlg->WriteInformation();
@@ -253,6 +396,8 @@ void TUIHook::AddFiles(QObject*) {
             for (const QByteArray& file : files)
                 ItemManager->AddItem(file, formatIndex, outputFolder);
             TreeManager->AddItems(files);
+            TSettingsStore::SetValue(AddFormatKey, formatIndex);
+            TSettingsStore::SetValue(AddOutputFolderKey, QString::fromUtf8(outputFolder));
         }
     }
     RefreshCount(0);
@@ -262,11 +407,22 @@ void TUIHook::ConvertItems(QObject*) {
     // A run that is still winding down after Stop must end before the next one starts.
     if (mainDlg->VirtualStringTree1->TotalCount() == 0 || RunInProgress())
         return;
+    // Without an encoder nothing starts and no row changes.
+    if (TCommand::FindEncoder().isEmpty()) {
+        Dialogs().ShowMessage(mainDlg, TCommand::EncoderMissingMessage(), TitleText(),
+                              TDialogSeam::miCritical);
+        return;
+    }
+    stopRequested_ = false;
+    launched_ = 0;
+    notStarted_ = 0;
     SetConvertingState();
     BatchDriver->Start();
 }
 
 void TUIHook::StopConvert(QObject*) {
+    // A stop that hits the last item still ends the run as a stop for the user.
+    stopRequested_ = true;
     BatchDriver->Stop();
 }
 
@@ -291,19 +447,33 @@ void TUIHook::ShowProperties(QObject*) {
 void TUIHook::ImportList(QObject*) {
     if (RunInProgress())
         return;
-    const QString path = Dialogs().GetOpenFileName(mainDlg, ListFilter);
+    const QString path = Dialogs().GetOpenFileName(mainDlg, ListFilter, RememberedFolder(ImportFolderKey));
     if (path.isEmpty())
         return;
-    SaveManager->Import(path);
+    RememberFolderOf(ImportFolderKey, path);
+    ImportListFile(path);
+}
+
+void TUIHook::ImportListFile(const QString& path) {
+    try {
+        SaveManager->Import(path);
+    } catch (...) {
+        // Rows read before a damaged part stay, and the label counts them.
+        RefreshCount(0);
+        throw;
+    }
     RefreshCount(0);
+    if (!QFileInfo::exists(path))
+        throw EFOpenError(MissingFileMessage(path));
 }
 
 void TUIHook::ExportList(QObject*) {
     if (!BatchDriver->Stopped() || mainDlg->VirtualStringTree1->TotalCount() == 0)
         return;
-    const QString path = Dialogs().GetSaveFileName(mainDlg, ListFilter);
+    const QString path = Dialogs().GetSaveFileName(mainDlg, ListFilter, RememberedFolder(ExportFolderKey));
     if (path.isEmpty())
         return;
+    RememberFolderOf(ExportFolderKey, path);
     SaveManager->Export(ListFileName(path));
 }
 
@@ -326,9 +496,24 @@ void TUIHook::ConvertProgress(TCommand*, quint32 percent) {
 
 void TUIHook::ConvertComplete(TCommand*, bool stopped) {
     SetIdleState();
-    if (!stopped)
-        Dialogs().ShowMessage(mainDlg, WorksDone, QGuiApplication::applicationDisplayName(),
-                              TDialogSeam::miInformation);
+    const bool stopRequested = std::exchange(stopRequested_, false);
+    if (!stopped && !stopRequested) {
+        // Every row took part in a run that was not stopped, and no row can change during a run.
+        quint32 converted = 0, failed = 0;
+        const TVirtualStringTree* tree = mainDlg->VirtualStringTree1;
+        for (TVirtualNode* node = tree->GetFirst(); node; node = tree->GetNextSibling(node)) {
+            const qint32 status = tree->GetNodeData(node)->Status;
+            converted += status == stConverted;
+            failed += status != stConverted;
+        }
+        const bool neverStarted = launched_ > 0 && notStarted_ == launched_;
+        Dialogs().ShowMessage(
+            mainDlg,
+            EndOfRunMessage(converted, failed, neverStarted, QString::fromUtf8(BatchDriver->EncoderPath())),
+            TitleText(), failed == 0 ? TDialogSeam::miInformation : TDialogSeam::miWarning);
+    }
+    if (!pendingFiles_.isEmpty())
+        OpenPendingFiles();
 }
 
 void TUIHook::ConvertTick(TCommand*) {
@@ -354,5 +539,133 @@ bool TQuelvidApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 void TUIHook::OpenFiles(const QStringList& paths) {
-    Q_UNUSED(paths);
+    if (paths.isEmpty())
+        return;
+    // During a run the files wait for its end, as Add waits; while a dialog is open, for it to close.
+    if (RunInProgress() || QApplication::activeModalWidget()) {
+        pendingFiles_ += paths;
+        if (!RunInProgress())
+            OpenPendingFiles();
+        return;
+    }
+    QStringList videos;
+    QStringList problems;
+    for (const QString& given : paths) {
+        const QFileInfo info(given);
+        const QString path = info.absoluteFilePath();
+        if (info.isDir()) {
+            const QStringList inside = VideoFilesIn(path);
+            if (inside.isEmpty())
+                problems << QStringLiteral("The folder \"%1\" holds no video files.").arg(path);
+            videos << inside;
+        } else if (path.endsWith(QStringLiteral(".rfl"), Qt::CaseInsensitive)) {
+            try {
+                ImportListFile(path);
+            } catch (const std::exception& error) {
+                problems << QString::fromUtf8(error.what());
+            }
+        } else if (!info.exists()) {
+            problems << MissingFileMessage(path);
+        } else {
+            videos << path;
+        }
+    }
+    if (!problems.isEmpty())
+        ShowCommandError(problems.join(QStringLiteral("\n\n")));
+    if (!videos.isEmpty())
+        AddChosenFiles(videos);
+}
+
+void TUIHook::OpenPendingFiles() {
+    if (pendingScheduled_)
+        return;
+    pendingScheduled_ = true;
+    // From the event loop, so that a driver callback or a drop has returned before a dialog opens;
+    // a dialog still open is waited for.
+    const int delay = QApplication::activeModalWidget() ? 200 : 0;
+    QTimer::singleShot(delay, this, Guarded([this] {
+                           pendingScheduled_ = false;
+                           if (RunInProgress())
+                               return; // the end of the run brings them back
+                           OpenFiles(std::exchange(pendingFiles_, QStringList()));
+                       }));
+}
+
+TVirtualNode* TUIHook::ItemMenuRow() const {
+    const TVirtualStringTree* tree = mainDlg->VirtualStringTree1;
+    TVirtualNode* row = tree->GetFirstSelected();
+    return row ? row : tree->FocusedNode();
+}
+
+void TUIHook::PrepareItemMenu() {
+    const TItemNodeData* data = mainDlg->VirtualStringTree1->GetNodeData(ItemMenuRow());
+    mainDlg->pmiShowOutput->setVisible(!OutputFileOf(data).isEmpty());
+}
+
+void TUIHook::OpenOutputFolder(QObject*) {
+    if (RunInProgress())
+        return;
+    const TItemNodeData* data = mainDlg->VirtualStringTree1->GetNodeData(ItemMenuRow());
+    const QString folder = data ? OutputFolderOf(data->ItemData) : DefaultOutputFolder();
+    // The default folder is the program's own to make; a folder the user chose is not.
+    if (folder == DefaultOutputFolder())
+        QDir().mkpath(folder);
+    if (!QFileInfo(folder).isDir())
+        throw EFOpenError(MissingFileMessage(folder));
+    Desktop().OpenUrl(QUrl::fromLocalFile(folder));
+}
+
+void TUIHook::ShowOutputFile(QObject*) {
+    if (RunInProgress())
+        return;
+    const QString file = OutputFileOf(mainDlg->VirtualStringTree1->GetNodeData(ItemMenuRow()));
+    if (file.isEmpty())
+        return;
+    if (!QFileInfo::exists(file))
+        throw EFOpenError(MissingFileMessage(file));
+    Desktop().ShowFile(file);
+}
+
+bool TUIHook::ListEvent(QObject* watched, QEvent* event) {
+    TVirtualStringTree* tree = mainDlg ? mainDlg->VirtualStringTree1 : nullptr;
+    if (!tree)
+        return false;
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (watched != tree || key->key() != Qt::Key_Delete ||
+            (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        Guarded([this] { DeleteItems(mainDlg->pmiDelete); })();
+        return true;
+    }
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        if (watched != tree->viewport())
+            return false;
+        // Ignored during a run: the pointer shows that nothing can be dropped.
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (!RunInProgress() && HasLocalFiles(drag->mimeData()))
+            drag->acceptProposedAction();
+        else
+            drag->ignore();
+        return true;
+    }
+    case QEvent::Drop: {
+        if (watched != tree->viewport())
+            return false;
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (RunInProgress() || !HasLocalFiles(drop->mimeData())) {
+            drop->ignore();
+            return true;
+        }
+        const QStringList files = DroppedFiles(drop->mimeData()->urls());
+        drop->acceptProposedAction();
+        // The drop ends before any dialog opens, so the dragging program is not kept waiting.
+        QTimer::singleShot(0, this, Guarded([this, files] { OpenFiles(files); }));
+        return true;
+    }
+    default:
+        return false;
+    }
 }

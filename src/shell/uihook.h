@@ -1,15 +1,18 @@
 #pragma once
 
 #include <QApplication>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <exception>
 #include <type_traits>
 #include <utility>
 
 class TCommand;
 class QWidget;
+struct TVirtualNode;
 
 // The two web pages the main window opens.
 namespace WebPages {
@@ -23,6 +26,19 @@ QString CountText(quint32 total, quint32 finished);
 QString TimestampText(qint64 seconds);
 // A list file name as Export writes it: ".rfl" appended unless the name already ends in exactly ".rfl".
 QString ListFileName(const QString& chosen);
+
+// The message for a file handed to the program that does not exist, as everywhere else:
+// "Cannot open file "%s". No such file or directory".
+QString MissingFileMessage(const QString& path);
+// What a run says when it has ended without a stop: the congratulation when every item converted,
+// else how many converted and how many failed; a run whose encoder never started names the encoder
+// it tried.
+QString EndOfRunMessage(quint32 converted, quint32 failed, bool encoderNeverStarted, const QString& encoder);
+// The files and folders a drop on the item list stands for; addresses that are not local files are
+// left out. OpenFiles takes them from there.
+QStringList DroppedFiles(const QList<QUrl>& urls);
+// The video files directly inside a folder (by the Add dialog's extensions, any letter case), sorted by name.
+QStringList VideoFilesIn(const QString& folder);
 
 // Shows an error that ended a command, as a message box owned by the main window.
 void ShowCommandError(const QString& message);
@@ -80,8 +96,10 @@ public:
     void OpenUpdatePage(QObject* sender);
 
     // Files handed to the program from outside (its command line, a second start, a drop): list
-    // files (.rfl) are imported in the order given; every other file opens the Add Files dialog with
-    // those files listed. While a run is in progress the files wait until it has ended.
+    // files (.rfl) are imported in the order given; every other file opens the Add Files dialog once
+    // with those files listed, a folder standing for the video files directly inside it. A missing
+    // file is reported as everywhere else. While a run is in progress the files wait until it has
+    // ended.
     void OpenFiles(const QStringList& paths);
 
     // Handlers of the batch driver's callbacks.
@@ -91,8 +109,33 @@ public:
 
     void RefreshCount(quint32 finished);
 
+    // The item menu's two extra entries, for the row the menu was opened on (the selected row):
+    // its output folder (the default folder when it has none) and, for a converted row, its file.
+    void OpenOutputFolder(QObject* sender);
+    void ShowOutputFile(QObject* sender);
+
+    // Files that arrived during a run and wait for its end.
+    const QStringList& PendingFiles() const { return pendingFiles_; }
+
 private:
     void BindLabel(QWidget* label, class TImageButton* button);
+    // The Add Files dialog for files already chosen, then one row per file when confirmed.
+    void AddChosenFiles(const QStringList& chosen);
+    // Imports a list file chosen by the user or handed in; a name that does not exist is reported.
+    void ImportListFile(const QString& path);
+    void OpenPendingFiles();
+    // Adjusts the item menu to the row it is opened on.
+    void PrepareItemMenu();
+    TVirtualNode* ItemMenuRow() const;
+    bool ListEvent(QObject* watched, QEvent* event);
+
+    friend class TListEventFilter;
+
+    bool stopRequested_ = false;
+    quint32 launched_ = 0;   // encoder starts asked for in the current run
+    quint32 notStarted_ = 0; // of them, the ones whose encoder could not be started
+    QStringList pendingFiles_;
+    bool pendingScheduled_ = false;
 };
 
 // The application object. Commands are guarded where they are bound; this is the last backstop for

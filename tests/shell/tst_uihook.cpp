@@ -1,4 +1,6 @@
 #include "controls/FSProgressBar.h"
+#include "controls/FlatEditUnit.h"
+#include "controls/MyListBox.h"
 #include "controls/imagebutton.h"
 #include "items/itemManager.h"
 #include "items/treeManager.h"
@@ -9,8 +11,13 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QDragEnterEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QToolButton>
 #include <QUrl>
 
 namespace {
@@ -76,6 +83,23 @@ private slots:
     void damagedListFileShowsItsMessage();
     void webPages();
     void closingDuringARunEndsTheEncoder();
+
+    void endOfRunMessage_data();
+    void endOfRunMessage();
+    void failedItemsAreCountedAtTheEnd();
+    void encoderThatCannotStartIsNamed();
+    void missingEncoderStartsNothing();
+    void importOfAMissingNameSaysSo();
+    void outputEntriesOfTheItemMenu();
+    void deleteKeyRemovesTheSelectedRow();
+    void dropOnTheList_data();
+    void dropOnTheList();
+    void dropDuringARunIsRefused();
+    void openFilesWaitsForTheRunToEnd();
+    void openFilesReportsMissingFiles();
+    void choicesRememberedAcrossRestarts();
+    void damagedSettingsMeanDefaults_data();
+    void damagedSettingsMeanDefaults();
 };
 
 void TestUIHook::countText() {
@@ -292,11 +316,18 @@ void TestUIHook::listCommandsRefusedWhileConverting() {
     QCOMPARE(f.Dialogs.DialogsOpened, opened);
     QCOMPARE(f.List().TotalCount(), 1u);
 
+    // Delete on the keyboard does nothing while converting, as the menu's Delete.
+    f.List().setFocus();
+    QTest::keyClick(&f.List(), Qt::Key_Delete);
+    QCOMPARE(f.List().TotalCount(), 1u);
+
     Click(w->btnStop);
     QTRY_VERIFY_WITH_TIMEOUT(BatchDriver->IsIdle(), 10000);
     QVERIFY(IsIdleState(w));
-    // Stopping the last (only) item ends the run as a whole: the closing message is shown.
+    // A stop that hit the last (only) item is a stop for the user: no closing message.
     QCOMPARE(f.Row(0).Status, stFailed);
+    QTest::qWait(50);
+    QCOMPARE(f.Dialogs.Messages.size(), 0);
 }
 
 void TestUIHook::menuEntriesDeleteAndClear() {
@@ -398,6 +429,427 @@ void TestUIHook::closingDuringARunEndsTheEncoder() {
     QVERIFY(!BatchDriver);
     QTRY_COMPARE_WITH_TIMEOUT(ChildProcesses(), before, 10000);
     QCOMPARE(f.Dialogs.Messages.size(), 0);
+}
+
+void TestUIHook::endOfRunMessage_data() {
+    QTest::addColumn<quint32>("converted");
+    QTest::addColumn<quint32>("failed");
+    QTest::addColumn<bool>("neverStarted");
+    QTest::addColumn<QString>("text");
+    QTest::addRow("all converted") << 6u << 0u << false << WorksDone;
+    QTest::addRow("two of six failed")
+        << 4u << 2u << false << "4 of 6 files converted. 2 failed: hover over a red row to see why.";
+    QTest::addRow("the only file failed")
+        << 0u << 1u << false << "0 of 1 file converted. 1 failed: hover over a red row to see why.";
+    QTest::addRow("encoder never started")
+        << 0u << 3u << true
+        << "No file was converted: the encoder could not be started (tried /opt/q/bin/ffmpeg).";
+}
+
+void TestUIHook::endOfRunMessage() {
+    QFETCH(quint32, converted);
+    QFETCH(quint32, failed);
+    QFETCH(bool, neverStarted);
+    QFETCH(QString, text);
+    QCOMPARE(EndOfRunMessage(converted, failed, neverStarted, "/opt/q/bin/ffmpeg"), text);
+}
+
+// Two good clips and one damaged (a generated clip cut short): a warning that counts them, once.
+void TestUIHook::failedItemsAreCountedAtTheEnd() {
+    TMainWindowFixture f;
+    QStringList clips = MakeClips(f.Encoder, 3, 1);
+    QCOMPARE(clips.size(), 3);
+    QVERIFY(QFile::resize(clips[1], 600));
+    f.AddFiles(clips);
+    Click(f.Window->btnConvert);
+    QTRY_COMPARE_WITH_TIMEOUT(f.Dialogs.Messages.size(), 1, 60000);
+    QCOMPARE(f.Dialogs.Messages[0].Text,
+             QStringLiteral("2 of 3 files converted. 1 failed: hover over a red row to see why."));
+    QCOMPARE(f.Dialogs.Messages[0].Caption, QStringLiteral("Quelvid"));
+    QCOMPARE(f.Dialogs.Messages[0].Icon, TDialogSeam::miWarning);
+    QCOMPARE(f.Row(1).Status, stFailed);
+    QTest::qWait(50);
+    QCOMPARE(f.Dialogs.Messages.size(), 1);
+}
+
+// An encoder file that the system cannot run: every row fails and the end says which file was tried.
+void TestUIHook::encoderThatCannotStartIsNamed() {
+    TMainWindowFixture f(true, false);
+    const QString encoder = f.Encoder.Folder() + QStringLiteral("bin/ffmpeg");
+    QFile broken(encoder);
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("\x7f"
+                 "ELF not really a program");
+    broken.close();
+    QVERIFY(broken.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    f.AddFiles({f.Encoder.Folder() + QStringLiteral("a.avi"), f.Encoder.Folder() + QStringLiteral("b.avi")});
+    Click(f.Window->btnConvert);
+    QTRY_VERIFY_WITH_TIMEOUT(BatchDriver->IsIdle(), 30000);
+    const QString expected =
+        QStringLiteral("No file was converted: the encoder could not be started (tried %1).").arg(encoder);
+    QTRY_VERIFY(std::any_of(f.Dialogs.Messages.cbegin(), f.Dialogs.Messages.cend(),
+                            [&](const auto& m) { return m.Text == expected; }));
+    QCOMPARE(f.Row(0).Status, stFailed);
+    QCOMPARE(f.Row(1).Status, stFailed);
+}
+
+// No bin/ffmpeg and nothing on the PATH: one message naming both places, and no row changes.
+void TestUIHook::missingEncoderStartsNothing() {
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", "");
+    TMainWindowFixture f(true, false);
+    f.AddFiles({"/videos/a.avi", "/videos/b.avi"});
+    Click(f.Window->btnConvert);
+    qputenv("PATH", path);
+    QCOMPARE(f.Dialogs.Messages.size(), 1);
+    QVERIFY2(f.Dialogs.Messages[0].Text.contains(f.Encoder.Folder() + QStringLiteral("bin/ffmpeg")) &&
+                 f.Dialogs.Messages[0].Text.contains(QStringLiteral("PATH")),
+             qPrintable(f.Dialogs.Messages[0].Text));
+    QVERIFY(IsIdleState(f.Window.get()));
+    QVERIFY(BatchDriver->IsIdle());
+    QCOMPARE(f.Row(0).Status, stWaiting);
+    QCOMPARE(f.Row(1).Status, stWaiting);
+    QVERIFY(!f.Row(0).ItemData.Running);
+}
+
+// The import dialog takes a typed name that does not exist; the command then says so.
+void TestUIHook::importOfAMissingNameSaysSo() {
+    TMainWindowFixture f;
+    const QString missing = f.Encoder.Folder() + QStringLiteral("nowhere.rfl");
+    f.Window->lbCount->setText(QString());
+    f.Dialogs.OpenFileNameAnswers << missing;
+    QTest::mouseClick(f.Window->btnImport, Qt::LeftButton);
+    QCOMPARE(f.Window->lbCount->text(), QStringLiteral("0 files, finished 0 of 0"));
+    QCOMPARE(f.Dialogs.Messages.size(), 1);
+    QCOMPARE(f.Dialogs.Messages[0].Text,
+             QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(missing));
+    QCOMPARE(f.List().TotalCount(), 0u);
+}
+
+void TestUIHook::outputEntriesOfTheItemMenu() {
+    TMainWindowFixture f;
+    TmainDlg* w = f.Window.get();
+    const QString chosen = f.Encoder.Folder() + QStringLiteral("chosen/");
+    QVERIFY(QDir().mkpath(chosen));
+    const QString output = f.Encoder.ConvertFolder() + QStringLiteral("clip_2.mp4");
+    QFile file(output);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    f.AddFiles({"/videos/clip.avi", "/videos/other.avi", "/videos/third.avi"});
+    // Row 0 converted to the default folder; row 1 waits for a folder of its own; row 2 failed.
+    f.Row(0).Status = stConverted;
+    f.Row(0).ItemData.Outcome.make().OutputFile = output;
+    f.Row(1).ItemData.OutputFolder = chosen;
+    f.Row(2).Status = stFailed;
+
+    const auto openMenuOn = [&](quint32 row) {
+        f.List().Selected(f.List().NodeAt(row), true);
+        emit w->PopupMenu1->aboutToShow();
+    };
+    openMenuOn(0);
+    QVERIFY(w->pmiShowOutput->isVisible());
+    QVERIFY(w->pmiOpenFolder->isVisible());
+    w->pmiShowOutput->trigger();
+    w->pmiOpenFolder->trigger();
+    QCOMPARE(f.Desktop.ShownFiles, QStringList({output}));
+    QCOMPARE(f.Desktop.OpenedUrls, QList<QUrl>({QUrl::fromLocalFile(f.Encoder.ConvertFolder())}));
+
+    openMenuOn(1);
+    QVERIFY(!w->pmiShowOutput->isVisible());
+    w->pmiOpenFolder->trigger();
+    QCOMPARE(f.Desktop.OpenedUrls.last(), QUrl::fromLocalFile(chosen));
+    openMenuOn(2);
+    QVERIFY(!w->pmiShowOutput->isVisible());
+
+    // The output file is gone: the usual message, nothing handed to the desktop.
+    QVERIFY(QFile::remove(output));
+    openMenuOn(0);
+    w->pmiShowOutput->trigger();
+    QCOMPARE(f.Desktop.ShownFiles.size(), 1);
+    QCOMPARE(f.Dialogs.Messages.size(), 1);
+    QVERIFY(f.Dialogs.Messages[0].Text.startsWith(QStringLiteral("Cannot open file")));
+    // The entries come after the specified ones, with their hints.
+    const QList<QAction*> actions = w->PopupMenu1->actions();
+    QCOMPARE(actions.indexOf(w->pmiOpenFolder), actions.indexOf(w->pmiProperties) + 2);
+    QCOMPARE(w->pmiOpenFolder->statusTip(), QStringLiteral("open the folder of the output"));
+    QCOMPARE(w->pmiShowOutput->statusTip(), QStringLiteral("show the converted file"));
+}
+
+void TestUIHook::deleteKeyRemovesTheSelectedRow() {
+    TMainWindowFixture f;
+    f.AddFiles({"/videos/a.avi", "/videos/b.avi", "/videos/c.avi"});
+    f.List().setFocus();
+    f.List().Selected(f.List().NodeAt(1), true);
+    f.Window->lbCount->setText(QString());
+    QTest::keyClick(&f.List(), Qt::Key_Delete);
+    QCOMPARE(f.List().TotalCount(), 2u);
+    QCOMPARE(f.Row(1).ItemData.FileName, QStringLiteral("/videos/c.avi"));
+    QCOMPARE(f.Window->lbCount->text(), QStringLiteral("2 files, finished 0 of 2"));
+    // Other keys, and Delete with a modifier, leave the list alone.
+    f.List().Selected(f.List().NodeAt(0), true);
+    QTest::keyClick(&f.List(), Qt::Key_Backspace);
+    QTest::keyClick(&f.List(), Qt::Key_Delete, Qt::ShiftModifier);
+    QCOMPARE(f.List().TotalCount(), 2u);
+}
+
+namespace {
+
+// Plays a drag of `urls` onto the list's viewport: enter, move, drop. Returns whether the enter was
+// accepted; `dropped` tells whether the drop was.
+bool DragOnto(TVirtualStringTree& list, const QList<QUrl>& urls, bool* dropped = nullptr) {
+    QMimeData mime;
+    mime.setUrls(urls);
+    const QPoint at(200, 20);
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::LinkAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list.viewport(), &enter);
+    QDragMoveEvent move(at, Qt::CopyAction | Qt::LinkAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list.viewport(), &move);
+    QDropEvent drop(at, Qt::CopyAction | Qt::LinkAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list.viewport(), &drop);
+    if (dropped)
+        *dropped = drop.isAccepted();
+    return enter.isAccepted() && move.isAccepted();
+}
+
+void WriteFile(const QString& path, const QByteArray& content = "x") {
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(content);
+}
+
+QByteArray ListFileOf(const QStringList& names) {
+    QByteArray text = "<?xml version=\"1.0\"?>\r\n<list>\r\n";
+    for (const QString& name : names)
+        text += "<item><filename>" + name.toUtf8() + "</filename><format>1</format><path/></item>\r\n";
+    return text + "</list>\r\n";
+}
+
+} // namespace
+
+void TestUIHook::dropOnTheList_data() {
+    QTest::addColumn<QStringList>("files"); // created in a fresh folder; "dir/" makes a folder
+    QTest::addColumn<QStringList>("dropped");
+    QTest::addColumn<QStringList>("listed"); // in the Add Files dialog; empty: no dialog
+    QTest::addColumn<QStringList>("rows");   // file names of the rows afterwards
+    QTest::addRow("two files, as if picked")
+        << QStringList{"b.avi", "a.mov"} << QStringList{"b.avi", "a.mov"} << QStringList{"b.avi", "a.mov"}
+        << QStringList{"b.avi", "a.mov"};
+    QTest::addRow("a folder: its videos by name, nothing else")
+        << QStringList{"v/", "v/b.avi", "v/A.MP4", "v/c.txt", "v/sub/", "v/sub/d.avi"} << QStringList{"v"}
+        << QStringList{"v/A.MP4", "v/b.avi"} << QStringList{"v/A.MP4", "v/b.avi"};
+    QTest::addRow("a list file is imported") << QStringList{"saved.rfl"} << QStringList{"saved.rfl"}
+                                             << QStringList{} << QStringList{"one.avi", "two.avi"};
+    QTest::addRow("a list file and a video")
+        << QStringList{"saved.rfl", "c.flv"} << QStringList{"c.flv", "saved.rfl"} << QStringList{"c.flv"}
+        << QStringList{"one.avi", "two.avi", "c.flv"};
+}
+
+void TestUIHook::dropOnTheList() {
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, dropped);
+    QFETCH(QStringList, listed);
+    QFETCH(QStringList, rows);
+    TMainWindowFixture f;
+    QTemporaryDir dir;
+    const QString base = dir.path() + u'/';
+    for (const QString& name : files) {
+        if (name.endsWith(u'/'))
+            QVERIFY(QDir().mkpath(base + name));
+        else if (name.endsWith(QStringLiteral(".rfl")))
+            WriteFile(base + name, ListFileOf({base + "one.avi", base + "two.avi"}));
+        else
+            WriteFile(base + name);
+    }
+    QList<QUrl> urls;
+    for (const QString& name : dropped)
+        urls << QUrl::fromLocalFile(base + name);
+    urls << QUrl(QStringLiteral("https://example.org/remote.avi"));
+
+    QStringList shown;
+    if (!listed.isEmpty())
+        TMainWindowFixture::OnNextModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<TaddDlg*>(modal);
+            QVERIFY(dialog);
+            for (int i = 0; i < dialog->MyListBox1->count(); ++i)
+                shown << dialog->MyListBox1->item(i)->text();
+            QTest::mouseClick(dialog->btnOk, Qt::LeftButton);
+        });
+    bool accepted = false;
+    QVERIFY(DragOnto(f.List(), urls, &accepted));
+    QVERIFY(accepted);
+    QStringList expectedRows;
+    for (const QString& name : rows)
+        expectedRows << base + name;
+    QTRY_COMPARE(f.List().TotalCount(), quint32(rows.size()));
+    QStringList actualRows;
+    for (quint32 i = 0; i < f.List().TotalCount(); ++i)
+        actualRows << f.Row(i).ItemData.FileName;
+    QCOMPARE(actualRows, expectedRows);
+    QStringList expectedListed;
+    for (const QString& name : listed)
+        expectedListed << base + name;
+    QCOMPARE(shown, expectedListed);
+    QCOMPARE(f.Dialogs.Messages.size(), 0);
+    QCOMPARE(f.Window->lbCount->text(), CountText(rows.size(), 0));
+    // Addresses that are not local files are not offered for dropping.
+    QVERIFY(!DragOnto(f.List(), {QUrl(QStringLiteral("https://example.org/remote.avi"))}));
+}
+
+void TestUIHook::dropDuringARunIsRefused() {
+    TMainWindowFixture f;
+    const QStringList clips = MakeClips(f.Encoder, 1, 20);
+    QCOMPARE(clips.size(), 1);
+    f.AddFiles(clips, TEncoderFixture::fmtRealTime);
+    Click(f.Window->btnConvert);
+    QVERIFY(!BatchDriver->IsIdle());
+    bool dropped = true;
+    QVERIFY(!DragOnto(f.List(), {QUrl::fromLocalFile(clips[0])}, &dropped));
+    QVERIFY(!dropped);
+    Click(f.Window->btnStop);
+    QTRY_VERIFY_WITH_TIMEOUT(BatchDriver->IsIdle(), 10000);
+    QTest::qWait(50);
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(f.List().TotalCount(), 1u);
+    QVERIFY(f.Window->UIHook()->PendingFiles().isEmpty());
+}
+
+// Files handed in during a run wait for its end, then are taken as usual: nothing is lost.
+void TestUIHook::openFilesWaitsForTheRunToEnd() {
+    TMainWindowFixture f;
+    const QStringList clips = MakeClips(f.Encoder, 1, 20);
+    QCOMPARE(clips.size(), 1);
+    f.AddFiles(clips, TEncoderFixture::fmtRealTime);
+    const QString list = f.Encoder.Folder() + QStringLiteral("waiting.rfl");
+    WriteFile(list, ListFileOf({"/videos/x.avi"}));
+    Click(f.Window->btnConvert);
+    f.Window->UIHook()->OpenFiles({list, clips[0]});
+    QCOMPARE(f.List().TotalCount(), 1u);
+    QCOMPARE(f.Window->UIHook()->PendingFiles(), QStringList({list, clips[0]}));
+    QStringList shown;
+    TMainWindowFixture::OnNextModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<TaddDlg*>(modal);
+        QVERIFY(dialog);
+        shown << dialog->MyListBox1->item(0)->text();
+        QTest::mouseClick(dialog->btnOk, Qt::LeftButton);
+    });
+    Click(f.Window->btnStop);
+    QTRY_COMPARE_WITH_TIMEOUT(f.List().TotalCount(), 3u, 10000);
+    QCOMPARE(f.Row(1).ItemData.FileName, QStringLiteral("/videos/x.avi"));
+    QCOMPARE(f.Row(2).ItemData.FileName, clips[0]);
+    QCOMPARE(shown, QStringList({clips[0]}));
+    QVERIFY(f.Window->UIHook()->PendingFiles().isEmpty());
+}
+
+void TestUIHook::openFilesReportsMissingFiles() {
+    TMainWindowFixture f;
+    const QString here = f.Encoder.Folder() + QStringLiteral("here.avi");
+    WriteFile(here);
+    const QString gone = f.Encoder.Folder() + QStringLiteral("gone.avi");
+    const QString goneList = f.Encoder.Folder() + QStringLiteral("gone.rfl");
+    TMainWindowFixture::OnNextModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<TaddDlg*>(modal);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->MyListBox1->count(), 1);
+        QTest::mouseClick(dialog->btnOk, Qt::LeftButton);
+    });
+    f.Window->UIHook()->OpenFiles({gone, here, goneList});
+    QCOMPARE(f.List().TotalCount(), 1u);
+    QCOMPARE(f.Row(0).ItemData.FileName, here);
+    QCOMPARE(f.Dialogs.Messages.size(), 1);
+    QCOMPARE(f.Dialogs.Messages[0].Text,
+             QStringLiteral("Cannot open file \"%1\". No such file or directory\n\n"
+                            "Cannot open file \"%2\". No such file or directory")
+                 .arg(gone, goneList));
+}
+
+void TestUIHook::choicesRememberedAcrossRestarts() {
+    TMainWindowFixture f;
+    QTemporaryDir videos, lists, exports, output;
+    const QString clip = videos.path() + QStringLiteral("/a.avi");
+    WriteFile(clip);
+    // Add with the second format and a folder picked in the dialog.
+    f.Dialogs.OpenFileNamesAnswers << QStringList{clip};
+    f.Dialogs.FolderAnswers << output.path();
+    TMainWindowFixture::OnNextModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<TaddDlg*>(modal);
+        QVERIFY(dialog);
+        dialog->ComboBox1->setCurrentIndex(1);
+        QTest::mouseClick(dialog->btDirectory, Qt::LeftButton);
+        QTest::mouseClick(dialog->btnOk, Qt::LeftButton);
+    });
+    Click(f.Window->btnAdd);
+    QCOMPARE(f.List().TotalCount(), 1u);
+    f.Dialogs.SaveFileNameAnswers << exports.path() + QStringLiteral("/saved");
+    QTest::mouseClick(f.Window->btnExport, Qt::LeftButton);
+    f.Dialogs.OpenFileNameAnswers << exports.path() + QStringLiteral("/saved.rfl");
+    QTest::mouseClick(f.Window->btnImport, Qt::LeftButton);
+    QCOMPARE(f.List().TotalCount(), 2u);
+    // A first start knew nothing: every dialog started in its own default.
+    QCOMPARE(f.Dialogs.InitialFolders, QStringList({"", "", "", ""}));
+
+    f.Restart();
+    f.Dialogs.InitialFolders.clear();
+    f.Dialogs.OpenFileNamesAnswers << QStringList{clip};
+    int format = -1;
+    QString folder;
+    TMainWindowFixture::OnNextModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<TaddDlg*>(modal);
+        QVERIFY(dialog);
+        format = dialog->ComboBox1->currentIndex();
+        folder = dialog->etDirectory->text();
+        QCOMPARE(dialog->Memo1->Lines().value(2), QStringLiteral("save to: ") + output.path() + u'/');
+        QTest::mouseClick(dialog->btnCancel, Qt::LeftButton);
+    });
+    Click(f.Window->btnAdd);
+    QCOMPARE(format, 1);
+    QCOMPARE(folder, output.path() + u'/');
+    QTest::mouseClick(f.Window->btnImport, Qt::LeftButton);
+    QTest::mouseClick(f.Window->btnExport, Qt::LeftButton); // the list is empty: no dialog
+    QCOMPARE(f.Dialogs.InitialFolders, QStringList({videos.path(), exports.path()}));
+}
+
+void TestUIHook::damagedSettingsMeanDefaults_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addRow("binary garbage") << QByteArray::fromHex("00ff5b5b5b013d0afe80") + "add/format=zz" +
+                                           QByteArray(1, '\0');
+    QTest::addRow("format out of range, folder gone")
+        << QByteArray("[add]\nformat=7\noutputFolder=/no/such/folder/\n[dialogs]\naddFolder=/no/such/\n");
+    QTest::addRow("format not a number") << QByteArray("[add]\nformat=second\n");
+    QTest::addRow("negative format") << QByteArray("[add]\nformat=-3\n");
+}
+
+void TestUIHook::damagedSettingsMeanDefaults() {
+    QFETCH(QByteArray, content);
+    TMainWindowFixture f(true, true, content);
+    int format = -1;
+    QString folder = "unset";
+    f.Dialogs.OpenFileNamesAnswers << QStringList{"/videos/a.avi"};
+    TMainWindowFixture::OnNextModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<TaddDlg*>(modal);
+        QVERIFY(dialog);
+        format = dialog->ComboBox1->currentIndex();
+        folder = dialog->etDirectory->text();
+        QTest::mouseClick(dialog->btnOk, Qt::LeftButton);
+    });
+    Click(f.Window->btnAdd);
+    QCOMPARE(format, 0);
+    QCOMPARE(folder, QString());
+    QCOMPARE(f.Dialogs.InitialFolders, QStringList({""}));
+    QCOMPARE(f.List().TotalCount(), 1u);
+    QCOMPARE(f.Dialogs.Messages.size(), 0);
+    // What this run chose is written, and read back by the next start.
+    f.Restart();
+    f.AddFiles({"/videos/b.avi"}, 1);
+    f.Restart();
+    TMainWindowFixture::OnNextModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<TaddDlg*>(modal);
+        QVERIFY(dialog);
+        format = dialog->ComboBox1->currentIndex();
+        QTest::mouseClick(dialog->btnCancel, Qt::LeftButton);
+    });
+    f.Dialogs.OpenFileNamesAnswers << QStringList{"/videos/c.avi"};
+    Click(f.Window->btnAdd);
+    QCOMPARE(format, 1);
 }
 
 QTEST_MAIN(TestUIHook)
