@@ -6,78 +6,63 @@
 # Exits 77 (skipped) when the desktop tools are missing; it installs nothing.
 set -u
 program=$1
-artefacts=$2
+source "$(dirname "$0")/../common/desktop.sh"
+desktop_begin "$2"
 
-for tool in xvfb-run xdotool import compare; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "SKIP: '$tool' is not installed; the desktop smoke test needs xvfb-run, xdotool and ImageMagick."
-        exit 77
-    fi
-done
-
-if [ -z "${QUELVID_SMOKE_INNER:-}" ]; then
-    mkdir -p "$artefacts"
-    exec env QUELVID_SMOKE_INNER=1 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
-        "$0" "$program" "$artefacts"
-fi
-
-work=$(mktemp -d)
-pid=""
-cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*"
-    timeout 10 import -window root "$artefacts/failure.png" 2>/dev/null
-    exit 1
-}
-
-clip="$work/smoke clip.avi"
+clip="$DESKTOP_WORK/smoke clip.avi"
 printf 'not really a video' >"$clip"
 
-"$program" &
-pid=$!
+desktop_launch "$program"
 
-main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quelvid$' | head -n1)
-[ -n "$main" ] || fail "the main window did not appear"
-eval "$(timeout 5 xdotool getwindowgeometry --shell "$main")"
-[ "$WIDTH" = 861 ] && [ "$HEIGHT" = 529 ] || fail "main window is ${WIDTH}x${HEIGHT}, not 861x529"
-sleep 0.5
-timeout 10 import -window root "$artefacts/before.png" || fail "no screenshot"
+main=$(desktop_wait_window -t 60 --name '^Quelvid$') || desktop_fail "the main window did not appear"
+desktop_geometry "$main" || desktop_fail "the main window has no geometry"
+[ "$WIDTH" = 861 ] && [ "$HEIGHT" = 529 ] || desktop_fail "main window is ${WIDTH}x${HEIGHT}, not 861x529"
+desktop_shot_settled "$DESKTOP_ARTEFACTS/before.png" || desktop_fail "the main window never stopped changing"
 
 # The first row of the item list: the list panel at (16, 136), the list 40 below its top, inside a
 # 5-pixel margin; one row is 25 pixels high.
 row="700x25+$((X + 21))+$((Y + 181))"
-convert "$artefacts/before.png" -crop "$row" +repage "$work/row-before.png"
+desktop_crop "$DESKTOP_ARTEFACTS/before.png" "$row" "$DESKTOP_WORK/row-before.png"
 
-# The Add caption ("Add" at 60, 96) acts as part of its button.
-timeout 5 xdotool mousemove --window "$main" 72 104 click 1
-
-dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^Open$' | head -n1)
-[ -n "$dialog" ] || fail "the file dialog did not open"
-timeout 5 xdotool windowfocus --sync "$dialog"
-sleep 0.5
-timeout 20 xdotool type --delay 10 "$clip"
-timeout 5 xdotool key Return
-
-add=$(timeout 20 xdotool search --sync --onlyvisible --name '^Add Files$' | head -n1)
-[ -n "$add" ] || fail "the Add Files dialog did not open"
-timeout 5 xdotool windowfocus --sync "$add"
-sleep 0.5
-timeout 5 xdotool key alt+o
-
-for _ in $(seq 50); do
-    timeout 5 xdotool search --onlyvisible --name '^Add Files$' >/dev/null || break
-    sleep 0.1
+# The Add caption ("Add" at 60, 96) acts as part of its button. A window that has just been mapped
+# may not take a click yet, so the click is repeated until the dialog opens; once it is open the
+# main window is blocked and a repeated click does nothing.
+dialog=""
+for _ in 1 2 3 4 5 6; do
+    desktop_click "$main" 72 104
+    dialog=$(desktop_wait_window -t 10 --name '^Open$') && break
 done
-sleep 0.5
-timeout 10 import -window root "$artefacts/after.png" || fail "no screenshot"
-convert "$artefacts/after.png" -crop "$row" +repage "$work/row-after.png"
+[ -n "$dialog" ] || desktop_fail "the file dialog did not open"
+
+# Typing into the dialog before its file name box takes keys would lose letters, so type, confirm
+# and, while the dialog is still there, clear the box and try again.
+add=""
+for _ in 1 2 3 4 5; do
+    desktop_focus "$dialog" || continue
+    desktop_key ctrl+a BackSpace
+    desktop_type "$clip"
+    desktop_key Return
+    add=$(desktop_wait_window -t 10 --name '^Add Files$') && break
+    dialog=$(desktop_wait_window -t 1 --name '^Open$') || break
+done
+[ -n "$add" ] || add=$(desktop_wait_window -t 10 --name '^Add Files$') ||
+    desktop_fail "the Add Files dialog did not open"
+
+for _ in 1 2 3 4 5; do
+    desktop_focus "$add" || continue
+    desktop_key alt+o
+    desktop_wait_gone -t 10 --name '^Add Files$' && break
+done
+desktop_wait_gone -t 5 --name '^Add Files$' || desktop_fail "the Add Files dialog did not close on Alt+O"
 
 # Before: an empty row of plain list colour. After: the status picture and the path are drawn there.
-changed=$(compare -metric AE -fuzz 3% "$work/row-before.png" "$work/row-after.png" null: 2>&1)
+row_has_item() {
+    desktop_shot "$DESKTOP_ARTEFACTS/after.png" || return 1
+    desktop_crop "$DESKTOP_ARTEFACTS/after.png" "$row" "$DESKTOP_WORK/row-after.png"
+    changed=$(desktop_changed "$DESKTOP_WORK/row-before.png" "$DESKTOP_WORK/row-after.png")
+    [ "$changed" -gt 200 ] 2>/dev/null
+}
+changed=0
+desktop_poll -t 20 row_has_item || desktop_fail "no item appeared in the list ($changed pixels changed)"
 echo "pixels changed in the first row: $changed"
-[ "${changed%%.*}" -gt 200 ] 2>/dev/null || fail "no item appeared in the list"
-echo "PASS: the item appeared; screenshots in $artefacts"
+desktop_pass "the item appeared; screenshots in $DESKTOP_ARTEFACTS"
