@@ -1,11 +1,80 @@
 #include "shell/SplashForm.h"
+#include "shell/commandLine.h"
 #include "shell/mainForm.h"
+#include "shell/signalHandling.h"
+#include "shell/singleInstance.h"
 #include "shell/uihook.h"
 
+#include <QDir>
+#include <QIcon>
+#include <QTimer>
+
+#include <cstdio>
+
+#ifndef QUELVID_VERSION
+#define QUELVID_VERSION "0"
+#endif
+
+namespace {
+
+QIcon ApplicationIcon() {
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/appicon/%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+// Files from the command line or from a later start: list files are imported, the others offered
+// in the Add Files dialog. The controller holds them back while a run or a dialog is in progress.
+void OpenFiles(TmainDlg* window, const QStringList& files) {
+    if (files.isEmpty())
+        return;
+    Guarded([window, files] {
+        if (TUIHook* hook = window->UIHook())
+            hook->OpenFiles(files);
+    })();
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    // 0. The command line, read before anything needs a display: --help, --version and a wrong
+    //    option answer at once. A Quelvid window already running in this session gets the files.
+    const TCommandLine commandLine = ParseCommandLine(ArgumentsFromArgv(argc, argv));
+    switch (commandLine.Action) {
+    case TCommandLine::TAction::Help:
+        std::fputs(HelpText().toLocal8Bit().constData(), stdout);
+        return 0;
+    case TCommandLine::TAction::Version:
+        std::fputs(VersionText(QStringLiteral(QUELVID_VERSION)).toLocal8Bit().constData(), stdout);
+        return 0;
+    case TCommandLine::TAction::Error:
+        std::fprintf(stderr, "quelvid: %s\n%s", commandLine.Error.toLocal8Bit().constData(),
+                     UsageText().toLocal8Bit().constData());
+        return 2;
+    case TCommandLine::TAction::Run:
+        break;
+    }
+    const QStringList files = AbsoluteFileNames(commandLine.Files, QDir::currentPath());
+    TSingleInstance instance;
+    QString error;
+    switch (instance.HandOver(files, &error)) {
+    case TSingleInstance::THandOver::HandedOver:
+        return 0;
+    case TSingleInstance::THandOver::Failed:
+        std::fprintf(stderr, "quelvid: %s\n", error.toLocal8Bit().constData());
+        return 1;
+    case TSingleInstance::THandOver::NoneRunning:
+        break;
+    }
+
     // 1. The application object and its title.
     TQuelvidApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quelvid"));
+    QApplication::setApplicationVersion(QStringLiteral(QUELVID_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("org.quelvid.Quelvid"));
+    QApplication::setWindowIcon(ApplicationIcon());
+    InstallSignalHandlers();
     // 2. The splash stays up for one second while messages are handled; meanwhile the main window's
     //    pictures and fonts are loaded.
     ShowSplash(1000, GetTickCount, PreloadMainWindow);
@@ -13,9 +82,24 @@ int main(int argc, char** argv) {
     auto* window = new TmainDlg();
     // 4. The splash goes.
     HideSplash();
-    // 5. The event loop shows the main window and returns when it has been closed.
+    // 5. The event loop shows the main window and returns when it has been closed. From now on a
+    //    later start raises this window and hands its files to it.
     window->show();
+    // Queued: the Add Files dialog runs its own event loop, which must not run inside the socket's
+    // handler.
+    QObject::connect(
+        &instance, &TSingleInstance::FilesReceived, window,
+        [window](const QStringList& handed) {
+            RaiseWindow(window);
+            OpenFiles(window, handed);
+        },
+        Qt::QueuedConnection);
+    if (!instance.SocketPath().isEmpty() && !instance.Listen(&error))
+        std::fprintf(stderr, "quelvid: later starts will open a window of their own: %s\n",
+                     error.toLocal8Bit().constData());
+    QTimer::singleShot(0, window, [window, files] { OpenFiles(window, files); });
     const int result = application.exec();
+    instance.Close();
     delete window;
     return result;
 }
