@@ -7,7 +7,7 @@ QUELVID_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 QUELVID_BUILD="${QUELVID_BUILD:-$QUELVID_ROOT/build}"
 
 packages=(build-essential cmake ninja-build qt6-base-dev qt6-svg-dev ffmpeg
-          xvfb xauth xdotool imagemagick x11-apps x11-utils)
+          xvfb xauth xdotool imagemagick x11-apps x11-utils dpkg-dev desktop-file-utils appstream file)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
