@@ -5,8 +5,12 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QPainter>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
@@ -271,6 +275,11 @@ void TMyCustomFlatEdit::keyPressEvent(QKeyEvent* e) {
         QLineEdit::keyPressEvent(e);
         return;
     }
+    if (e->matches(QKeySequence::Paste)) {
+        PasteAdmitted(false);
+        e->accept();
+        return;
+    }
     switch (e->key()) {
     case Qt::Key_Delete:
         e->accept();
@@ -289,6 +298,96 @@ void TMyCustomFlatEdit::keyPressEvent(QKeyEvent* e) {
     if (HandleTypedCharacter(e))
         return;
     QLineEdit::keyPressEvent(e);
+}
+
+QString TMyCustomFlatEdit::Admitted(const QString& text) const {
+    if (valueType_ == evDefault)
+        return text;
+    QString digits;
+    if (valueType_ == evtInteger)
+        for (QChar c : text)
+            if (c >= u'0' && c <= u'9')
+                digits += c;
+    return digits;
+}
+
+// Inserted as one edit of its own, so a single undo takes the whole paste back.
+void TMyCustomFlatEdit::PasteAdmitted(bool selection) {
+    if (isReadOnly())
+        return;
+    const QString kept = Admitted(
+        QGuiApplication::clipboard()->text(selection ? QClipboard::Selection : QClipboard::Clipboard));
+    if (kept.isEmpty())
+        return;
+    insert(kept);
+}
+
+void TMyCustomFlatEdit::contextMenuEvent(QContextMenuEvent* e) {
+    QPointer<QMenu> menu = createStandardContextMenu();
+    if (!menu)
+        return;
+    if (valueType_ != evDefault) {
+        // The standard menu's Paste: named "edit-paste" by newer toolkits, known by its caption here.
+        const QString caption = QCoreApplication::translate("QLineEdit", "&Paste");
+        for (QAction* action : menu->actions()) {
+            if (action->objectName() != QLatin1String("edit-paste") &&
+                action->text().section(u'\t', 0, 0) != caption)
+                continue;
+            disconnect(action, &QAction::triggered, this, nullptr);
+            connect(action, &QAction::triggered, this, [this] { PasteAdmitted(false); });
+            break;
+        }
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(e->globalPos());
+}
+
+void TMyCustomFlatEdit::dropEvent(QDropEvent* e) {
+    if (valueType_ == evDefault || !e->mimeData()->hasText()) {
+        QLineEdit::dropEvent(e);
+        return;
+    }
+    const QString kept = Admitted(e->mimeData()->text());
+    if (kept.isEmpty() || isReadOnly()) {
+        // Nothing to insert: end the drag's caret display and refuse the drop.
+        QDragLeaveEvent leave;
+        QLineEdit::dragLeaveEvent(&leave);
+        e->ignore();
+        return;
+    }
+    QMimeData filtered;
+    filtered.setText(kept);
+    QDropEvent drop(e->position(), e->possibleActions(), &filtered, e->buttons(), e->modifiers(), e->type());
+    drop.setDropAction(e->dropAction());
+    QLineEdit::dropEvent(&drop);
+    e->setDropAction(drop.dropAction());
+    e->setAccepted(drop.isAccepted());
+}
+
+void TMyCustomFlatEdit::mouseReleaseEvent(QMouseEvent* e) {
+    if (valueType_ != evDefault && e->button() == Qt::MiddleButton &&
+        QGuiApplication::clipboard()->supportsSelection()) {
+        // The middle button pastes the selection where the press put the caret.
+        if (!isReadOnly()) {
+            deselect();
+            PasteAdmitted(true);
+        }
+        e->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(e);
+}
+
+void TMyCustomFlatEdit::inputMethodEvent(QInputMethodEvent* e) {
+    if (valueType_ == evDefault) {
+        QLineEdit::inputMethodEvent(e);
+        return;
+    }
+    // No composing text is shown; of a committed text only what the mode keeps goes in.
+    QInputMethodEvent filtered;
+    filtered.setCommitString(Admitted(e->commitString()), e->replacementStart(), e->replacementLength());
+    QLineEdit::inputMethodEvent(&filtered);
+    e->accept();
 }
 
 void TMyCustomFlatEdit::wheelEvent(QWheelEvent* e) {

@@ -61,6 +61,12 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
     void enterEvent(QEnterEvent* e) override;
     void leaveEvent(QEvent* e) override;
+    // Text that arrives other than by typing (pasted by key, context menu or middle button,
+    // dropped, committed by an input method) is held to the same rule as typed characters.
+    void contextMenuEvent(QContextMenuEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
 
 private:
     void UpdateFrame();
@@ -70,6 +76,10 @@ private:
     // Runs a step and shows its failure as a message, as the event loop's default handling does.
     template <typename Step> void GuardedStep(Step step);
     bool HandleTypedCharacter(QKeyEvent* e);
+    // What of an inserted text the mode keeps: all of it in evDefault, its digits in evtInteger,
+    // nothing in evtFloat.
+    QString Admitted(const QString& text) const;
+    void PasteAdmitted(bool selection);
 
     TEditValueType valueType_ = evDefault;
     int minValue_ = 0;

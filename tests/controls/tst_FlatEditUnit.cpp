@@ -3,6 +3,9 @@
 #include "platform/errors.h"
 
 #include <QAbstractItemView>
+#include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QWheelEvent>
@@ -92,6 +95,113 @@ private slots:
         else
             QTest::keyClick(&edit, Qt::Key(key));
         QCOMPARE(edit.text(), expected);
+    }
+
+    // Text that arrives by paste, drop or input method obeys the typing rule: the number modes keep
+    // only digits (none in evtFloat), so the edit never holds a non-number. One undo takes the
+    // insertion back.
+    void insertedTextKeepsTheModesCharacters_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("valueType");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("caret"); // -1: whole text selected
+        QTest::addColumn<QString>("inserted");
+        QTest::addColumn<QString>("expected");
+        const int i = evtInteger;
+        QTest::addRow("Ctrl+V keeps the digits") << "ctrl+v" << i << "12" << 2 << "3a-4 5\n"
+                                                 << "12345";
+        QTest::addRow("Shift+Insert keeps the digits") << "shift+insert" << i << "12" << 0 << "x9"
+                                                       << "912";
+        QTest::addRow("context menu Paste keeps the digits") << "menu" << i << "7" << 1 << "1,000"
+                                                             << "71000";
+        QTest::addRow("drop keeps the digits") << "drop" << i << "12" << 2 << "+3.4e"
+                                               << "1234";
+        QTest::addRow("input method keeps the digits") << "input method" << i << "12" << 2
+                                                       << QString::fromUtf8("\u0663"
+                                                                            "4x")
+                                                       << "124";
+        QTest::addRow("Ctrl+V over a selection replaces it") << "ctrl+v" << i << "12" << -1 << "a5"
+                                                             << "5";
+        QTest::addRow("Ctrl+V without a digit keeps the selection") << "ctrl+v" << i << "12" << -1 << "abc"
+                                                                    << "12";
+        QTest::addRow("menu Paste without a digit changes nothing") << "menu" << i << "12" << 1 << "-"
+                                                                    << "12";
+        QTest::addRow("drop without a digit is refused") << "drop" << i << "12" << 2 << "abc"
+                                                         << "12";
+        QTest::addRow("float mode pastes nothing") << "ctrl+v" << int(evtFloat) << "1" << 1 << "23"
+                                                   << "1";
+        QTest::addRow("float mode takes no drop") << "drop" << int(evtFloat) << "1" << 1 << "23"
+                                                  << "1";
+        QTest::addRow("default mode pastes as it is") << "ctrl+v" << int(evDefault) << "ab" << 2 << "c-1"
+                                                      << "abc-1";
+        QTest::addRow("default mode menu Paste as it is") << "menu" << int(evDefault) << "ab" << 2 << "c-1"
+                                                          << "abc-1";
+        QTest::addRow("default mode drops as it is") << "drop" << int(evDefault) << "ab" << 2 << "c-1"
+                                                     << "abc-1";
+        if (QGuiApplication::clipboard()->supportsSelection())
+            QTest::addRow("middle button keeps the digits") << "middle" << i << "12" << 2 << "3x"
+                                                            << "123";
+    }
+    void insertedTextKeepsTheModesCharacters() {
+        QFETCH(QString, path);
+        QFETCH(int, valueType);
+        QFETCH(QString, text);
+        QFETCH(int, caret);
+        QFETCH(QString, inserted);
+        QFETCH(QString, expected);
+        QWidget window;
+        auto* edit = new TMyFlatEdit(&window);
+        edit->setGeometry(10, 10, 150, 25);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        edit->SetValueType(TEditValueType(valueType));
+        edit->setText(text);
+        if (caret < 0)
+            edit->selectAll();
+        else
+            edit->setCursorPosition(caret);
+        QGuiApplication::clipboard()->setText(inserted);
+        const QPoint end(edit->width() - 5, edit->height() / 2);
+        if (path == "ctrl+v") {
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        } else if (path == "shift+insert") {
+            QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+        } else if (path == "menu") {
+            QContextMenuEvent event(QContextMenuEvent::Mouse, end, edit->mapToGlobal(end));
+            QApplication::sendEvent(edit, &event);
+            QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QAction* paste = nullptr;
+            for (QAction* action : menu->actions())
+                if (action->text().startsWith("&Paste"))
+                    paste = action;
+            QVERIFY(paste);
+            paste->trigger();
+            menu->close();
+        } else if (path == "drop") {
+            QMimeData data;
+            data.setText(inserted);
+            QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(edit, &enter);
+            QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(edit, &drop);
+            QCOMPARE(drop.isAccepted(), expected != text);
+        } else if (path == "input method") {
+            QInputMethodEvent preedit(inserted, {});
+            QApplication::sendEvent(edit, &preedit);
+            QCOMPARE(edit->displayText(), text); // no composing text shows
+            QInputMethodEvent commit;
+            commit.setCommitString(inserted);
+            QApplication::sendEvent(edit, &commit);
+        } else if (path == "middle") {
+            QGuiApplication::clipboard()->setText(inserted, QClipboard::Selection);
+            QTest::mouseClick(edit, Qt::MiddleButton, {}, end);
+        }
+        QCOMPARE(edit->text(), expected);
+        if (expected != text) {
+            edit->undo();
+            QCOMPARE(edit->text(), text);
+        }
     }
 
     void stepping_data() {
