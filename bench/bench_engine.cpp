@@ -18,9 +18,9 @@
 
 namespace {
 
-double cpuSeconds() {
+double cpuSeconds(int who = RUSAGE_SELF) {
     rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
+    getrusage(who, &usage);
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
@@ -75,10 +75,12 @@ void benchCapture() {
     }
 }
 
-// Stop of a child that honours SIGTERM, answered by OnTerminated.
+// Stop of a child that honours SIGTERM, answered by OnTerminated: 20 trials, stopped at different
+// points after the start.
 void benchStop() {
+    const int trials = 20;
     QList<double> answers;
-    for (int trial = 0; trial < 10; ++trial) {
+    for (int trial = 0; trial < trials; ++trial) {
         TDosCommand runner;
         bool ended = false;
         QElapsedTimer clock;
@@ -88,14 +90,14 @@ void benchStop() {
         };
         runner.CommandLine = "sleep 600";
         runner.Execute();
-        pause(150 + 7 * trial); // stop at different points of the poll cycle
+        pause(150 + 7 * trial);
         clock.start();
         runner.Stop();
         waitFor(ended);
     }
     std::sort(answers.begin(), answers.end());
-    std::printf("stop: OnTerminated %.1f ms after Stop (median of 10), %.1f ms at most\n", answers[5],
-                answers.last());
+    std::printf("stop: OnTerminated after Stop: median %.2f ms, worst %.2f ms of %d (goal: worst <= 10 ms)\n",
+                (answers[trials / 2 - 1] + answers[trials / 2]) / 2, answers.last(), trials);
 }
 
 // The program's own CPU time (all its threads, children excluded) while one encode of 11 s runs.
@@ -117,13 +119,16 @@ void benchQuiet() {
     QElapsedTimer clock;
     clock.start();
     const double cpuBefore = cpuSeconds();
+    const double encoderBefore = cpuSeconds(RUSAGE_CHILDREN);
     driver.Start();
     waitFor(complete);
     const double cpu = cpuSeconds() - cpuBefore;
+    const double encoder = cpuSeconds(RUSAGE_CHILDREN) - encoderBefore;
     const double wall = clock.nsecsElapsed() / 1e9;
     std::printf("quiet: encode of %.1f s (%d output lines, status %d): program CPU %.4f s = %.3f %% of one "
-                "core\n",
-                wall, lines, tree.GetNodeData(node)->Status, cpu, 100 * cpu / wall);
+                "core; the encoder's own CPU %.3f s = %.2f %%; program / encoder = %.4f\n",
+                wall, lines, tree.GetNodeData(node)->Status, cpu, 100 * cpu / wall, encoder,
+                100 * encoder / wall, cpu / encoder);
 }
 
 // 20 short clips: TCommand against a plain loop of the very same argument vectors, interleaved.

@@ -2,7 +2,8 @@
 //   startup  from process start to the main window painted, with the one-second splash;
 //   list     a million items in the main window: one page of scrolling, adding, exporting,
 //            importing and clearing with the list attached and visible;
-//   cpu      the program's own CPU use while one long conversion runs in the main window.
+//   cpu      the program's own CPU use while one long conversion runs in the main window (5 runs of
+//            30 s, against the encoder's own CPU).
 //
 //   cmake -S . -B build -G Ninja -DQUELVID_BENCH=ON && cmake --build build --target bench_mainwindow
 //   build/bench/bench_mainwindow [startup|list|cpu] [rows]
@@ -29,6 +30,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <sys/resource.h>
@@ -196,6 +198,36 @@ void BenchList(int rows) {
     SetDialogs(nullptr);
 }
 
+// CPU time (user and system) of one of our child processes, read from /proc; -1 when it is gone.
+double ChildCpuMs(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray text = stat.readAll();
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    // fields 14 and 15 of the line: utime and stime in clock ticks
+    return (fields.value(11).toDouble() + fields.value(12).toDouble()) * 1000.0 /
+           double(sysconf(_SC_CLK_TCK));
+}
+
+// The running encoder: our child process named ffmpeg.
+qint64 EncoderPid() {
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = stat.readAll();
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (fields.value(1).toLongLong() == qint64(getpid()) && text.contains("(ffmpeg)"))
+            return entry.toLongLong();
+    }
+    return -1;
+}
+
+// The program's own CPU (all its threads, the encoder excluded) over 30 s of one conversion running
+// in the main window, the encoder's CPU over the same 30 s as the reference; median and worst of 5
+// runs, each with a fresh main window.
 void BenchCpu() {
     TScriptedDialogs dialogs;
     SetDialogs(&dialogs);
@@ -203,32 +235,53 @@ void BenchCpu() {
     const QString clip = folder.Path(QStringLiteral("long clip.avi"));
     QProcess::execute(QStringLiteral(QUELVID_FFMPEG),
                       {"-nostdin", "-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=160x120:rate=10",
-                       "-f", "lavfi", "-i", "sine", "-t", "30", "-c:v", "mpeg4", "-c:a", "pcm_s16le", clip});
-    auto* window = new TmainDlg();
-    window->show();
-    Settle();
-    // Some rows around the running one, so that a repaint of more than one row would show.
-    for (int i = 0; i < 20; ++i)
-        ItemManager->AddItem(clip.toUtf8(), 0, QByteArray());
-    QList<QByteArray> files(20, clip.toUtf8());
-    TreeManager->AddItems(files);
-    Settle();
-    window->UIHook()->ConvertItems(nullptr);
-    Wait(2000); // the encoder is up and running
-    const double cpuBefore = CpuMs();
-    QElapsedTimer wall;
-    wall.start();
-    Wait(15000);
-    const double cpu = CpuMs() - cpuBefore;
-    const double share = cpu / double(wall.elapsed()) * 100.0;
-    std::printf("  elapsed readout: %s\n", qPrintable(window->lbTimer->text()));
-    Report("CPU of the program during a conversion", share, "% of a core", "<= 0.5 %");
-    window->UIHook()->StopConvert(nullptr);
-    QElapsedTimer stop;
-    stop.start();
-    while (!BatchDriver->IsIdle() && stop.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    delete window;
+                       "-f", "lavfi", "-i", "sine", "-t", "40", "-c:v", "mpeg4", "-c:a", "pcm_s16le", clip});
+    const int runs = 5;
+    const int windowMs = 30000;
+    QList<double> shares, encoderShares;
+    for (int run = 0; run < runs; ++run) {
+        auto* window = new TmainDlg();
+        window->show();
+        Settle();
+        // Some rows around the running one, so that a repaint of more than one row would show.
+        for (int i = 0; i < 20; ++i)
+            ItemManager->AddItem(clip.toUtf8(), 0, QByteArray());
+        QList<QByteArray> files(20, clip.toUtf8());
+        TreeManager->AddItems(files);
+        Settle();
+        window->UIHook()->ConvertItems(nullptr);
+        Wait(2000); // the encoder is up and running
+        const qint64 encoder = EncoderPid();
+        const double encoderBefore = ChildCpuMs(encoder);
+        const double cpuBefore = CpuMs();
+        QElapsedTimer wall;
+        wall.start();
+        Wait(windowMs);
+        const double cpu = CpuMs() - cpuBefore;
+        const double encoderCpu = ChildCpuMs(encoder) - encoderBefore;
+        const double elapsed = double(wall.elapsed());
+        shares << cpu / elapsed * 100.0;
+        encoderShares << encoderCpu / elapsed * 100.0;
+        std::printf(
+            "  run %d: program %.1f ms CPU in %.0f ms = %.3f %% of a core; encoder %.0f ms = %.1f %%; "
+            "elapsed readout %s\n",
+            run + 1, cpu, elapsed, shares.last(), encoderCpu, encoderShares.last(),
+            qPrintable(window->lbTimer->text()));
+        std::fflush(stdout);
+        window->UIHook()->StopConvert(nullptr);
+        QElapsedTimer stop;
+        stop.start();
+        while (!BatchDriver->IsIdle() && stop.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        delete window;
+        Settle();
+    }
+    std::sort(shares.begin(), shares.end());
+    std::sort(encoderShares.begin(), encoderShares.end());
+    Report("CPU of the program during a conversion (median)", shares[runs / 2], "% of a core", "<= 0.1 %");
+    Report("CPU of the program during a conversion (worst)", shares.last(), "% of a core", "<= 0.1 %");
+    Report("  the encoder's own CPU (median)", encoderShares[runs / 2], "% of a core", "reference");
+    Report("  program / encoder (medians)", shares[runs / 2] / encoderShares[runs / 2], "", "-");
     SetDialogs(nullptr);
 }
 
