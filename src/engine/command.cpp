@@ -206,6 +206,7 @@ void TCommand::Launch() {
     FOutputPath = OverwriteManager->UniqueName(FOutputFolder + FOutputName);
     FOutputWasFree = nothingAt(FOutputPath);
     outcome.OutputFile = QString::fromUtf8(FOutputPath);
+    outcome.OutputFile.squeeze();
     const TEncoderCommand command =
         EncoderCommand(FEncoderPath, input, CommandManager->GetParams(item.FormatIndex), FOutputPath);
     FRunner->CommandLine = command.CommandLine;
@@ -261,6 +262,15 @@ QString TCommand::FailureReason(quint32 exitCode) const {
     return QStringLiteral("the encoder ended with exit code %1").arg(exitCode);
 }
 
+void TCommand::KeepFailure(TItemOutcome& outcome, const QString& reason, const TEncoderOutput& output) {
+    outcome.Permille = -1;
+    outcome.SecondsLeft = -1;
+    outcome.Reason = reason;
+    outcome.Reason.squeeze();
+    outcome.Details = output.Tail();
+    outcome.Details.squeeze();
+}
+
 void TCommand::RecordOutcome(quint32 exitCode) {
     TItemOutcome& outcome = FCurrentRecord->ItemData.Outcome.make();
     outcome.Permille = -1;
@@ -274,9 +284,7 @@ void TCommand::RecordOutcome(quint32 exitCode) {
         // failed conversion is no use to anyone. A stopped one closed a shorter, playable file.
         if (!stopped && FOutputWasFree && isRegularFile(FOutputPath))
             ::unlink(FOutputPath.constData());
-        outcome.Reason = FailureReason(exitCode);
-        outcome.Details = FOutput.Tail();
-        outcome.Details.squeeze();
+        KeepFailure(outcome, FailureReason(exitCode), FOutput);
     }
     FOutput.Clear();
 }

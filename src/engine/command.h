@@ -46,6 +46,10 @@ public:
     // The message shown when FindEncoder finds nothing; names both places it looked at.
     static QString EncoderMissingMessage();
 
+    // Keeps on a failed row why it failed and the encoder's last lines, at no more memory than
+    // that text takes; the row's progress is unknown again.
+    static void KeepFailure(TItemOutcome& outcome, const QString& reason, const TEncoderOutput& output);
+
     // The list control is not owned.
     explicit TCommand(TVirtualStringTree* tree);
     // Ends a run in progress: the encoder is stopped and no callback is raised afterwards.
