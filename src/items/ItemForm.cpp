@@ -1,13 +1,20 @@
 #include "items/ItemForm.h"
 
 #include "controls/FlatEditUnit.h"
+#include "controls/MyButtonEx.h"
 #include "controls/MyListBox.h"
 #include "items/BrowseFolder.h"
 #include "items/_consts.h"
+#include "platform/clipboardSeam.h"
 
-TItemDlg::TItemDlg(QWidget* owner) : TFileDlgForm(owner, QStringLiteral("Item Property")) {}
+TItemDlg::TItemDlg(QWidget* owner) : TFileDlgForm(owner, QStringLiteral("Item Property")) {
+    // Left of the panel's edge, apart from OK and Cancel: it acts on the panel, not on the dialog.
+    btnCopyDetails = MakeButton(QStringLiteral("Copy &details"), 9, 496);
+    btnCopyDetails->hide();
+    connect(btnCopyDetails, &TMyButtonEx::Click, this, [this] { btnCopyDetailsClick(); });
+}
 
-void TItemDlg::ShowItem(const TItemData& item) {
+void TItemDlg::ShowItem(const TItemData& item, qint32 status) {
     const QByteArray fileName = item.FileName.toUtf8();
     MyListBox1->addItem(QString::fromUtf8(fileName));
 
@@ -25,6 +32,20 @@ void TItemDlg::ShowItem(const TItemData& item) {
     const QByteArray namePart = fileName.mid(fileName.lastIndexOf('/') + 1);
     Memo1->AddLine(QStringLiteral("file name: %1").arg(QString::fromUtf8(namePart)));
     Memo1->AddLine(QStringLiteral("file size: %1 Bytes").arg(FileSizeOf(fileName)));
+
+    if (const TItemOutcome* outcome = item.Outcome.get()) {
+        const bool failed = status == stFailed;
+        if (failed && !outcome->Reason.isEmpty())
+            Memo1->AddLine(QStringLiteral("error: %1").arg(outcome->Reason.simplified()));
+        if (!outcome->OutputFile.isEmpty())
+            Memo1->AddLine(QStringLiteral("output: %1").arg(outcome->OutputFile));
+        if (failed && !outcome->Details.isEmpty()) {
+            details_ = outcome->Details;
+            btnCopyDetails->show();
+        }
+    }
+    // The panel opens at its first line, whatever the lines added last.
+    Memo1->moveCursor(QTextCursor::Start);
 }
 
 qint32 TItemDlg::ChosenFormatIndex() const {
@@ -35,4 +56,8 @@ void TItemDlg::btDirectoryClick() {
     const QString folder = PickFolder();
     if (!folder.isEmpty())
         etDirectory->setText(WithTrailingSlash(folder));
+}
+
+void TItemDlg::btnCopyDetailsClick() {
+    Clipboard().SetText(QString::fromUtf8(details_));
 }

@@ -7,6 +7,7 @@
 #include "engine/commandManager.h"
 #include "items/BrowseFolder.h"
 #include "platform/colors.h"
+#include "platform/programFolder.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -17,15 +18,16 @@
 
 namespace {
 
-constexpr TColor clDialog = 13739137;       // RGB(129, 164, 209)
-constexpr TColor clPanelLine = 14922381;    // RGB(141, 178, 227)
-constexpr TColor clFieldText = 7960979;     // RGB(147, 121, 121)
-constexpr TColor clCaptionText = 9126421;   // RGB(21, 66, 139)
-constexpr TColor clButtonFrom = 15852245;   // RGB(213, 226, 241)
-constexpr TColor clButtonTo = 15849665;     // RGB(193, 216, 241)
-constexpr TColor clClickFrom = 16576454;    // RGB(198, 239, 252)
-constexpr TColor clClickTo = 16769224;      // RGB(200, 224, 255)
-constexpr TColor clButtonBorder = 14401438; // RGB(158, 191, 219)
+constexpr TColor clDialog = 13739137;          // RGB(129, 164, 209)
+constexpr TColor clPanelLine = 14922381;       // RGB(141, 178, 227)
+constexpr TColor clFieldText = 7960979;        // RGB(147, 121, 121)
+constexpr TColor clPlaceholderText = 11842756; // RGB(196, 180, 180): the field colour, faded
+constexpr TColor clCaptionText = 9126421;      // RGB(21, 66, 139)
+constexpr TColor clButtonFrom = 15852245;      // RGB(213, 226, 241)
+constexpr TColor clButtonTo = 15849665;        // RGB(193, 216, 241)
+constexpr TColor clClickFrom = 16576454;       // RGB(198, 239, 252)
+constexpr TColor clClickTo = 16769224;         // RGB(200, 224, 255)
+constexpr TColor clButtonBorder = 14401438;    // RGB(158, 191, 219)
 
 QFont trebuchet(int pixelSize, bool bold = false) {
     QFont font(QStringLiteral("Trebuchet MS"));
@@ -159,6 +161,10 @@ TFileDlgForm::TFileDlgForm(QWidget* owner, const QString& caption)
     etDirectory->SetColorFlat(Colors::clWhite);
     etDirectory->setFont(trebuchet(16));
     setFontColor(etDirectory, clFieldText);
+    // An empty field means the default output folder; the folder that then takes the files shows
+    // greyed in the field, which itself stays empty.
+    etDirectory->setPlaceholderText(DefaultOutputFolder());
+    setColorRole(etDirectory, QPalette::PlaceholderText, clPlaceholderText);
 
     btDirectory = new QToolButton(this);
     btDirectory->setGeometry(410, 226, 24, 24);
@@ -224,6 +230,12 @@ bool TFileDlgForm::FormKeyDown(int key) {
 
 void TFileDlgForm::Memo1Enter() {
     btnOk->setFocus(Qt::OtherFocusReason);
+}
+
+TMyButtonEx* TFileDlgForm::MakeButton(const QString& caption, int left, int top) {
+    TMyButtonEx* button = makeButton(this, caption, left, top);
+    button->installEventFilter(this);
+    return button;
 }
 
 QString TFileDlgForm::PickFolder() {

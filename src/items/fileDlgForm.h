@@ -65,6 +65,9 @@ protected:
     // cancelled.
     QString PickFolder();
 
+    // A push button with the look of OK and Cancel (121 x 41), at the given place.
+    TMyButtonEx* MakeButton(const QString& caption, int left, int top);
+
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

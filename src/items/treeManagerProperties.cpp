@@ -17,7 +17,7 @@ void TTreeManager::ShowItemProperties(TVirtualNode* node) {
 
     // Destroyed on every way out, also when the input file has vanished and ShowItem raises.
     TItemDlg dialog(tree_->window());
-    dialog.ShowItem(data->ItemData);
+    dialog.ShowItem(data->ItemData, data->Status);
     dialog.exec();
 
     // A run may have started or ended while the dialog was open; only an idle list is changed.

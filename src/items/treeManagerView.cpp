@@ -1,6 +1,7 @@
 #include "items/treeManagerView.h"
 
 #include "controls/menuDraw.h"
+#include "controls/paintHelpers.h"
 #include "engine/command.h"
 #include "engine/commandManager.h"
 #include "items/treeManager.h"
@@ -13,14 +14,50 @@ TMenuDraw* MenuDraw = nullptr;
 
 namespace ItemListView {
 
-QString HintText(const TItemData& item) {
+namespace {
+
+QString clockText(qint32 seconds) {
+    const qint32 h = seconds / 3600, m = seconds / 60 % 60, s = seconds % 60;
+    const auto two = [](qint32 v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
+    return h > 0 ? QStringLiteral("%1:%2:%3").arg(h).arg(two(m), two(s))
+                 : QStringLiteral("%1:%2").arg(m).arg(two(s));
+}
+
+} // namespace
+
+QString HintText(const TItemNodeData& row) {
+    const TItemData& item = row.ItemData;
     QString format;
     if (CommandManager && CommandManager->IsValidIndex(item.FormatIndex))
         format = CommandManager->FormatNames().at(item.FormatIndex);
     else
         format = QStringLiteral("(unknown format, index %1)").arg(item.FormatIndex);
-    return QStringLiteral("[File Name]: ") + item.FileName + u'\n' + QStringLiteral("[format]: ") + format +
-           u'\n' + QStringLiteral("[path]: ") + item.OutputFolder;
+    QString hint = QStringLiteral("[File Name]: ") + item.FileName + u'\n' + QStringLiteral("[format]: ") +
+                   format + u'\n' + QStringLiteral("[path]: ") + item.OutputFolder;
+    if (const TItemOutcome* outcome = item.Outcome.get()) {
+        // The reason comes from the encoder's own output: it stays one line whatever it holds.
+        if (row.Status == stFailed && !outcome->Reason.isEmpty())
+            hint += QStringLiteral("\n[error]: ") + outcome->Reason.simplified();
+        if (item.Running && outcome->Permille >= 0)
+            hint += QStringLiteral("\n[progress]: ") + ProgressText(outcome->Permille, outcome->SecondsLeft);
+        if (!outcome->OutputFile.isEmpty())
+            hint += QStringLiteral("\n[output]: ") + outcome->OutputFile;
+    }
+    return hint;
+}
+
+QString ProgressText(qint32 permille, qint32 secondsLeft) {
+    // Whole percents, rounded down: "100 %" only once the encoder is really through.
+    const QString percent = QStringLiteral("%1 %").arg(qBound(0, permille, 1000) / 10);
+    return secondsLeft < 0
+               ? percent
+               : percent + QStringLiteral(", about ") + clockText(secondsLeft) + QStringLiteral(" left");
+}
+
+int ProgressFillWidth(int innerWidth, qint32 permille) {
+    if (permille < 0 || innerWidth <= 0)
+        return 0;
+    return int(PaintHelpers::DivRoundHalfEven(std::int64_t(qMin(permille, 1000)) * innerWidth, 1000));
 }
 
 void PaintProgressBox(QPainter& painter, const QRect& cellRect, const TItemData& item) {
@@ -35,8 +72,17 @@ void PaintProgressBox(QPainter& painter, const QRect& cellRect, const TItemData&
     painter.setPen(color);
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(box.x(), box.y(), box.width() - 1, box.height() - 1);
-    if (item.Running)
+    if (item.Running) {
+        const QRect inner = box.adjusted(1, 1, -1, -1);
+        const int fill = item.Outcome ? ProgressFillWidth(inner.width(), item.Outcome->Permille) : 0;
+        if (fill > 0 && inner.height() > 0) {
+            const int steps = qMax(1, inner.height() - 1);
+            for (int k = 0; k < inner.height(); ++k)
+                painter.fillRect(QRect(inner.x(), inner.y() + k, fill, 1),
+                                 PaintHelpers::GradientColor(ProgressFillTop, ProgressFillBottom, k, steps));
+        }
         painter.fillRect(QRect(box.x() + int(item.AnimationStep), box.y(), BarWidth, box.height()), color);
+    }
     painter.restore();
 }
 
@@ -84,7 +130,7 @@ int TTreeManager::GetImageIndex(PVirtualNode node, int column) const {
 
 QString TTreeManager::GetHint(PVirtualNode node, int column) const {
     const TItemNodeData* data = tree_->GetNodeData(node);
-    return data && column == 0 ? ItemListView::HintText(data->ItemData) : QString();
+    return data && column == 0 ? ItemListView::HintText(*data) : QString();
 }
 
 QMenu* TTreeManager::GetPopupMenu(PVirtualNode, int column, const QPoint&) const {

@@ -26,13 +26,25 @@ constexpr int PathColumnWidth = 700;
 constexpr int ProgressColumnWidth = 100;
 constexpr int BoxInset = 5;
 constexpr int BarWidth = 15;
+// The fill that shows how far the running row's encoder is: a pale green gradient from the box's
+// top inner row to its bottom inner row, light enough for the busy bar to read on top of it.
+constexpr TColor ProgressFillTop = RGBColor(214, 242, 196);
+constexpr TColor ProgressFillBottom = RGBColor(156, 214, 128);
 
-// The three hint lines of a row: file name, format name, output folder. A format index outside the
+// A row's hint: the three lines of file name, format name and output folder, then what its last
+// run tells: why it failed, how far it is, the output file it wrote. A format index outside the
 // catalogue is named as such instead of borrowing another format's name.
-QString HintText(const TItemData& item);
+QString HintText(const TItemNodeData& row);
 
-// Column 1 of a row: the progress box, and the busy bar while the row's encoder runs.
+// "42 %, about 1:10 left"; "42 %" alone while the time left is unknown (negative).
+QString ProgressText(qint32 permille, qint32 secondsLeft);
+
+// Column 1 of a row: the progress box, and while the row's encoder runs, the part done as a fill
+// and the busy bar on top of it.
 void PaintProgressBox(QPainter& painter, const QRect& cellRect, const TItemData& item);
+
+// How many of the box's inner columns the fill covers (0 when the progress is unknown).
+int ProgressFillWidth(int innerWidth, qint32 permille);
 
 // Where the watermark goes so that its bottom-right corner sits in the client area's bottom-right
 // corner (negative when the client area is smaller than the picture).

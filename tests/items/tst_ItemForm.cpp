@@ -8,8 +8,10 @@
 #include "engine/command.h"
 #include "items/treeManager.h"
 #include "platform/VirtualStringTree.h"
+#include "platform/clipboardSeam.h"
 #include "platform/dialogSeam.h"
 #include "platform/errors.h"
+#include "platform/programFolder.h"
 
 #include <QApplication>
 #include <QTest>
@@ -100,13 +102,14 @@ private slots:
 
         QStringList list, lines;
         int shownFormat = -2;
-        QString shownFolder, caption;
+        QString shownFolder, caption, placeholder;
         TDialogDriver driver([&](TItemDlg& dialog) {
             caption = dialog.windowTitle();
             list = dialog.MyListBox1->Items();
             lines = dialog.Memo1->Lines();
             shownFormat = dialog.ComboBox1->currentIndex();
             shownFolder = dialog.etDirectory->text();
+            placeholder = dialog.etDirectory->placeholderText();
             QTest::keyClick(dialog.MyListBox1, Qt::Key_Escape);
         });
         manager_->ShowItemProperties(row);
@@ -116,6 +119,114 @@ private slots:
         QCOMPARE(lines, QStringList({"file name: " + name, QString("file size: %1 Bytes").arg(size)}));
         QCOMPARE(shownFormat, format);
         QCOMPARE(shownFolder, folder);
+        // An empty field shows the folder the row is converted to, greyed.
+        QCOMPARE(placeholder, DefaultOutputFolder());
+    }
+
+    // What the row's last run left shows below the two lines; only a failed row with the
+    // encoder's last lines offers Copy details.
+    void showsWhatTheLastRunLeft_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("ran");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QByteArray>("details");
+        QTest::addColumn<QStringList>("extraLines");
+        QTest::addColumn<bool>("copyOffered");
+        const QString out = "/home/ana/Videos/Quelvid/clip_2.mp4";
+        const QByteArray tail = "Input #0, avi\nclip.avi: Invalid data found when processing input\n";
+        QTest::addRow("never ran") << int(stWaiting) << false << ""
+                                   << "" << QByteArray() << QStringList() << false;
+        QTest::addRow("converted: the output used") << int(stConverted) << true << "" << out << QByteArray()
+                                                    << QStringList{"output: " + out} << false;
+        QTest::addRow("failed: the reason, details to copy")
+            << int(stFailed) << true << "clip.avi: Invalid data found when processing input"
+            << "" << tail << QStringList{"error: clip.avi: Invalid data found when processing input"} << true;
+        QTest::addRow("stopped: the reason, then the output kept")
+            << int(stFailed) << true << "stopped; the partial output was kept: " + out << out << tail
+            << QStringList{"error: stopped; the partial output was kept: " + out, "output: " + out} << true;
+        QTest::addRow("failed without output to copy (encoder did not start)")
+            << int(stFailed) << true << "/opt/q/bin/ffmpeg: Permission denied"
+            << "" << QByteArray() << QStringList{"error: /opt/q/bin/ffmpeg: Permission denied"} << false;
+        QTest::addRow("reason with a line break stays one line")
+            << int(stFailed) << true << "first\r\nsecond"
+            << "" << QByteArray("x") << QStringList{"error: first second"} << true;
+        QTest::addRow("running again: an old reason is not shown")
+            << int(stConverting) << true << "old reason" << out << tail << QStringList{"output: " + out}
+            << false;
+    }
+    void showsWhatTheLastRunLeft() {
+        QFETCH(int, status);
+        QFETCH(bool, ran);
+        QFETCH(QString, reason);
+        QFETCH(QString, output);
+        QFETCH(QByteArray, details);
+        QFETCH(QStringList, extraLines);
+        QFETCH(bool, copyOffered);
+        PVirtualNode row = addRow(clip_, 1, "");
+        TItemNodeData* data = tree_->GetNodeData(row);
+        data->Status = status;
+        if (ran) {
+            TItemOutcome& outcome = data->ItemData.Outcome.make();
+            outcome.Reason = reason;
+            outcome.OutputFile = output;
+            outcome.Details = details;
+        }
+        QStringList lines;
+        bool copyShown = true;
+        QRect copyPlace;
+        TDialogDriver driver([&](TItemDlg& dialog) {
+            lines = dialog.Memo1->Lines();
+            copyShown = dialog.btnCopyDetails->isVisible();
+            copyPlace = dialog.btnCopyDetails->geometry();
+            QTest::keyClick(dialog.MyListBox1, Qt::Key_Escape);
+        });
+        manager_->ShowItemProperties(row);
+        QVERIFY(driver.Opened && !driver.TimedOut);
+        QCOMPARE(lines, QStringList({"file name: clip.avi", "file size: 1234 Bytes"}) + extraLines);
+        QCOMPARE(copyShown, copyOffered);
+        // Beside Cancel and OK, on their row, without overlapping them or the panel.
+        QCOMPARE(copyPlace, QRect(9, 496, 121, 41));
+        QCOMPARE(data->Status, status);
+    }
+
+    // The whole tail goes on the clipboard, byte for byte as UTF-8 text, also its last line.
+    void copyDetailsPutsTheWholeTailOnTheClipboard() {
+        PVirtualNode row = addRow(clip_, 1, "");
+        TItemNodeData* data = tree_->GetNodeData(row);
+        data->Status = stFailed;
+        QByteArray tail;
+        for (int i = 1; i <= 20; ++i)
+            tail += "line " + QByteArray::number(i) + ": Fehler bei \xc3\xa4 \xe2\x80\x94 " +
+                    QByteArray(300, 'x') + '\n';
+        data->ItemData.Outcome.make().Reason = "line 20";
+        data->ItemData.Outcome->Details = tail;
+        TRecordedClipboard clipboard;
+        SetClipboard(&clipboard);
+        bool sameLookAsOk = false;
+        TDialogDriver driver([&](TItemDlg& dialog) {
+            const TMyButtonEx& ok = *dialog.btnOk;
+            const TMyButtonEx& copy = *dialog.btnCopyDetails;
+            sameLookAsOk = copy.DefaultColorFrom() == ok.DefaultColorFrom() &&
+                           copy.DefaultColorTo() == ok.DefaultColorTo() &&
+                           copy.ClickColorFrom() == ok.ClickColorFrom() &&
+                           copy.ClickColorTo() == ok.ClickColorTo() &&
+                           copy.BorderColor() == ok.BorderColor() && copy.FontColor() == ok.FontColor() &&
+                           copy.font() == ok.font() && copy.size() == ok.size() && !copy.DrawFocus();
+            QTest::mouseClick(dialog.btnCopyDetails, Qt::LeftButton);
+            // Copying leaves the dialog open; Alt+D copies again.
+            QVERIFY(dialog.isVisible());
+            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            QTest::keyClick(dialog.MyListBox1, Qt::Key_D, Qt::AltModifier);
+            QTest::mouseClick(dialog.btnCancel, Qt::LeftButton);
+        });
+        manager_->ShowItemProperties(row);
+        SetClipboard(nullptr);
+        QVERIFY(driver.Opened && !driver.TimedOut);
+        QVERIFY(sameLookAsOk);
+        QCOMPARE(clipboard.Texts, QStringList({QString::fromUtf8(tail), QString::fromUtf8(tail)}));
+        QVERIFY(clipboard.Texts[0].endsWith(QString::fromUtf8("line 20: Fehler bei \xc3\xa4 \xe2\x80\x94 ") +
+                                            QString(300, 'x') + '\n'));
     }
 
     void okWritesBackFormatAndFolder() {
@@ -326,7 +437,8 @@ private slots:
         BatchDriver = nullptr;
     }
 
-    // QUELVID_SCREENSHOT_DIR=<folder> saves the filled dialog as item-property.png there.
+    // QUELVID_SCREENSHOT_DIR=<folder> saves the filled dialog as item-property.png there, and the
+    // dialog of a stopped row with the default output folder as item-property-failed.png.
     void screenshot() {
         const QString folder = qEnvironmentVariable("QUELVID_SCREENSHOT_DIR");
         if (folder.isEmpty())
@@ -338,10 +450,21 @@ private slots:
         item.FormatIndex = 1;
         item.OutputFolder = "/home/ana/Converted/";
         TItemDlg dialog;
-        dialog.ShowItem(item);
+        dialog.ShowItem(item, stWaiting);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QVERIFY(dialog.grab().save(folder + "/item-property.png"));
+
+        item.OutputFolder.clear();
+        TItemOutcome& outcome = item.Outcome.make();
+        outcome.OutputFile = "/home/ana/Videos/Quelvid/holiday beach_2.mp4";
+        outcome.Reason = "stopped; the partial output was kept: " + outcome.OutputFile;
+        outcome.Details = "frame=  250 fps=0.0 q=-1.0 size=     256kB time=00:00:09.96\n";
+        TItemDlg failed;
+        failed.ShowItem(item, stFailed);
+        failed.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&failed));
+        QVERIFY(failed.grab().save(folder + "/item-property-failed.png"));
     }
 
 private:

@@ -5,8 +5,12 @@
 #include "controls/MyButtonEx.h"
 #include "controls/MyListBox.h"
 #include "platform/dialogSeam.h"
+#include "platform/programFolder.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -94,6 +98,45 @@ private slots:
         QVERIFY(dialog.etDirectory->text().isEmpty());
         QVERIFY(dialog.etDirectory->isReadOnly());
         QVERIFY(!dialog.Accepted);
+    }
+
+    // The field stays empty for the default output folder and the panel says "use global path";
+    // the folder that then takes the files shows greyed in the field.
+    void emptyFolderFieldShowsTheFolderUsed_data() {
+        QTest::addColumn<bool>("convertBeside");
+        QTest::addRow("convert/ beside the program") << true;
+        QTest::addRow("no convert/ beside the program: the videos folder") << false;
+    }
+    void emptyFolderFieldShowsTheFolderUsed() {
+        QFETCH(bool, convertBeside);
+        QTemporaryDir program;
+        if (convertBeside)
+            QVERIFY(QDir(program.path()).mkdir("convert"));
+        SetProgramFolderOverride(program.path());
+        const QString expected =
+            convertBeside ? program.path() + "/convert/"
+                          : QStandardPaths::writableLocation(QStandardPaths::MoviesLocation) + "/Quelvid/";
+        TaddDlg dialog;
+        SetProgramFolderOverride(QString());
+        dialog.MyListBox1->addItem("/v/a.avi");
+        dialog.WriteInformation();
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QCOMPARE(dialog.etDirectory->placeholderText(), expected);
+        QVERIFY(dialog.etDirectory->text().isEmpty());
+        QCOMPARE(dialog.Memo1->Lines().at(2), QString("save to: use global path"));
+        // The flat edit paints it.
+        const QImage withFolder = dialog.etDirectory->grab().toImage();
+        const QString placeholder = dialog.etDirectory->placeholderText();
+        dialog.etDirectory->setPlaceholderText(QString());
+        QVERIFY(dialog.etDirectory->grab().toImage() != withFolder);
+        dialog.etDirectory->setPlaceholderText(placeholder);
+
+        dialogs_.FolderAnswers << "/data/out";
+        QTest::mouseClick(dialog.btDirectory, Qt::LeftButton);
+        QCOMPARE(dialog.etDirectory->text(), QString("/data/out/"));
+        QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+        QCOMPARE(dialog.OutputFolder(), QByteArray("/data/out/"));
     }
 
     void emptyCatalogueSelectsNoFormat() {

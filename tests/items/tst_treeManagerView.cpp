@@ -1,4 +1,5 @@
 #include "controls/menuDraw.h"
+#include "controls/paintHelpers.h"
 #include "engine/command.h"
 #include "items/treeManager.h"
 #include "items/treeManagerView.h"
@@ -17,6 +18,13 @@ namespace {
 
 const QColor BoxColor(127, 157, 185);
 const QColor RowColor(233, 234, 238);
+const QColor FillTop(214, 242, 196);
+const QColor FillBottom(156, 214, 128);
+
+// Row k (0..12) of the progress fill: the gradient from the top to the bottom inner row.
+QColor FillColor(int k) {
+    return PaintHelpers::GradientColor(QColorToTColor(FillTop), QColorToTColor(FillBottom), k, 12);
+}
 
 // A list control as the main window has it: two columns of 700 and 100 pixels, 25-pixel rows.
 struct TListFixture {
@@ -73,6 +81,8 @@ class TestTreeManagerView : public QObject {
 private slots:
     void hintText_data();
     void hintText();
+    void progressText_data();
+    void progressText();
     void textAndPictureByColumn();
     void progressBox_data();
     void progressBox();
@@ -87,26 +97,83 @@ private slots:
 void TestTreeManagerView::hintText_data() {
     QTest::addColumn<qint32>("format");
     QTest::addColumn<QString>("folder");
+    QTest::addColumn<qint32>("status");
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<bool>("ran"); // the row has an outcome with the fields below
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<qint32>("permille");
+    QTest::addColumn<qint32>("secondsLeft");
     QTest::addColumn<QString>("hint");
     const QString file = QStringLiteral("/videos/clip one.avi");
+    const QString base = "[File Name]: " + file + "\n[format]: MP4 real time\n[path]: ";
+    const QString out = QStringLiteral("/opt/q/convert/clip one_2.mp4");
+    const QString none;
     QTest::addRow("default output folder")
-        << 1 << QString() << "[File Name]: " + file + "\n[format]: MP4 real time\n[path]: ";
+        << 1 << QString() << qint32(stWaiting) << false << false << none << none << -1 << -1 << base;
     QTest::addRow("own output folder")
-        << 0 << QStringLiteral("/data/out/")
-        << "[File Name]: " + file + "\n[format]: MP4 quick\n[path]: /data/out/";
+        << 0 << QStringLiteral("/data/out/") << qint32(stWaiting) << false << false << none << none << -1
+        << -1 << "[File Name]: " + file + "\n[format]: MP4 quick\n[path]: /data/out/";
     QTest::addRow("index past the catalogue")
-        << 7 << QString() << "[File Name]: " + file + "\n[format]: (unknown format, index 7)\n[path]: ";
+        << 7 << QString() << qint32(stWaiting) << false << false << none << none << -1 << -1
+        << "[File Name]: " + file + "\n[format]: (unknown format, index 7)\n[path]: ";
     QTest::addRow("no format (empty catalogue)")
-        << -1 << QString() << "[File Name]: " + file + "\n[format]: (unknown format, index -1)\n[path]: ";
+        << -1 << QString() << qint32(stWaiting) << false << false << none << none << -1 << -1
+        << "[File Name]: " + file + "\n[format]: (unknown format, index -1)\n[path]: ";
+    QTest::addRow("converted row: the output file used")
+        << 1 << QString() << qint32(stConverted) << false << true << none << out << -1 << -1
+        << base + "\n[output]: " + out;
+    QTest::addRow("failed row: the reason as a fourth line")
+        << 1 << QString() << qint32(stFailed) << false << true << "Invalid data found when processing input"
+        << none << -1 << -1 << base + "\n[error]: Invalid data found when processing input";
+    QTest::addRow("stopped row: reason, then the output kept")
+        << 1 << QString() << qint32(stFailed) << false << true
+        << "stopped; the partial output was kept: " + out << out << -1 << -1
+        << base + "\n[error]: stopped; the partial output was kept: " + out + "\n[output]: " + out;
+    QTest::addRow("reason with line breaks stays one line")
+        << 1 << QString() << qint32(stFailed) << false << true << "first\r\nsecond\n"
+        << none << -1 << -1 << base + "\n[error]: first second";
+    QTest::addRow("reason kept on a row that is not failed is not shown")
+        << 1 << QString() << qint32(stWaiting) << false << true << "old reason" << none << -1 << -1 << base;
+    QTest::addRow("running row: progress and time left")
+        << 1 << QString() << qint32(stConverting) << true << true << none << out << 420 << 70
+        << base + "\n[progress]: 42 %, about 1:10 left\n[output]: " + out;
+    QTest::addRow("running row: time left not known yet")
+        << 1 << QString() << qint32(stConverting) << true << true << none << out << 420 << -1
+        << base + "\n[progress]: 42 %\n[output]: " + out;
+    QTest::addRow("running row: progress unknown (no duration)")
+        << 1 << QString() << qint32(stConverting) << true << true << none << out << -1 << -1
+        << base + "\n[output]: " + out;
+    QTest::addRow("progress left on a row no longer running is not shown")
+        << 1 << QString() << qint32(stConverted) << false << true << none << out << 1000 << 0
+        << base + "\n[output]: " + out;
 }
 
 void TestTreeManagerView::hintText() {
     QFETCH(qint32, format);
     QFETCH(QString, folder);
+    QFETCH(qint32, status);
+    QFETCH(bool, running);
+    QFETCH(bool, ran);
+    QFETCH(QString, reason);
+    QFETCH(QString, output);
+    QFETCH(qint32, permille);
+    QFETCH(qint32, secondsLeft);
     QFETCH(QString, hint);
     TEncoderFixture encoder;
     TListFixture list;
     PVirtualNode node = list.Add(QStringLiteral("/videos/clip one.avi"), format, folder);
+    TItemNodeData* data = list.tree.GetNodeData(node);
+    data->Status = status;
+    data->ItemData.Running = running;
+    if (ran) {
+        TItemOutcome& outcome = data->ItemData.Outcome.make();
+        outcome.Reason = reason;
+        outcome.OutputFile = output;
+        outcome.Details = "frame=1\nlast line\n";
+        outcome.Permille = permille;
+        outcome.SecondsLeft = secondsLeft;
+    }
     QCOMPARE(list.tree.OnGetHint(node, 0), hint);
     QCOMPARE(list.tree.OnGetHint(node, 1), QString());
     // The list control asks for the hint of the row under the pointer.
@@ -114,6 +181,27 @@ void TestTreeManagerView::hintText() {
     QVERIFY(QTest::qWaitForWindowExposed(&list.tree));
     QCOMPARE(list.tree.HintAt(QPoint(300, 12)), hint);
     QCOMPARE(list.tree.HintAt(QPoint(750, 12)), QString());
+}
+
+void TestTreeManagerView::progressText_data() {
+    QTest::addColumn<qint32>("permille");
+    QTest::addColumn<qint32>("secondsLeft");
+    QTest::addColumn<QString>("text");
+    QTest::addRow("just started, time unknown") << 0 << -1 << "0 %";
+    QTest::addRow("seconds only") << 420 << 7 << "42 %, about 0:07 left";
+    QTest::addRow("minutes and seconds") << 420 << 70 << "42 %, about 1:10 left";
+    QTest::addRow("just under an hour") << 10 << 3599 << "1 %, about 59:59 left";
+    QTest::addRow("an hour and more") << 5 << 3725 << "0 %, about 1:02:05 left";
+    QTest::addRow("percent rounds down until done") << 999 << 0 << "99 %, about 0:00 left";
+    QTest::addRow("done") << 1000 << 0 << "100 %, about 0:00 left";
+    QTest::addRow("beyond 1000 is taken as done") << 1200 << -1 << "100 %";
+}
+
+void TestTreeManagerView::progressText() {
+    QFETCH(qint32, permille);
+    QFETCH(qint32, secondsLeft);
+    QFETCH(QString, text);
+    QCOMPARE(ItemListView::ProgressText(permille, secondsLeft), text);
 }
 
 void TestTreeManagerView::textAndPictureByColumn() {
@@ -129,21 +217,36 @@ void TestTreeManagerView::textAndPictureByColumn() {
 void TestTreeManagerView::progressBox_data() {
     QTest::addColumn<bool>("running");
     QTest::addColumn<int>("step");
-    QTest::addColumn<int>("barLeft"); // in cell coordinates; -1: no bar
-    QTest::addRow("idle row: empty box") << false << 30 << -1;
-    QTest::addRow("bar at step 0 touches the left edge") << true << 0 << 5;
-    QTest::addRow("bar at step 74 ends at the box's last inner pixel") << true << 74 << 79;
+    QTest::addColumn<int>("permille"); // -2: the row has no outcome at all
+    QTest::addColumn<int>("barLeft");  // in cell coordinates; -1: no bar
+    QTest::addColumn<int>("fillWidth");
+    QTest::addRow("idle row: empty box") << false << 30 << -2 << -1 << 0;
+    QTest::addRow("bar at step 0 touches the left edge") << true << 0 << -2 << 5 << 0;
+    QTest::addRow("bar at step 74 ends at the box's last inner pixel") << true << 74 << -2 << 79 << 0;
+    QTest::addRow("progress unknown: the busy bar alone") << true << 30 << -1 << 35 << 0;
+    QTest::addRow("0 permille: no fill yet") << true << 60 << 0 << 65 << 0;
+    QTest::addRow("500 permille: half the inner width, bar on top") << true << 0 << 500 << 5 << 44;
+    QTest::addRow("500 permille, bar beyond the fill") << true << 60 << 500 << 65 << 44;
+    QTest::addRow("1000 permille: the whole inner width") << true << 74 << 1000 << 79 << 88;
+    QTest::addRow("1 permille: 0.088 pixels rounds to none") << true << 40 << 1 << 45 << 0;
+    QTest::addRow("6 permille: 0.528 pixels rounds to one") << true << 40 << 6 << 45 << 1;
+    QTest::addRow("progress left on an idle row: no fill") << false << 30 << 700 << -1 << 0;
 }
 
 // The box is the cell shrunk by 5 pixels: (5, 5) to (94, 19). The bar is 15 pixels wide and covers
-// the box's full height.
+// the box's full height. The fill covers the inside, (6, 6) to (93, 18), from its left edge, with
+// a gradient from the top inner row to the bottom inner row; the bar is painted over it.
 void TestTreeManagerView::progressBox() {
     QFETCH(bool, running);
     QFETCH(int, step);
+    QFETCH(int, permille);
     QFETCH(int, barLeft);
+    QFETCH(int, fillWidth);
     TItemData item;
     item.Running = running;
     item.AnimationStep = quint32(step);
+    if (permille > -2)
+        item.Outcome.make().Permille = permille;
     const QImage cell = PaintCell(item);
     for (const QPoint p :
          {QPoint(5, 5), QPoint(94, 5), QPoint(5, 19), QPoint(94, 19), QPoint(50, 5), QPoint(5, 12)})
@@ -152,18 +255,29 @@ void TestTreeManagerView::progressBox() {
         QCOMPARE(QColor(cell.pixel(p)), RowColor);
     if (barLeft < 0) {
         QCOMPARE(QColor(cell.pixel(50, 12)), RowColor);
+        QCOMPARE(QColor(cell.pixel(6, 12)), RowColor);
         return;
     }
     const int barRight = barLeft + 14;
-    for (const int y : {6, 12, 18}) {
-        QCOMPARE(QColor(cell.pixel(barLeft, y)), BoxColor);
-        QCOMPARE(QColor(cell.pixel(barRight, y)), BoxColor);
-        if (barLeft > 5)
-            QCOMPARE(QColor(cell.pixel(barLeft - 1, y)), RowColor);
-        if (barRight < 93)
-            QCOMPARE(QColor(cell.pixel(barRight + 1, y)), RowColor);
-    }
+    // Every inner pixel: the bar, else the fill, else the row's background.
+    for (int y = 6; y <= 18; ++y)
+        for (int x = 6; x <= 93; ++x) {
+            const QColor expected = x >= barLeft && x <= barRight ? BoxColor
+                                    : x < 6 + fillWidth           ? FillColor(y - 6)
+                                                                  : RowColor;
+            QVERIFY2(QColor(cell.pixel(x, y)) == expected,
+                     qPrintable(
+                         QStringLiteral("at %1,%2: %3").arg(x).arg(y).arg(QColor(cell.pixel(x, y)).name())));
+        }
     QCOMPARE(PixelProbe::BoundsOf(cell, BoxColor), QRect(5, 5, 90, 15));
+    if (fillWidth > 0) {
+        // The gradient's ends are the colours of the table, exactly.
+        const int x = barLeft > 6 ? 6 : barRight + 1;
+        if (x < 6 + fillWidth) {
+            QCOMPARE(QColor(cell.pixel(x, 6)), FillTop);
+            QCOMPARE(QColor(cell.pixel(x, 18)), FillBottom);
+        }
+    }
 }
 
 // The list paints column 1 of every row through the manager, from the row's record.
@@ -176,15 +290,30 @@ void TestTreeManagerView::busyBarPaintedInTheList() {
     list.tree.GetNodeData(second)->ItemData.AnimationStep = 40;
     list.tree.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list.tree));
-    const QImage shot = list.tree.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage shot = list.tree.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     // Row 1 spans y 25..49; its box spans x 705..794, y 30..44; the bar starts at 705 + 40.
     QCOMPARE(QColor(shot.pixel(745, 37)), BoxColor);
     QCOMPARE(QColor(shot.pixel(759, 37)), BoxColor);
     QCOMPARE(QColor(shot.pixel(760, 37)), RowColor);
     QCOMPARE(QColor(shot.pixel(744, 37)), RowColor);
+    QCOMPARE(QColor(shot.pixel(720, 37)), RowColor);
     // Row 2 is not running: its box is empty.
     QCOMPARE(QColor(shot.pixel(705, 55)), BoxColor);
     QCOMPARE(QColor(shot.pixel(745, 62)), RowColor);
+
+    // The driver reports 40 % and repaints the row: 35 of the 88 inner columns (706..740) fill,
+    // under the unchanged bar.
+    list.tree.GetNodeData(second)->ItemData.Outcome.make().Permille = 400;
+    list.tree.InvalidateNode(second);
+    shot = list.tree.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(QColor(shot.pixel(706, 31)), FillTop);
+    QCOMPARE(QColor(shot.pixel(740, 43)), FillBottom);
+    QCOMPARE(QColor(shot.pixel(720, 37)), FillColor(6));
+    QCOMPARE(QColor(shot.pixel(741, 37)), RowColor);
+    QCOMPARE(QColor(shot.pixel(745, 37)), BoxColor);
+    QCOMPARE(QColor(shot.pixel(759, 37)), BoxColor);
+    QCOMPARE(QColor(shot.pixel(760, 37)), RowColor);
+    QCOMPARE(QColor(shot.pixel(720, 62)), RowColor);
 }
 
 void TestTreeManagerView::popupMenuRule() {
