@@ -1,6 +1,22 @@
-# Desktop smoke test of the real executable under a virtual X server (skipped when xvfb-run, xdotool
-# or ImageMagick are missing). Screenshots are kept in <build>/tests/desktop-smoke/.
+# Desktop tests of the real executable under a virtual X server (skipped when Xvfb, xdotool or
+# ImageMagick are missing). Screenshots are kept in <build>/tests/desktop-<name>/.
 add_test(NAME desktop_smoke
          COMMAND ${CMAKE_CURRENT_LIST_DIR}/desktop_smoke.sh $<TARGET_FILE:quelvid>
                  ${CMAKE_BINARY_DIR}/tests/desktop-smoke)
 set_tests_properties(desktop_smoke PROPERTIES SKIP_RETURN_CODE 77 LABELS shell TIMEOUT 120)
+
+# SIGTERM and SIGKILL during a conversion, and Export past a file size limit.
+add_test(NAME desktop_signals
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/desktop_signals.sh $<TARGET_FILE:quelvid>
+                 ${CMAKE_BINARY_DIR}/tests/desktop-signals ${QUELVID_FFMPEG})
+set_tests_properties(desktop_signals PROPERTIES SKIP_RETURN_CODE 77 LABELS shell TIMEOUT 180)
+
+# A file dragged from another program onto the item list. The drag source is a small window of ours
+# that acts as an ordinary XDND source.
+add_executable(quelvid-drag-source ${CMAKE_CURRENT_LIST_DIR}/dragSource.cpp)
+target_link_libraries(quelvid-drag-source PRIVATE Qt6::Widgets)
+set_target_properties(quelvid-drag-source PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+add_test(NAME desktop_drop
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/desktop_drop.sh $<TARGET_FILE:quelvid>
+                 ${CMAKE_BINARY_DIR}/tests/desktop-drop $<TARGET_FILE:quelvid-drag-source>)
+set_tests_properties(desktop_drop PROPERTIES SKIP_RETURN_CODE 77 LABELS shell TIMEOUT 120)
