@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOptionMenuItem>
+#include <QWidgetAction>
 
 namespace {
 
@@ -60,7 +61,8 @@ public:
     QSize sizeFromContents(ContentsType type, const QStyleOption* opt, const QSize& size,
                            const QWidget* widget) const override {
         if (type == CT_MenuItem && widget == menu_) {
-            if (const QAction* a = EntryForOption(static_cast<const QStyleOptionMenuItem*>(opt)))
+            const QAction* a = EntryForOption(static_cast<const QStyleOptionMenuItem*>(opt));
+            if (a && entries_.contains(a))
                 return Measure(a);
         }
         return QProxyStyle::sizeFromContents(type, opt, size, widget);
@@ -111,6 +113,9 @@ public:
     int pixelMetric(PixelMetric metric, const QStyleOption* opt, const QWidget* widget) const override {
         if (widget == menu_) {
             switch (metric) {
+            case PM_MenuDesktopFrameWidth:
+                nextMeasured_ = 0; // a layout pass begins
+                break;
             case PM_MenuPanelWidth:
             case PM_MenuVMargin:
                 return 1;
@@ -134,26 +139,20 @@ public:
 private:
     bool ServedByImages() const { return !TMenuDraw::MenuImages(menu_).isEmpty(); }
 
-    // The menu measures its entries in order, handing over only their texts; entries are matched
-    // by caption and kind, starting after the previous match so that equal captions keep their order.
+    // The option the menu hands over for measuring does not name the entry. The menu measures its
+    // shown entries in their order, one layout pass at a time, and asks for the desktop frame width
+    // just before each pass; so the entry is the next shown one, from that pass's start, whose text
+    // and kind match the option. Entries are then told apart by identity, never by caption.
     const QAction* EntryForOption(const QStyleOptionMenuItem* opt) const {
         const bool separator = opt->menuItemType == QStyleOptionMenuItem::Separator;
-        QString text = opt->text;
-        const auto tab = text.indexOf(u'\t');
-        if (tab >= 0)
-            text.truncate(tab);
-        const int n = int(entries_.size());
-        for (int k = 1; k <= n; ++k) {
-            const int i = (lastMeasured_ + k) % n;
-            const QAction* a = entries_.at(i);
-            if (!a || a->isSeparator() != separator)
+        const QString text = opt->text.section(u'\t', 0, 0);
+        const QList<QAction*> actions = menu_->actions();
+        for (int i = nextMeasured_; i < actions.size(); ++i) {
+            const QAction* a = actions.at(i);
+            if (!a->isVisible() || a->isSeparator() != separator || qobject_cast<const QWidgetAction*>(a))
                 continue;
-            QString caption = a->text();
-            const auto t = caption.indexOf(u'\t');
-            if (t >= 0)
-                caption.truncate(t);
-            if (caption == text) {
-                lastMeasured_ = i;
+            if (a->text().section(u'\t', 0, 0) == text) {
+                nextMeasured_ = i + 1;
                 return a;
             }
         }
@@ -168,7 +167,7 @@ private:
         int wc = c.width();
         if (!shortcut.isEmpty())
             wc += TMenuDraw::MeasureText(bold, shortcut).width() + 8;
-        const QSize h = TMenuDraw::MeasureText(TMenuDraw::EntryFont(false), a->statusTip());
+        const QSize h = TMenuDraw::MeasureText(TMenuDraw::EntryFont(false), a->statusTip(), false);
         int width = std::max(wc, h.width()) + 8;
         if (ServedByImages())
             width += ImageColumn;
@@ -215,8 +214,7 @@ private:
             p.drawText(captionRect, Qt::AlignRight | Qt::AlignTop | Qt::TextHideMnemonic, shortcut);
         const int hintTop = r.top() + hc + 4;
         p.setFont(TMenuDraw::EntryFont(false));
-        p.drawText(QRect(left, hintTop, right - left, bottom - hintTop),
-                   Qt::AlignLeft | Qt::AlignTop | Qt::TextHideMnemonic, hint);
+        p.drawText(QRect(left, hintTop, right - left, bottom - hintTop), Qt::AlignLeft | Qt::AlignTop, hint);
 
         const int index = TMenuDraw::ImageIndex(a);
         const QList<QPixmap> list = TMenuDraw::MenuImages(menu_);
@@ -239,7 +237,7 @@ private:
             p.setPen(TColorToQColor(TMenuDraw::clText));
             const int left = r.left() + (images ? 10 : 4);
             p.drawText(QRect(left, r.top(), right - 4 - left, r.height()),
-                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextHideMnemonic, hint);
+                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, hint);
         } else if (images) {
             p.fillRect(QRect(r.left(), r.top(), ImageColumn, r.height()),
                        TColorToQColor(TMenuDraw::clImageColumn));
@@ -252,7 +250,7 @@ private:
     QList<QPointer<QAction>> entries_;
     bool images_;
     bool hints_;
-    mutable int lastMeasured_ = -1;
+    mutable int nextMeasured_ = 0;
 };
 
 } // namespace
@@ -295,11 +293,11 @@ QFont TMenuDraw::EntryFont(bool bold) {
     return font;
 }
 
-QSize TMenuDraw::MeasureText(const QFont& font, const QString& text) {
+QSize TMenuDraw::MeasureText(const QFont& font, const QString& text, bool mnemonic) {
     // An empty text takes no room: an entry without a hint is its caption plus 8 pixels tall.
     if (text.isEmpty())
         return {0, 0};
-    return QFontMetrics(font).boundingRect(QRect(), Qt::TextShowMnemonic, text).size();
+    return QFontMetrics(font).boundingRect(QRect(), mnemonic ? Qt::TextShowMnemonic : 0, text).size();
 }
 
 void TMenuDraw::GradientFill(QPainter& p, const QRect& band, TColor from, TColor to) {

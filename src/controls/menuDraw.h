@@ -20,9 +20,10 @@ class TMenuDraw {
 public:
     TMenuDraw();
 
-    // Takes over measuring and painting of the entries the menu holds now (entries added later keep
-    // the standard look). A separator, or an entry captioned "-", gets the separator look; its hint
-    // is drawn as a heading. The painter neither owns nor frees the menu.
+    // Takes over measuring and painting of the entries the menu holds now; entries added later keep
+    // the standard size and look, whatever their captions. A separator, or an entry captioned "-",
+    // gets the separator look; its hint is drawn as a heading. Hints are drawn as they are ("&" is
+    // no accelerator mark there). The painter neither owns nor frees the menu.
     void Attach(QMenu* menu);
     QMenu* Menu() const { return menu_; }
 
@@ -38,8 +39,9 @@ public:
 
     // The entry font: "Trebuchet MS", 9 points, bold or regular.
     static QFont EntryFont(bool bold);
-    // Size of a text as the menu measures it: one line per line break, "&" marking the accelerator.
-    static QSize MeasureText(const QFont& font, const QString& text);
+    // Size of a text as the menu measures it: one line per line break, "&" marking the accelerator
+    // in a caption. A hint is measured as it is drawn, every "&" a character of its own.
+    static QSize MeasureText(const QFont& font, const QString& text, bool mnemonic = true);
     // Fills `band` with 256 horizontal stripes graded from `from` (one step away at the top) to
     // `to` (exactly, at the bottom).
     static void GradientFill(QPainter& p, const QRect& band, TColor from, TColor to);

@@ -148,16 +148,92 @@ private slots:
         QCOMPARE(m.menu.actionGeometry(m.clear).width(), widest + 8);
     }
 
+    // Entries are told apart by identity: one added after Attach keeps the standard size and look,
+    // also when it bears the caption of an attached entry, and the attached entries keep theirs.
+    void entriesAddedAfterAttachKeepTheStandardLook_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("before"); // position among the attached entries, -1 at the end
+        QTest::addRow("a new caption, at the end") << "&Later" << -1;
+        QTest::addRow("an attached caption, at the end") << "&Delete" << -1;
+        QTest::addRow("an attached caption, before that entry") << "&Delete" << 0;
+        QTest::addRow("an attached caption, between two attached entries") << "&Clear" << 1;
+    }
     void entriesAddedAfterAttachKeepTheStandardLook() {
+        QFETCH(QString, caption);
+        QFETCH(int, before);
         ProgramMenu m;
         TMenuDraw painter;
         painter.Attach(&m.menu);
-        QAction* later = m.menu.addAction("&Later");
+        auto* later = new QAction(caption, &m.menu);
         later->setStatusTip("a long hint that would widen the entry a lot");
+        m.menu.insertAction(before < 0 ? nullptr : m.menu.actions().at(before), later);
         m.Open();
-        const QFontMetrics bold(Font(true));
-        const QFontMetrics regular(Font(false));
-        QVERIFY(m.menu.actionGeometry(later).height() < bold.height() + regular.height() + 8);
+        const int ownerDrawn = QFontMetrics(Font(true)).height() + QFontMetrics(Font(false)).height() + 8;
+        for (QAction* attached : {m.del, m.clear, m.properties})
+            QCOMPARE(m.menu.actionGeometry(attached).height(), ownerDrawn);
+        QVERIFY(m.menu.actionGeometry(later).height() < ownerDrawn);
+
+        // Highlighted, the later entry shows no graded face; an attached one does.
+        const QRect r = m.menu.actionGeometry(later);
+        m.menu.setActiveAction(later);
+        QImage img = m.menu.grab().toImage();
+        const QList<QColor> band = Band(r.height(), 15722724, 14599608);
+        QVERIFY(!band.contains(img.pixelColor(r.right() - 2, r.center().y())));
+        QVERIFY(img.pixelColor(r.left() + 1, r.top()) != Line);
+        const QRect d = m.menu.actionGeometry(m.del);
+        m.menu.setActiveAction(m.del);
+        img = m.menu.grab().toImage();
+        QCOMPARE(img.pixelColor(d.left() + 1, d.top()), Line);
+    }
+
+    // A hint is drawn as it is: "&" is a character there, not an accelerator mark, and the entry is
+    // measured wide enough for it.
+    void hintsAreDrawnAsTheyAre_data() {
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<bool>("separator");
+        QTest::addRow("a single ampersand") << "copy & paste all the selected items" << false;
+        QTest::addRow("an ampersand before a letter") << "&Delete the selected items from the list" << false;
+        QTest::addRow("a doubled ampersand") << "copy && paste all the selected items" << false;
+        QTest::addRow("a separator heading") << "Items & more" << true;
+    }
+    void hintsAreDrawnAsTheyAre() {
+        QFETCH(QString, hint);
+        QFETCH(bool, separator);
+        ProgramMenu m;
+        QAction* entry = separator ? m.separator : m.clear;
+        entry->setStatusTip(hint);
+        TMenuDraw painter;
+        painter.Attach(&m.menu);
+        m.Open();
+        const QImage img = m.menu.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect r = m.menu.actionGeometry(entry);
+
+        // The same text drawn literally, in the same place, font and colour, on the same background.
+        QImage expected = img.copy();
+        QRect textRect;
+        {
+            QPainter p(&expected);
+            QFont font = Font(false);
+            int flags = Qt::AlignLeft | Qt::AlignTop;
+            if (separator) {
+                font = m.menu.font();
+                font.setBold(true);
+                textRect = QRect(r.left() + 4, r.top(), r.width() - 8, r.height());
+                flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+                p.fillRect(textRect.adjusted(0, 0, 0, -2), SeparatorBackground);
+            } else {
+                const int hc = QFontMetrics(Font(true)).height();
+                textRect = QRect(r.left() + 4, r.top() + hc + 4, r.width() - 8, r.height() - hc - 4);
+                p.fillRect(textRect, EntryBackground);
+            }
+            p.setFont(font);
+            p.setPen(QColor(0, 21, 110));
+            p.drawText(textRect, flags, hint);
+        }
+        const QRect probe = separator ? textRect.adjusted(0, 0, 0, -2) : textRect;
+        QCOMPARE(img.copy(probe), expected.copy(probe));
+        if (!separator)
+            QCOMPARE(r.width(), TextWidth(Font(false), QString(hint).replace("&", "&&")) + 8);
     }
 
     void highlightedEntryHasTwoGradedBandsInARoundedOutline() {
