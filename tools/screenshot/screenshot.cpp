@@ -1,5 +1,6 @@
 // Takes the README's screenshot: the real main window at work on four items (one converted, one
-// failed, one converting, one waiting), written to the PNG given as the argument.
+// failed with its red badge, one converting with its progress fill, one waiting), written to the PNG
+// given as the argument.
 //
 //   cmake --build build --target quelvid-screenshot
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/quelvid-screenshot docs/screenshot.png
@@ -97,7 +98,11 @@ int main(int argc, char** argv) {
     TreeManager->AddItems(files);
     window->UIHook()->RefreshCount(0);
     window->UIHook()->ConvertItems(nullptr);
-    WaitUntil([] { return BatchDriver->CurrentIndex() == 2 && BatchDriver->ElapsedSeconds() >= 23; }, 60000);
+    WaitUntil([] { return BatchDriver->CurrentIndex() == 2 && BatchDriver->ElapsedSeconds() >= 32; }, 60000);
+    // The running row unselected, so its progress fill shows on the list's own colour.
+    TVirtualStringTree* list = window->VirtualStringTree1;
+    list->Selected(list->NodeAt(2), false);
+    list->viewport()->repaint();
     QCoreApplication::processEvents();
     const bool saved = window->grab().save(QString::fromLocal8Bit(argv[1]));
     window->UIHook()->StopConvert(nullptr);
