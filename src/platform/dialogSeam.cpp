@@ -95,11 +95,13 @@ struct TSettingsFile {
 
     QSettings& Get() {
         if (!Settings) {
-            if (Path.isEmpty())
-                Settings = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                                       QStringLiteral("quelvid"), QStringLiteral("quelvid"));
-            else
-                Settings = std::make_unique<QSettings>(Path, QSettings::IniFormat);
+            // Organization and application "quelvid", in the XDG config folder as it is now (QSettings
+            // would keep the folder it saw first for the life of the process).
+            const QString path =
+                Path.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                                     QStringLiteral("/quelvid/quelvid.conf")
+                               : Path;
+            Settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
             // A damaged file reads as empty: every value then takes its default.
             Readable = Settings->status() == QSettings::NoError;
         }

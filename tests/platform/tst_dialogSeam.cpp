@@ -1,6 +1,31 @@
 #include "platform/dialogSeam.h"
 
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+// Acts on the next modal window as soon as it is open.
+void OnNextModal(std::function<void(QWidget*)> act) {
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, act = std::move(act)] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            act(modal);
+        }
+    });
+    timer->start();
+}
+
+} // namespace
 
 class TestDialogSeam : public QObject {
     Q_OBJECT
@@ -31,6 +56,65 @@ private slots:
         QCOMPARE(scripted.Messages.size(), 1);
         SetDialogs(nullptr);
         QVERIFY(&Dialogs() != &scripted);
+    }
+
+    // The import dialog takes a typed name that does not exist (the caller reports it) and starts
+    // in the folder it is given.
+    void realOpenDialogTakesAMissingName() {
+        QTemporaryDir dir;
+        const QString missing = dir.filePath(QStringLiteral("not here.rfl"));
+        QString startedIn;
+        OnNextModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog);
+            startedIn = dialog->directory().absolutePath();
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            name->setText(missing);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        QCOMPARE(Dialogs().GetOpenFileName(nullptr, QStringLiteral("Ruxo File List File (*.rfl)|*.rfl"),
+                                           dir.path()),
+                 missing);
+        QCOMPARE(startedIn, dir.path());
+    }
+
+    // Settings: what is written is read back by a fresh store; a damaged file reads as empty and is
+    // replaced by the next write.
+    void settingsRoundTripAndDamage() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("quelvid.conf"));
+        TSettingsStore::SetFile(file);
+        QVERIFY(!TSettingsStore::Value(QStringLiteral("add/format")).isValid());
+        TSettingsStore::SetValue(QStringLiteral("add/format"), 3);
+        TSettingsStore::SetFile(file);
+        QCOMPARE(TSettingsStore::Value(QStringLiteral("add/format")).toInt(), 3);
+
+        QFile damaged(file);
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write(QByteArray::fromHex("00ff5b5b5b013d0afe80") + "[add]\nformat=9\n\xff\xfe\x00");
+        damaged.close();
+        TSettingsStore::SetFile(file);
+        bool ok = false;
+        const int format = TSettingsStore::Value(QStringLiteral("add/format")).toInt(&ok);
+        QVERIFY(!ok || format == 9); // the reader may keep what it could read, never anything else
+        TSettingsStore::SetValue(QStringLiteral("add/outputFolder"), QStringLiteral("/srv/out/"));
+        TSettingsStore::SetFile(file);
+        QCOMPARE(TSettingsStore::Value(QStringLiteral("add/outputFolder")).toString(),
+                 QStringLiteral("/srv/out/"));
+        TSettingsStore::SetFile(QString());
+    }
+
+    // The user's own file: organization and application "quelvid" under the XDG config folder.
+    void settingsLiveInTheConfigFolder() {
+        QTemporaryDir dir;
+        qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
+        TSettingsStore::SetFile(QString());
+        QCOMPARE(TSettingsStore::FileName(), dir.path() + QStringLiteral("/quelvid/quelvid.conf"));
+        TSettingsStore::SetValue(QStringLiteral("dialogs/addFolder"), QStringLiteral("/srv"));
+        QVERIFY(QFile::exists(TSettingsStore::FileName()));
+        TSettingsStore::SetFile(QString());
+        qunsetenv("XDG_CONFIG_HOME");
     }
 };
 
