@@ -53,6 +53,8 @@
 #   desktop_pass MESSAGE               fail if the program died or a sanitizer reported an error in its
 #                                      output; else print PASS and exit 0.
 #   desktop_on_exit COMMAND            run COMMAND (a string, eval'ed) at exit, before the cleanup.
+#   desktop_note TEXT                  a progress line on standard error, stamped with the seconds
+#                                      since the test began (the waits above write one each).
 
 DESKTOP_TIMEOUT=${DESKTOP_TIMEOUT:-30}
 DESKTOP_PID=""
@@ -100,6 +102,12 @@ desktop_begin() {
     }
 }
 
+# A line on standard error with the seconds since desktop_begin, so a slow or failed run shows
+# where its time went.
+desktop_note() {
+    echo "[${SECONDS}s] $*" >&2
+}
+
 desktop_on_exit() {
     DESKTOP_EXIT_HOOKS+=("$1")
 }
@@ -121,6 +129,7 @@ desktop_end() {
 desktop_launch() {
     "$@" >"$DESKTOP_ARTEFACTS/program.log" 2>&1 &
     DESKTOP_PID=$!
+    desktop_note "started $1 (pid $DESKTOP_PID)"
 }
 
 desktop_alive() {
@@ -176,6 +185,7 @@ desktop_wait_window() {
     while true; do
         found=$(desktop_search_once "${rest[@]}")
         if [ -n "$found" ]; then
+            desktop_note "window ${rest[*]}: $found"
             echo "$found"
             return 0
         fi
@@ -196,7 +206,7 @@ desktop_wait_gone() {
         # Two empty searches in a row: one search that failed half-way also prints nothing.
         if [ -z "$(desktop_search_once "${rest[@]}")" ]; then
             misses=$((misses + 1))
-            [ $misses -ge 2 ] && return 0
+            [ $misses -ge 2 ] && desktop_note "gone: ${rest[*]}" && return 0
         else
             misses=0
         fi
@@ -228,7 +238,7 @@ desktop_focus() {
         timeout 3 xdotool windowfocus "$window" 2>/dev/null
         local tries
         for tries in 1 2 3 4 5; do
-            desktop_has_focus "$window" && return 0
+            desktop_has_focus "$window" && desktop_note "focus: $window" && return 0
             sleep 0.1
         done
         [ $SECONDS -ge $deadline ] && return 1
@@ -257,7 +267,7 @@ desktop_shot_settled() {
     while true; do
         sleep 0.2
         desktop_shot "$file" || return 1
-        [ "$(desktop_changed "$previous" "$file" 0)" = 0 ] && return 0
+        [ "$(desktop_changed "$previous" "$file" 0)" = 0 ] && desktop_note "settled: $file" && return 0
         [ $SECONDS -ge $deadline ] && return 1
         cp "$file" "$previous"
     done
