@@ -26,6 +26,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QLabel>
+#include <QMap>
 #include <QProcess>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -172,6 +173,36 @@ void BenchList(int rows) {
     }
     Report("scroll one page mid-list (mean)", double(timer.nsecsElapsed()) / 1e6 / pages, "ms", "<= 16 ms");
 
+    // One wheel notch (three rows), painted when the event loop gets to it. The watermark makes
+    // every scroll repaint the whole viewport; the reference, measured in the same run, is the
+    // same list without a watermark, which scrolls by copying pixels and paints only the new rows.
+    auto notches = [&](double& worstMs) {
+        double total = 0;
+        worstMs = 0;
+        for (int i = 0; i < pages; ++i) {
+            QElapsedTimer notch;
+            notch.start();
+            bar->setValue(bar->value() + 3);
+            Settle();
+            const double ms = double(notch.nsecsElapsed()) / 1e6;
+            total += ms;
+            worstMs = std::max(worstMs, ms);
+        }
+        return total / pages;
+    };
+    double notchWorst = 0, plainWorst = 0;
+    const double notchMean = notches(notchWorst);
+    const QPixmap watermark = list.Background;
+    list.Background = QPixmap();
+    const double plainMean = notches(plainWorst);
+    list.Background = watermark;
+    list.viewport()->update();
+    Report("scroll one wheel notch, watermark (mean)", notchMean, "ms", "<= 16 ms");
+    Report("scroll one wheel notch, watermark (worst)", notchWorst, "ms", "<= 16 ms");
+    Report("  reference without a watermark (mean)", plainMean, "ms", "-");
+    Report("  reference without a watermark (worst)", plainWorst, "ms", "-");
+    Report("  watermark / reference (means)", plainMean > 0 ? notchMean / plainMean : 0, "x", "-");
+
     const QString path = folder.Path(QStringLiteral("million"));
     dialogs.SaveFileNameAnswers << path;
     timer.start();
@@ -208,6 +239,25 @@ double ChildCpuMs(qint64 pid) {
     // fields 14 and 15 of the line: utime and stime in clock ticks
     return (fields.value(11).toDouble() + fields.value(12).toDouble()) * 1000.0 /
            double(sysconf(_SC_CLK_TCK));
+}
+
+// CPU time of this process's threads, by thread name (the main thread carries the program's name).
+QMap<QByteArray, double> ThreadCpuMs() {
+    QMap<QByteArray, double> byName;
+    const QStringList tasks =
+        QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& task : tasks) {
+        QFile stat(QStringLiteral("/proc/self/task/%1/stat").arg(task));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = stat.readAll();
+        const QByteArray name =
+            text.mid(text.indexOf('(') + 1, text.lastIndexOf(')') - text.indexOf('(') - 1);
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        byName[name] += (fields.value(11).toDouble() + fields.value(12).toDouble()) * 1000.0 /
+                        double(sysconf(_SC_CLK_TCK));
+    }
+    return byName;
 }
 
 // The running encoder: our child process named ffmpeg.
@@ -253,11 +303,13 @@ void BenchCpu() {
         Wait(2000); // the encoder is up and running
         const qint64 encoder = EncoderPid();
         const double encoderBefore = ChildCpuMs(encoder);
+        const QMap<QByteArray, double> threadsBefore = ThreadCpuMs();
         const double cpuBefore = CpuMs();
         QElapsedTimer wall;
         wall.start();
         Wait(windowMs);
         const double cpu = CpuMs() - cpuBefore;
+        const QMap<QByteArray, double> threadsAfter = ThreadCpuMs();
         const double encoderCpu = ChildCpuMs(encoder) - encoderBefore;
         const double elapsed = double(wall.elapsed());
         shares << cpu / elapsed * 100.0;
@@ -267,6 +319,11 @@ void BenchCpu() {
             "elapsed readout %s\n",
             run + 1, cpu, elapsed, shares.last(), encoderCpu, encoderShares.last(),
             qPrintable(window->lbTimer->text()));
+        for (auto it = threadsAfter.begin(); it != threadsAfter.end(); ++it) {
+            const double used = it.value() - threadsBefore.value(it.key());
+            if (used > 0)
+                std::printf("    thread %s: %.0f ms\n", it.key().constData(), used);
+        }
         std::fflush(stdout);
         window->UIHook()->StopConvert(nullptr);
         QElapsedTimer stop;
