@@ -37,7 +37,8 @@ void TItemDlg::ShowItem(const TItemData& item, qint32 status) {
         const bool failed = status == stFailed;
         if (failed && !outcome->Reason.isEmpty())
             Memo1->AddLine(QStringLiteral("error: %1").arg(outcome->Reason.simplified()));
-        if (!outcome->OutputFile.isEmpty())
+        // A failed row's output is gone (or, when stopped, named by its reason).
+        if (!failed && !outcome->OutputFile.isEmpty())
             Memo1->AddLine(QStringLiteral("output: %1").arg(outcome->OutputFile));
         if (failed && !outcome->Details.isEmpty()) {
             details_ = outcome->Details;

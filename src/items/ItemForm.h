@@ -12,8 +12,8 @@ public:
     explicit TItemDlg(QWidget* owner = nullptr);
 
     // Fills the dialog from the item: its path, format, output folder, and the file name and size
-    // lines; then what the row's last run left: why it failed (status failed) and the output file
-    // it wrote. A failed row with the encoder's last lines offers them through Copy details.
+    // lines; then what the row's last run left: why it failed (status failed), or else the output
+    // file it wrote. A failed row with the encoder's last lines offers them through Copy details.
     // Raises EOSError when the input file cannot be found.
     void ShowItem(const TItemData& item, qint32 status);
 

@@ -40,7 +40,8 @@ QString HintText(const TItemNodeData& row) {
             hint += QStringLiteral("\n[error]: ") + outcome->Reason.simplified();
         if (item.Running && outcome->Permille >= 0)
             hint += QStringLiteral("\n[progress]: ") + ProgressText(outcome->Permille, outcome->SecondsLeft);
-        if (!outcome->OutputFile.isEmpty())
+        // A failed row's output is gone (or, when stopped, named by its reason).
+        if (row.Status != stFailed && !outcome->OutputFile.isEmpty())
             hint += QStringLiteral("\n[output]: ") + outcome->OutputFile;
     }
     return hint;

@@ -32,8 +32,8 @@ constexpr TColor ProgressFillTop = RGBColor(214, 242, 196);
 constexpr TColor ProgressFillBottom = RGBColor(156, 214, 128);
 
 // A row's hint: the three lines of file name, format name and output folder, then what its last
-// run tells: why it failed, how far it is, the output file it wrote. A format index outside the
-// catalogue is named as such instead of borrowing another format's name.
+// run tells: why it failed, or how far it is and the output file it writes or wrote. A format index outside
+// the catalogue is named as such instead of borrowing another format's name.
 QString HintText(const TItemNodeData& row);
 
 // "42 %, about 1:10 left"; "42 %" alone while the time left is unknown (negative).

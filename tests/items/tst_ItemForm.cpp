@@ -142,9 +142,12 @@ private slots:
         QTest::addRow("failed: the reason, details to copy")
             << int(stFailed) << true << "clip.avi: Invalid data found when processing input"
             << "" << tail << QStringList{"error: clip.avi: Invalid data found when processing input"} << true;
-        QTest::addRow("stopped: the reason, then the output kept")
+        QTest::addRow("stopped: the reason names the output kept")
             << int(stFailed) << true << "stopped; the partial output was kept: " + out << out << tail
-            << QStringList{"error: stopped; the partial output was kept: " + out, "output: " + out} << true;
+            << QStringList{"error: stopped; the partial output was kept: " + out} << true;
+        QTest::addRow("failed: its removed output is not offered")
+            << int(stFailed) << true << "Conversion failed!" << out << tail
+            << QStringList{"error: Conversion failed!"} << true;
         QTest::addRow("failed without output to copy (encoder did not start)")
             << int(stFailed) << true << "/opt/q/bin/ffmpeg: Permission denied"
             << "" << QByteArray() << QStringList{"error: /opt/q/bin/ffmpeg: Permission denied"} << false;

@@ -9,6 +9,7 @@
 #include "pixelProbe.h"
 
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QMenu>
 #include <QPainter>
 #include <QSignalSpy>
@@ -87,6 +88,7 @@ private slots:
     void progressBox_data();
     void progressBox();
     void busyBarPaintedInTheList();
+    void realRunShowsReasonAndProgress();
     void popupMenuRule();
     void noPopupMenuWhileConverting();
     void watermarkAnchoredBottomRight_data();
@@ -126,10 +128,13 @@ void TestTreeManagerView::hintText_data() {
     QTest::addRow("failed row: the reason as a fourth line")
         << 1 << QString() << qint32(stFailed) << false << true << "Invalid data found when processing input"
         << none << -1 << -1 << base + "\n[error]: Invalid data found when processing input";
-    QTest::addRow("stopped row: reason, then the output kept")
+    QTest::addRow("stopped row: the reason names the output kept")
         << 1 << QString() << qint32(stFailed) << false << true
         << "stopped; the partial output was kept: " + out << out << -1 << -1
-        << base + "\n[error]: stopped; the partial output was kept: " + out + "\n[output]: " + out;
+        << base + "\n[error]: stopped; the partial output was kept: " + out;
+    QTest::addRow("failed row: its removed output is not offered")
+        << 1 << QString() << qint32(stFailed) << false << true << "Conversion failed!" << out << -1 << -1
+        << base + "\n[error]: Conversion failed!";
     QTest::addRow("reason with line breaks stays one line")
         << 1 << QString() << qint32(stFailed) << false << true << "first\r\nsecond\n"
         << none << -1 << -1 << base + "\n[error]: first second";
@@ -314,6 +319,66 @@ void TestTreeManagerView::busyBarPaintedInTheList() {
     QCOMPARE(QColor(shot.pixel(759, 37)), BoxColor);
     QCOMPARE(QColor(shot.pixel(760, 37)), RowColor);
     QCOMPARE(QColor(shot.pixel(720, 62)), RowColor);
+}
+
+// With the real driver and encoder: a damaged input ends as a red row whose hint says why, and the
+// next row's box fills as its encoder goes, with the percent in its hint.
+void TestTreeManagerView::realRunShowsReasonAndProgress() {
+    TEncoderFixture encoder;
+    const QString damaged = encoder.Folder() + QStringLiteral("damaged.avi");
+    const QString clip = encoder.Folder() + QStringLiteral("clip.avi");
+    QVERIFY(TEncoderFixture::MakeClip(damaged, 2));
+    QVERIFY(QFile::resize(damaged, 600));
+    QVERIFY(TEncoderFixture::MakeClip(clip, 20));
+    TListFixture list;
+    PVirtualNode bad = list.Add(damaged, TEncoderFixture::fmtQuick);
+    PVirtualNode good = list.Add(clip, TEncoderFixture::fmtRealTime);
+    TCommand driver(&list.tree);
+    bool completed = false;
+    driver.OnProgress = [](TCommand*, quint32) {};
+    driver.OnComplete = [&](TCommand*, bool) { completed = true; };
+    BatchDriver = &driver;
+    list.tree.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list.tree));
+    driver.Start();
+
+    const auto permilleOf = [&] {
+        const TItemOutcome* outcome = list.tree.GetNodeData(good)->ItemData.Outcome.get();
+        return outcome && list.tree.GetNodeData(good)->ItemData.Running ? outcome->Permille : -1;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(permilleOf() >= 100, 15000);
+    QCOMPARE(list.tree.OnGetImageIndex(bad, 0), int(stFailed));
+    const QString badHint = list.tree.OnGetHint(bad, 0);
+    QVERIFY2(badHint.section(u'\n', 3, 3).startsWith("[error]: ") && badHint.section(u'\n', 3, 3).size() > 10,
+             qPrintable(badHint));
+    const QString goodHint = list.tree.OnGetHint(good, 0);
+    QVERIFY2(goodHint.contains("\n[progress]: ") &&
+                 goodHint.contains("\n[output]: " + encoder.ConvertFolder()),
+             qPrintable(goodHint));
+
+    // Row 1's box: x 705..794, y 30..44; its fill starts at the inner left column 706, row 31.
+    const TItemData& item = list.tree.GetNodeData(good)->ItemData;
+    const QImage shot = list.tree.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int fill = ItemListView::ProgressFillWidth(88, item.Outcome->Permille);
+    QVERIFY(fill >= 8);
+    const int barLeft = 705 + int(item.AnimationStep);
+    const int x = barLeft > 706 ? 706 : barLeft + 15;
+    if (x < 706 + fill) {
+        QCOMPARE(QColor(shot.pixel(x, 31)), FillTop);
+        QCOMPARE(QColor(shot.pixel(x, 43)), FillBottom);
+    }
+    QCOMPARE(QColor(shot.pixel(barLeft, 37)), BoxColor);
+    // The fill ends where the part done ends.
+    if (706 + fill <= 793)
+        QVERIFY(QColor(shot.pixel(706 + fill, 37)) != FillColor(6));
+
+    driver.Stop();
+    QTRY_VERIFY_WITH_TIMEOUT(completed, 10000);
+    BatchDriver = nullptr;
+    // Stopped: no fill, no progress line; the reason says what became of the output.
+    QVERIFY(!list.tree.OnGetHint(good, 0).contains("[progress]"));
+    QVERIFY2(list.tree.OnGetHint(good, 0).contains("\n[error]: stopped"),
+             qPrintable(list.tree.OnGetHint(good, 0)));
 }
 
 void TestTreeManagerView::popupMenuRule() {
