@@ -29,8 +29,9 @@ desktop_shot_settled "$DESKTOP_ARTEFACTS/before.png" || desktop_fail "no screens
 row="700x25+$((mx + 21))+$((my + 181))"
 desktop_crop "$DESKTOP_ARTEFACTS/before.png" "$row" "$DESKTOP_WORK/row-before.png"
 
-# Press in the source, move across in steps (each step is one XDND position message), release
-# over the list. Repeated until the Add Files dialog shows, in case a step was lost.
+# Press in the source, move across in steps (each step is one XDND position message; the pause
+# between them paces the motion, it waits for nothing), release over the list. Repeated until the
+# Add Files dialog shows, in case a step was lost.
 drag_once() {
     timeout 5 xdotool mousemove "$sx" "$sy" mousedown 1 2>/dev/null
     local i
@@ -39,8 +40,7 @@ drag_once() {
         sleep 0.05
     done
     timeout 5 xdotool mousemove "$((tx + 2))" "$ty" mouseup 1 2>/dev/null
-    [ -n "$(desktop_search_once --name '^Add Files$')" ] ||
-        { sleep 1; [ -n "$(desktop_search_once --name '^Add Files$')" ]; }
+    desktop_wait_window -t 3 --name '^Add Files$' >/dev/null
 }
 desktop_poll -t 30 drag_once || desktop_fail "the drop opened no Add Files dialog"
 add=$(desktop_wait_window --name '^Add Files$') || desktop_fail "the Add Files dialog did not open"

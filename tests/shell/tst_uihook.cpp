@@ -223,6 +223,12 @@ void TestUIHook::convertAllThreeToTheEnd() {
     QCOMPARE(outputs, QStringList({"clip 1.mp4", "clip 2.mp4", "clip 3.mp4"}));
     for (const QString& output : outputs)
         QVERIFY2(TEncoderFixture::IsPlayable(f.Encoder.ConvertFolder() + output), qPrintable(output));
+    // The item menu reaches the converted file of a row.
+    f.List().Selected(f.List().NodeAt(1), true);
+    emit w->PopupMenu1->aboutToShow();
+    QVERIFY(w->pmiShowOutput->isVisible());
+    w->pmiShowOutput->trigger();
+    QCOMPARE(f.Desktop.ShownFiles, QStringList({f.Encoder.ConvertFolder() + QStringLiteral("clip 2.mp4")}));
     // The message is shown once, the readouts keep their values.
     QTest::qWait(50);
     QCOMPARE(f.Dialogs.Messages.size(), 1);
