@@ -1,6 +1,7 @@
 #include "platform/dialogSeam.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -77,6 +78,36 @@ private slots:
                                            dir.path()),
                  missing);
         QCOMPARE(startedIn, dir.path());
+    }
+
+    // With no initial folder the folder picker starts in the folder picked last time.
+    void realFolderPickerStartsInTheLastPick() {
+        QTemporaryDir config, dir;
+        TSettingsStore::SetFile(config.filePath(QStringLiteral("quelvid.conf")));
+        const QString picked = dir.filePath(QStringLiteral("picked"));
+        QVERIFY(QDir().mkpath(picked));
+        QStringList startedIn;
+        const auto pick = [&](const QString& answer) {
+            OnNextModal([&, answer](QWidget* modal) {
+                auto* dialog = qobject_cast<QFileDialog*>(modal);
+                QVERIFY(dialog);
+                startedIn << dialog->directory().absolutePath();
+                if (answer.isEmpty()) {
+                    dialog->reject();
+                    return;
+                }
+                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                QVERIFY(name);
+                name->setText(answer);
+                QTest::keyClick(name, Qt::Key_Return);
+            });
+        };
+        pick(picked);
+        QCOMPARE(Dialogs().BrowseForFolder(nullptr, QStringLiteral("Save Directory"), dir.path()), picked);
+        pick(QString());
+        QVERIFY(Dialogs().BrowseForFolder(nullptr, QStringLiteral("Save Directory"), QString()).isEmpty());
+        QCOMPARE(startedIn, QStringList({dir.path(), picked}));
+        TSettingsStore::SetFile(QString());
     }
 
     // Settings: what is written is read back by a fresh store; a damaged file reads as empty and is
