@@ -7,6 +7,7 @@
 //   cmake -S . -B build -G Ninja -DQUELVID_BENCH=ON && cmake --build build --target bench_failedRows
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_failedRows [rows] [runs]
 //   build/bench/bench_failedRows --one fresh|converted|failed [rows]   (one measurement)
+//   build/bench/bench_failedRows --parse   (only what reading the encoder's output costs per line)
 
 #include "engine/command.h"
 #include "engine/encoderOutput.h"
@@ -16,6 +17,7 @@
 #include "platform/bigAlloc.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <algorithm>
 #include <cstdio>
@@ -132,6 +134,44 @@ bool runOne(const QString& mode, int count, TFigures& figures) {
     return true;
 }
 
+// Nanoseconds per line that reading the encoder's output costs the driver, and, as a reference, what
+// the runner already spends on every line: a copy of its text.
+void measureParsing() {
+    QList<QByteArray> lines;
+    for (int i = 0; i < 100; ++i) {
+        lines << "  Stream #0:1: Audio: aac (LC) (mp4a / 0x6134706D), 48000 Hz, stereo, fltp, 160 kb/s"
+              << "frame=  412 fps= 61 q=29.0 size=    2048kB time=00:00:" + QByteArray::number(10 + i % 50) +
+                     ".40 bitrate=1023.1kbits/s speed=2.43x    "
+              << "[libx264 @ 0x55f53db05340] frame I:3     Avg QP:20.51  size: 22866";
+    }
+    lines.prepend("  Duration: 00:02:31.40, start: 0.000000, bitrate: 4211 kb/s");
+    const int rounds = 10000;
+    const double total = double(rounds) * double(lines.size());
+    std::vector<double> parse;
+    std::vector<double> copy;
+    qint64 sink = 0;
+    for (int run = 0; run < 5; ++run) {
+        TEncoderOutput output;
+        QElapsedTimer clock;
+        clock.start();
+        for (int r = 0; r < rounds; ++r)
+            for (const QByteArray& line : std::as_const(lines))
+                output.Take(line, true);
+        parse.push_back(double(clock.nsecsElapsed()) / total);
+        sink += output.Permille();
+        clock.restart();
+        for (int r = 0; r < rounds; ++r)
+            for (const QByteArray& line : std::as_const(lines))
+                sink += QByteArray(line.constData(), line.size()).size();
+        copy.push_back(double(clock.nsecsElapsed()) / total);
+    }
+    std::sort(parse.begin(), parse.end());
+    std::sort(copy.begin(), copy.end());
+    std::printf("\nreading the encoder's output: median %.1f ns, worst %.1f ns per line; "
+                "copying a line: median %.1f ns (ratio %.2f)%s\n",
+                parse[2], parse[4], copy[2], parse[2] / copy[2], sink == 42 ? " " : "");
+}
+
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const size_t n = values.size();
@@ -145,6 +185,10 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
+    if (args.size() >= 2 && args[1] == "--parse") {
+        measureParsing();
+        return 0;
+    }
     if (args.size() >= 3 && args[1] == "--one")
         return measureOne(args[2].toUtf8(), args.size() > 3 ? args[3].toInt() : 1000000);
 

@@ -653,6 +653,35 @@ private slots:
         QCOMPARE(outcomeOf(tree, bad).OutputFile, out.filePath("clip_2.mp4"));
     }
 
+    void aTimedOutItemSaysSoAndLeavesNoJunk() {
+        TEncoderFixture fixture(false);
+        {
+            // Starts its output, says one line, then hangs.
+            QFile encoder(fixture.Folder() + "bin/ffmpeg");
+            QVERIFY(encoder.open(QIODevice::WriteOnly));
+            encoder.write("#!/bin/sh\nfor last; do :; done\nout=\"${last#file:}\"\necho partial > \"$out\"\n"
+                          "echo started\nexec sleep 600\n");
+            encoder.close();
+            QVERIFY(encoder.setPermissions(encoder.permissions() | QFile::ExeOwner));
+        }
+        QTemporaryDir out;
+        TVirtualStringTree tree;
+        PVirtualNode node =
+            addItem(tree, input(shortClip_, "clip.avi"), TEncoderFixture::fmtQuick, out.path() + u'/');
+        TCommand driver(&tree);
+        driver.Runner()->MaxTimeAfterLastOutput = 1;
+        TDriverRecorder recorder;
+        recorder.Bind(driver);
+        driver.Start();
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(out.filePath("clip.mp4")), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.Complete, 30000);
+        QCOMPARE(recorder.Events, (QStringList{"progress:100", "complete:false"}));
+        QCOMPARE(statuses(tree), QList<qint32>{stFailed});
+        QCOMPARE(outcomeOf(tree, node).Reason, QStringLiteral("no output for 1 s"));
+        QCOMPARE(outcomeOf(tree, node).Details, QByteArray("started\n"));
+        QVERIFY(filesIn(out.path()).isEmpty());
+    }
+
     void progressOfTheRunningItem() {
         TEncoderFixture fixture;
         const QString clip = clips_.filePath("twenty.avi");
@@ -770,10 +799,18 @@ private slots:
         QCOMPARE(recorder.Events,
                  (QStringList{"progress:33", "progress:66", "progress:100", "complete:false"}));
         QCOMPARE(statuses(tree), QList<qint32>(3, stFailed));
-        for (PVirtualNode node = tree.GetFirst(); node; node = tree.GetNextSibling(node)) {
-            QVERIFY(outcomeOf(tree, node).Reason.contains(fixture.Folder() + "bin/ffmpeg"));
-            QCOMPARE(outcomeOf(tree, node).Reason, driver.Runner()->LastStartError());
+        // Each row says why: the runner's text for its own command line.
+        int row = 0;
+        for (PVirtualNode node = tree.GetFirst(); node; node = tree.GetNextSibling(node), ++row) {
+            const QString reason = outcomeOf(tree, node).Reason;
+            QVERIFY2(reason.startsWith("\"" + fixture.Folder() + "bin/ffmpeg\" -i \""), qPrintable(reason));
+            QVERIFY2(reason.endsWith(QStringLiteral("clip%1.mp4\" doesn't exist.").arg(row)),
+                     qPrintable(reason));
         }
+        PVirtualNode last = tree.GetFirst();
+        while (tree.GetNextSibling(last))
+            last = tree.GetNextSibling(last);
+        QCOMPARE(outcomeOf(tree, last).Reason, driver.Runner()->LastStartError());
         for (const TScriptedDialogs::TShownMessage& message : dialogs.Messages) {
             QVERIFY(message.Text.startsWith("\"" + fixture.Folder() + "bin/ffmpeg\" -i \""));
             QVERIFY(message.Text.endsWith(".mp4\" doesn't exist."));
