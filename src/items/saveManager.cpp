@@ -99,6 +99,8 @@ void TSaveManager::Import(const QString& path) {
     TPendingRows pending;
     std::optional<EConvertError> badFormat;
     TSharedFolderText folders;
+    QByteArray lastFolder;
+    QString lastWideFolder;
     const bool read = document_.StreamFromFile(path, afMissingIsEmpty, [&](const TSimpleXmlElement& item) {
         if (badFormat || !item.IsElement())
             return;
@@ -114,7 +116,13 @@ void TSaveManager::Import(const QString& path) {
             return;
         }
         row.fileName = QString::fromUtf8(fileName.ValueView());
-        row.outputFolder = folders.Widen(item.ChildValue("path"));
+        // Rows mostly share the folder of the row before them: that one is reused without a lookup.
+        const QByteArrayView folder = item.ChildValue("path");
+        if (folder != lastFolder) {
+            lastFolder = folder.toByteArray();
+            lastWideFolder = folders.Widen(folder);
+        }
+        row.outputFolder = lastWideFolder;
         pending.Add(std::move(row));
     });
     document_.Clear("list");

@@ -11,6 +11,10 @@ constexpr std::size_t kHugePage = std::size_t(2) << 20;
 constexpr std::size_t kMapThreshold = std::size_t(4) << 20;
 
 std::atomic<std::size_t> mappedBytes{0};
+// Measured on the machines this runs on: with transparent huge pages granted only on request
+// ("madvise" defrag), asking for them makes each fault compact memory first, which made a million-row
+// import twice as slow in the kernel. So the blocks are plain pages unless a benchmark asks.
+std::atomic<bool> hugePages{false};
 
 std::size_t mappedSize(std::size_t bytes) {
     return (bytes + kHugePage - 1) & ~(kHugePage - 1);
@@ -33,7 +37,8 @@ void* BigAlloc(std::size_t bytes) {
     const std::uintptr_t end = start + size + kHugePage;
     if (end > aligned + size)
         munmap(reinterpret_cast<void*>(aligned + size), end - (aligned + size));
-    madvise(reinterpret_cast<void*>(aligned), size, MADV_HUGEPAGE);
+    if (hugePages)
+        madvise(reinterpret_cast<void*>(aligned), size, MADV_HUGEPAGE);
     mappedBytes += size;
     return reinterpret_cast<void*>(aligned);
 }
@@ -47,6 +52,10 @@ void BigFree(void* block, std::size_t bytes) noexcept {
         munmap(block, mappedSize(bytes));
         mappedBytes -= mappedSize(bytes);
     }
+}
+
+void SetBigAllocHugePages(bool on) noexcept {
+    hugePages = on;
 }
 
 std::size_t BigMappedBytes() noexcept {

@@ -5,11 +5,13 @@
 #include <vector>
 
 // Memory for the few very large arrays of a million-row list (XML node tables and texts, the
-// list's row table). Blocks of several MiB are mapped on their own and marked for huge pages, so
-// that filling them costs a few hundred page faults instead of tens of thousands; smaller blocks
-// come from the ordinary heap.
+// list's row table and row slabs). Blocks of several MiB are mapped on their own, aligned to huge
+// pages, and given back to the system whole when freed; smaller blocks come from the ordinary heap.
 void* BigAlloc(std::size_t bytes);
 void BigFree(void* block, std::size_t bytes) noexcept;
+// Whether new mapped blocks ask the kernel for transparent huge pages (off by default: see
+// bigAlloc.cpp). For benchmarks that compare both.
+void SetBigAllocHugePages(bool on) noexcept;
 // Bytes of the separately mapped blocks now in use (for measuring; the heap's own count misses them).
 std::size_t BigMappedBytes() noexcept;
 

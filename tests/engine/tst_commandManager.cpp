@@ -2,9 +2,13 @@
 #include "platform/errors.h"
 #include "platform/programFolder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -127,6 +131,105 @@ private slots:
         TCommandManager catalogue;
         SetProgramFolderOverride({});
         QCOMPARE(catalogue.FormatNames(), QStringList({"Only"}));
+    }
+
+    // Only a regular file is a catalogue: anything else counts as no file, is not read and reports
+    // nothing.
+    void specialFilesCountAsAbsent_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addRow("fifo") << "fifo";
+        QTest::addRow("fifo with a writer") << "fifo+writer";
+        QTest::addRow("folder") << "folder";
+    }
+    void specialFilesCountAsAbsent() {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("command");
+        int writer = -1;
+        if (kind == "folder") {
+            QVERIFY(QDir().mkpath(path));
+            writeFile(dir, "<f>" + entry("Inside", "-i", "mp4") + "</f>", "command/command");
+        } else {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+            if (kind == "fifo+writer") {
+                writer = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+                QVERIFY(writer >= 0);
+                const QByteArray xml = "<f>" + entry("Piped", "-p", "mp4") + "</f>";
+                QCOMPARE(::write(writer, xml.constData(), size_t(xml.size())), ssize_t(xml.size()));
+            }
+        }
+        TCommandManager catalogue(path);
+        QVERIFY(catalogue.FormatNames().isEmpty());
+        QVERIFY(!catalogue.Load(path));
+        SetProgramFolderOverride(dir.path() + "/");
+        TCommandManager shipped;
+        SetProgramFolderOverride({});
+        QVERIFY(shipped.FormatNames().isEmpty());
+        if (writer >= 0)
+            ::close(writer);
+    }
+
+    // A user's own catalogue in $XDG_CONFIG_HOME/quelvid/command replaces the shipped one.
+    void usersCatalogueReplacesTheShippedOne_data() {
+        QTest::addColumn<QByteArray>("userFile"); // empty: none
+        QTest::addColumn<bool>("userFolder");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("error");
+        const QByteArray own =
+            "<mine>" + entry("Own one", "-o", "ogv") + entry("Own two", "-t", "ts") + "</mine>";
+        QTest::addRow("no user catalogue") << QByteArray() << false << QStringList{"Shipped"} << QString();
+        QTest::addRow("user catalogue") << own << false << QStringList{"Own one", "Own two"} << QString();
+        QTest::addRow("empty user catalogue")
+            << QByteArray("<formats/>") << false << QStringList{} << QString();
+        QTest::addRow("malformed user catalogue") << QByteArray("oops <formats/>") << false << QStringList{}
+                                                  << "Invalid Document: Unexpected text in file prolog";
+        QTest::addRow("folder named command is no catalogue")
+            << QByteArray() << true << QStringList{"Shipped"} << QString();
+    }
+    void usersCatalogueReplacesTheShippedOne() {
+        QFETCH(QByteArray, userFile);
+        QFETCH(bool, userFolder);
+        QFETCH(QStringList, names);
+        QFETCH(QString, error);
+        QTemporaryDir program, config;
+        writeFile(program, "<f>" + entry("Shipped", "-s", "mp4") + "</f>");
+        QVERIFY(QDir().mkpath(config.filePath("quelvid")));
+        if (!userFile.isEmpty())
+            writeFile(config, userFile, "quelvid/command");
+        if (userFolder)
+            QVERIFY(QDir().mkpath(config.filePath("quelvid/command")));
+        const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
+        const bool hadPrevious = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+        SetProgramFolderOverride(program.path() + "/");
+        struct Restore {
+            QByteArray previous;
+            bool hadPrevious;
+            ~Restore() {
+                SetProgramFolderOverride({});
+                if (hadPrevious)
+                    qputenv("XDG_CONFIG_HOME", previous);
+                else
+                    qunsetenv("XDG_CONFIG_HOME");
+            }
+        } restore{previous, hadPrevious};
+        QCOMPARE(TCommandManager::UserCatalogueFile(), config.filePath("quelvid/command"));
+        try {
+            TCommandManager catalogue;
+            QVERIFY2(error.isEmpty(), "no error");
+            QCOMPARE(catalogue.FormatNames(), names);
+        } catch (const EXmlError& e) {
+            QCOMPARE(e.Message(), error);
+        }
+        // The controller's way: an empty catalogue, then LoadDefault, which may fail.
+        TCommandManager catalogue{QString()};
+        if (error.isEmpty()) {
+            QVERIFY(catalogue.LoadDefault());
+            QCOMPARE(catalogue.FormatNames(), names);
+        } else {
+            QVERIFY_THROWS_EXCEPTION(EXmlError, catalogue.LoadDefault());
+            QVERIFY(catalogue.FormatNames().isEmpty());
+        }
     }
 
     void malformedFileRaisesTheReadersError() {

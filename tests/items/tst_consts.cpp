@@ -1,6 +1,7 @@
 #include "items/_consts.h"
 #include "platform/errors.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -43,6 +44,17 @@ private slots:
         makeFile(dir.filePath(name), size);
         makeFile(dir.filePath("axb.mp4"), 1000); // would match a wildcard
         QCOMPARE(FileSizeOf(QFile::encodeName(dir.filePath(name))), size);
+    }
+
+    // A folder (as a list file may bring in) reports 0 bytes, whatever its directory entry holds.
+    void folderReportsZeroBytes() {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("clips.mp4");
+        QVERIFY(QDir().mkpath(folder));
+        for (int i = 0; i < 200; ++i)
+            makeFile(folder + QString("/a-long-name-to-grow-the-folder-%1.mp4").arg(i), 1);
+        QCOMPARE(FileSizeOf(QFile::encodeName(folder)), qint64(0));
+        QCOMPARE(FileSizeOf(QFile::encodeName(folder + "/")), qint64(0));
     }
 
     void missingFileRaisesTheSystemError_data() {

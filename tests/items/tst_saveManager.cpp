@@ -5,10 +5,18 @@
 #include "itemRows.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <cstring>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -52,6 +60,32 @@ private:
     rlimit previous_{};
     void (*oldHandler_)(int) = nullptr;
 };
+
+// Permissions mean nothing to root. As root, this runs the current test (and data row) again in a
+// child process of an unprivileged user (setpriv), checks that the child passed it, and returns
+// true: the caller then returns. Otherwise it returns false and the caller runs the check itself.
+bool runsAsUnprivilegedChild() {
+    if (::geteuid() != 0)
+        return false;
+    if (QStandardPaths::findExecutable("setpriv").isEmpty()) {
+        QTest::qSkip("running as root without setpriv: permissions cannot be checked", __FILE__, __LINE__);
+        return true;
+    }
+    QString test = QTest::currentTestFunction();
+    if (QTest::currentDataTag())
+        test += QStringLiteral(":") + QTest::currentDataTag();
+    QProcess child;
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups",
+                            QCoreApplication::applicationFilePath(), test});
+    const bool finished = child.waitForFinished(60000);
+    const QByteArray output = child.readAll();
+    const bool passed = finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 &&
+                        output.contains(" passed, 0 failed, 0 skipped");
+    if (!passed)
+        QTest::qFail(output.constData(), __FILE__, __LINE__);
+    return true;
+}
 
 const QByteArray kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n";
 
@@ -161,6 +195,9 @@ private slots:
                                  << "'abc' is not a valid integer value";
         QTest::addRow("blank") << QByteArray("<format> 1</format>") << "' 1' is not a valid integer value";
         QTest::addRow("missing") << QByteArray() << "'' is not a valid integer value";
+        QTest::addRow("NUL byte keeps the whole text")
+            << QByteArray("<format>1&#0;2&#x00;</format>")
+            << QString("'1") + QChar(0) + "2" + QChar(0) + "' is not a valid integer value";
     }
     void badFormatStopsAfterTheItemsBeforeIt() {
         QFETCH(QByteArray, second);
@@ -177,7 +214,10 @@ private slots:
             manager.Import(path);
             QFAIL("no error");
         } catch (const EConvertError& e) {
-            QCOMPARE(e.message(), message);
+            QCOMPARE(e.Message(), message);
+            QCOMPARE(ErrorText(e), message);
+            // Callers that know only std::exception see the whole text too, a NUL shown as a sign.
+            QCOMPARE(QString::fromUtf8(e.what()), QString(message).replace(QChar(0), QChar(0x2400)));
         }
         const QList<Row> first{{"/v/1.mp4", 1, ""}};
         QCOMPARE(rows(tree), first);
@@ -227,6 +267,72 @@ private slots:
             QCOMPARE(e.message(), QString("Cannot open file \"%1\". Is a directory").arg(folder));
         }
         QCOMPARE(tree.TotalCount(), 0u);
+    }
+
+    // Nothing but a regular file is read: a FIFO, a device or a socket would block or never end.
+    // Each is refused at once, nothing is read from it, and no row is added.
+    void specialFilesAreRefusedAtOnce_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::addRow("fifo without a writer") << "fifo"
+                                               << "Not a regular file";
+        QTest::addRow("fifo with a writer and data") << "fifo+writer"
+                                                     << "Not a regular file";
+        QTest::addRow("character device") << "/dev/zero"
+                                          << "Not a regular file";
+        QTest::addRow("socket") << "socket"
+                                << "No such device or address";
+        QTest::addRow("folder") << "folder"
+                                << "Is a directory";
+    }
+    void specialFilesAreRefusedAtOnce() {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        QString path = kind;
+        int writer = -1, socketFd = -1;
+        const QByteArray list = "<list><item><filename>/v/a</filename><format>1</format></item></list>";
+        if (kind.startsWith("fifo")) {
+            path = dir.filePath("pipe.rfl");
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+            if (kind == "fifo+writer") {
+                writer = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+                QVERIFY(writer >= 0);
+                QCOMPARE(::write(writer, list.constData(), size_t(list.size())), ssize_t(list.size()));
+            }
+        } else if (kind == "socket") {
+            path = dir.filePath("socket.rfl");
+            socketFd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            const QByteArray name = QFile::encodeName(path);
+            QVERIFY(size_t(name.size()) < sizeof address.sun_path);
+            std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+            QCOMPARE(::bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+            QCOMPARE(::listen(socketFd, 1), 0);
+        } else if (kind == "folder") {
+            path = dir.filePath("folder.rfl");
+            QVERIFY(QDir().mkpath(path));
+        }
+        TVirtualStringTree tree;
+        addRow(tree, {"/v/existing.mp4", 0, ""});
+        TSaveManager manager(&tree);
+        try {
+            manager.Import(path);
+            QFAIL("no error");
+        } catch (const EFOpenError& e) {
+            QCOMPARE(e.Message(), QString("Cannot open file \"%1\". %2").arg(path, reason));
+        }
+        QCOMPARE(tree.TotalCount(), 1u);
+        QCOMPARE(tree.UpdateCount(), 0);
+        if (writer >= 0) {
+            // The data is still in the pipe: the import read none of it.
+            char back[256];
+            QCOMPARE(::read(writer, back, sizeof back), ssize_t(list.size()));
+            ::close(writer);
+        }
+        if (socketFd >= 0)
+            ::close(socketFd);
     }
 
     // Names with markup characters and characters outside any single-byte code page come back as
@@ -293,8 +399,23 @@ private slots:
                  QStringList{"keep.rfl"});
     }
 
+    void unwritableTargetIsReported_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("reason");
+        QTest::addRow("missing folder") << "no-such-folder/list.rfl"
+                                        << "No such file or directory";
+        QTest::addRow("name of a folder") << "a-folder.rfl"
+                                          << "Is a directory";
+        QTest::addRow("below a file") << "plain-file/list.rfl"
+                                      << "Not a directory";
+    }
     void unwritableTargetIsReported() {
-        const QString path = dir_.filePath("no-such-folder/list.rfl");
+        QFETCH(QString, target);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        QVERIFY(QDir().mkpath(dir.filePath("a-folder.rfl")));
+        writeFile(dir.filePath("plain-file"), "x");
+        const QString path = dir.filePath(target);
         TVirtualStringTree tree;
         addRow(tree, {"/v/a.mp4", 0, ""});
         TSaveManager manager(&tree);
@@ -302,9 +423,104 @@ private slots:
             manager.Export(path);
             QFAIL("no error");
         } catch (const EFCreateError& e) {
-            QCOMPARE(e.message(), QString("Cannot create file \"%1\". No such file or directory").arg(path));
+            QCOMPARE(e.Message(), QString("Cannot create file \"%1\". %2").arg(path, reason));
         }
         QCOMPARE(tree.TotalCount(), 1u);
+        QVERIFY(QFileInfo(dir.filePath("a-folder.rfl")).isDir());
+        QCOMPARE(readFile(dir.filePath("plain-file")), QByteArray("x"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList({"a-folder.rfl", "plain-file"}));
+    }
+
+    // Permissions mean nothing to root: as root, each row runs again in a child process of an
+    // unprivileged user (setpriv), which must pass it.
+    void exportRespectsPermissions_data() {
+        QTest::addColumn<bool>("folderWritable");
+        QTest::addColumn<bool>("fileExists");
+        QTest::addColumn<bool>("fileWritable");
+        QTest::addColumn<QString>("error"); // empty: the export succeeds
+        QTest::addRow("fixed folder, writable list: rewritten in place")
+            << false << true << true << QString();
+        QTest::addRow("fixed folder, read-only list") << false << true << false << "Permission denied";
+        QTest::addRow("fixed folder, no list") << false << false << false << "Permission denied";
+        QTest::addRow("open folder, read-only list") << true << true << false << "Permission denied";
+        QTest::addRow("open folder, writable list: replaced") << true << true << true << QString();
+    }
+    void exportRespectsPermissions() {
+        if (runsAsUnprivilegedChild())
+            return;
+        QFETCH(bool, folderWritable);
+        QFETCH(bool, fileExists);
+        QFETCH(bool, fileWritable);
+        QFETCH(QString, error);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("lists");
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + "/list.rfl";
+        const QByteArray old = kDeclaration + "<list/>\r\n";
+        if (fileExists) {
+            writeFile(path, old);
+            QVERIFY(QFile::setPermissions(path, fileWritable ? QFile::ReadOwner | QFile::WriteOwner
+                                                             : QFile::ReadOwner));
+        }
+        const auto folderMode =
+            QFile::ReadOwner | QFile::ExeOwner | (folderWritable ? QFile::WriteOwner : QFile::Permissions());
+        QVERIFY(QFile::setPermissions(folder, folderMode));
+        struct Restore {
+            QString folder;
+            ~Restore() {
+                QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            }
+        } restore{folder};
+
+        TVirtualStringTree tree;
+        addRow(tree, {"/v/new.mp4", 7, "/out/"});
+        TSaveManager manager(&tree);
+        try {
+            manager.Export(path);
+            QVERIFY2(error.isEmpty(), "no error");
+        } catch (const EFCreateError& e) {
+            QCOMPARE(e.Message(), QString("Cannot create file \"%1\". %2").arg(path, error));
+        }
+        const QByteArray now = kDeclaration +
+                               "<list>\r\n  <item>\r\n    <filename>/v/new.mp4</filename>\r\n    "
+                               "<format>7</format>\r\n    <path>/out/</path>\r\n  </item>\r\n</list>\r\n";
+        if (error.isEmpty())
+            QCOMPARE(readFile(path), now);
+        else if (fileExists)
+            QCOMPARE(readFile(path), old);
+        else
+            QVERIFY(!QFileInfo::exists(path));
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 fileExists ? QStringList{"list.rfl"} : QStringList{});
+    }
+
+    // A write cut short by the file-size limit (SIGXFSZ ignored, as the program does) is an error,
+    // and a list rewritten in place reports it too.
+    void fileSizeLimitIsAnErrorInPlaceToo() {
+        if (runsAsUnprivilegedChild())
+            return;
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("lists");
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + "/list.rfl";
+        writeFile(path, kDeclaration + "<list/>\r\n");
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        TVirtualStringTree tree;
+        for (int i = 0; i < 50; ++i)
+            addRow(tree, {QString("/v/%1.mp4").arg(i), i, "/out/"});
+        TSaveManager manager(&tree);
+        {
+            TFileSizeLimit full(100);
+            try {
+                manager.Export(path);
+                QFAIL("no error");
+            } catch (const EFCreateError& e) {
+                QCOMPARE(e.Message(), QString("Cannot create file \"%1\". File too large").arg(path));
+            }
+        }
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(tree.TotalCount(), 50u);
     }
 };
 
