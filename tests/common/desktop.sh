@@ -45,8 +45,10 @@
 #   desktop_type TEXT / desktop_key KEY...  type text / press keys (xdotool names: Return, alt+o) into
 #                                      the focused window.
 #   desktop_shot FILE                  screenshot of the whole screen (retried until the deadline).
-#   desktop_shot_settled FILE          screenshots until two in a row are identical, so what is saved
-#                                      is what the program finished painting.
+#   desktop_shot_settled FILE [WINDOW] wait until two dumps of the screen (or only of WINDOW, which
+#                                      is quicker) in a row are identical, then take the screenshot of
+#                                      the whole screen, so what is saved is what the program finished
+#                                      painting.
 #   desktop_crop FILE GEOMETRY OUT     cut WxH+X+Y out of a screenshot.
 #   desktop_changed A B                print how many pixels differ between two pictures (fuzz 3 %).
 #   desktop_fail MESSAGE               print FAIL, keep failure.png and the program's last output, exit 1.
@@ -67,9 +69,9 @@ desktop_begin() {
     DESKTOP_ARTEFACTS=$1
     shift
     local tool
-    for tool in Xvfb xdotool import compare convert timeout "$@"; do
+    for tool in Xvfb xdotool xwd import compare convert timeout "$@"; do
         if ! command -v "$tool" >/dev/null 2>&1; then
-            echo "SKIP: '$tool' is not installed; desktop tests need Xvfb, xdotool and ImageMagick."
+            echo "SKIP: '$tool' is not installed; desktop tests need Xvfb, xdotool, xwd and ImageMagick."
             exit 77
         fi
     done
@@ -261,15 +263,28 @@ desktop_shot() {
     desktop_poll timeout 10 import -window root "$1" 2>/dev/null
 }
 
+# Settling is judged on raw screen dumps (xwd), which are cheap even on a busy machine; only the
+# picture that is kept is converted to PNG.
+desktop_screen_hash() {
+    local what=(-root)
+    [ -n "${1:-}" ] && what=(-id "$1")
+    timeout 10 xwd "${what[@]}" -silent >"$DESKTOP_WORK/screen.xwd" 2>/dev/null &&
+        md5sum <"$DESKTOP_WORK/screen.xwd" | cut -d' ' -f1
+}
+
 desktop_shot_settled() {
-    local file=$1 previous="$DESKTOP_WORK/settle.png" deadline=$((SECONDS + DESKTOP_TIMEOUT))
-    desktop_shot "$previous" || return 1
+    local file=$1 window=${2:-} previous current deadline=$((SECONDS + DESKTOP_TIMEOUT))
+    previous=$(desktop_screen_hash "$window")
     while true; do
         sleep 0.2
-        desktop_shot "$file" || return 1
-        [ "$(desktop_changed "$previous" "$file" 0)" = 0 ] && desktop_note "settled: $file" && return 0
+        current=$(desktop_screen_hash "$window")
+        if [ -n "$current" ] && [ "$current" = "$previous" ]; then
+            desktop_shot "$file" || return 1
+            desktop_note "settled: $file"
+            return 0
+        fi
         [ $SECONDS -ge $deadline ] && return 1
-        cp "$file" "$previous"
+        previous=$current
     done
 }
 

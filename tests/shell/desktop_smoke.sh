@@ -17,7 +17,7 @@ desktop_launch "$program"
 main=$(desktop_wait_window -t 60 --name '^Quelvid$') || desktop_fail "the main window did not appear"
 desktop_geometry "$main" || desktop_fail "the main window has no geometry"
 [ "$WIDTH" = 861 ] && [ "$HEIGHT" = 529 ] || desktop_fail "main window is ${WIDTH}x${HEIGHT}, not 861x529"
-desktop_shot_settled "$DESKTOP_ARTEFACTS/before.png" || desktop_fail "the main window never stopped changing"
+desktop_shot_settled "$DESKTOP_ARTEFACTS/before.png" "$main" || desktop_fail "the main window never stopped changing"
 
 # The first row of the item list: the list panel at (16, 136), the list 40 below its top, inside a
 # 5-pixel margin; one row is 25 pixels high.
@@ -48,12 +48,13 @@ done
 [ -n "$add" ] || add=$(desktop_wait_window -t 10 --name '^Add Files$') ||
     desktop_fail "the Add Files dialog did not open"
 
+closed=""
 for _ in 1 2 3 4 5; do
     desktop_focus "$add" || continue
     desktop_key alt+o
-    desktop_wait_gone -t 10 --name '^Add Files$' && break
+    desktop_wait_gone -t 10 --name '^Add Files$' && closed=yes && break
 done
-desktop_wait_gone -t 5 --name '^Add Files$' || desktop_fail "the Add Files dialog did not close on Alt+O"
+[ -n "$closed" ] || desktop_fail "the Add Files dialog did not close on Alt+O"
 
 # Before: an empty row of plain list colour. After: the status picture and the path are drawn there.
 row_has_item() {
