@@ -320,23 +320,27 @@ bool TDosThread::ReadOutput(bool split) {
     return true;
 }
 
-// Sleeps until the child writes or ends, a Stop or the runner's end wakes us, or the time is up.
-bool TDosThread::WaitReadable(int timeoutMs) {
+// Sleeps until the child writes or ends, a Stop or the runner's end wakes us, or the time is up. Says
+// whether the child may have ended and whether its output has something to read (or its end).
+void TDosThread::WaitReadable(int timeoutMs, bool* childReady, bool* outputReady) {
     pollfd fds[3];
     nfds_t count = 0;
     fds[count++] = {FLink->WakeFd, POLLIN, 0};
-    if (FChild.PidFd >= 0)
-        fds[count++] = {FChild.PidFd, POLLIN, 0};
-    if ((FChild.PidFd < 0 || FLink->WakeFd < 0) && (timeoutMs < 0 || timeoutMs > POLL_MS_WITHOUT_PIDFD))
+    const nfds_t child = FChild.PidFd >= 0 ? count++ : 0;
+    if (child)
+        fds[child] = {FChild.PidFd, POLLIN, 0};
+    if ((!child || FLink->WakeFd < 0) && (timeoutMs < 0 || timeoutMs > POLL_MS_WITHOUT_PIDFD))
         timeoutMs = POLL_MS_WITHOUT_PIDFD;
-    if (FOutputOpen)
-        fds[count++] = {FChild.Output, POLLIN, 0};
+    const nfds_t output = FOutputOpen ? count++ : 0;
+    if (output)
+        fds[output] = {FChild.Output, POLLIN, 0};
     const int ready = ::poll(fds, count, timeoutMs);
     if (ready > 0 && (fds[0].revents & POLLIN)) {
         quint64 wakes;
         [[maybe_unused]] const ssize_t got = ::read(FLink->WakeFd, &wakes, sizeof wakes);
     }
-    return ready > 0;
+    *childReady = !child || (ready > 0 && fds[child].revents != 0);
+    *outputReady = output && ready > 0 && fds[output].revents != 0;
 }
 
 // Waits for the child's end; a stopped child that outlasts the grace period gets SIGKILL with its
@@ -356,7 +360,9 @@ void TDosThread::WaitForChild(bool stopped) {
             }
             timeoutMs = int(left);
         }
-        if (WaitReadable(timeoutMs) && FOutputOpen)
+        bool childReady = false, outputReady = false;
+        WaitReadable(timeoutMs, &childReady, &outputReady);
+        if (outputReady)
             FOutputOpen = ReadOutput(false);
     }
 }
@@ -393,12 +399,13 @@ void TDosThread::run() {
         StartChild(argv);
         exitCode = STILL_ACTIVE;
         const bool limited = FSettings.MaxTimeAfterBeginning > 0 || FSettings.MaxTimeAfterLastOutput > 0;
+        bool childReady = true, outputReady = true;
         for (;;) {
             // The end is sampled before the pipe is read, so the loop leaves only after a read that
-            // took everything the child wrote.
+            // took everything the child wrote. Between wakes, only what the wait reported is looked at.
             int childExitCode = 0;
-            const bool ended = ChildEnded(&childExitCode);
-            if (FOutputOpen)
+            const bool ended = childReady && ChildEnded(&childExitCode);
+            if (FOutputOpen && (outputReady || ended))
                 FOutputOpen = ReadOutput(true);
             if (ended) {
                 exitCode = quint32(childExitCode);
@@ -408,7 +415,7 @@ void TDosThread::run() {
                 stopped = true;
                 break;
             }
-            WaitReadable(limited ? TIMEOUT_POLL_MS : -1);
+            WaitReadable(limited ? TIMEOUT_POLL_MS : -1, &childReady, &outputReady);
         }
     } catch (const EDosCommandError& e) {
         errorMessage = e.message();

@@ -199,7 +199,7 @@ private:
     bool ReadOutput(bool split);
     void WaitForChild(bool stopped);
     void EndGroupLeftovers(bool stopped);
-    bool WaitReadable(int timeoutMs);
+    void WaitReadable(int timeoutMs, bool* childReady, bool* outputReady);
     void Split(const char* data, qsizetype size);
     void Deliver(QByteArray line, TOutputType type);
     void HandOffLines(bool final = false);
