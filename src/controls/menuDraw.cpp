@@ -8,6 +8,7 @@
 #include <QProxyStyle>
 #include <QStyleOptionMenuItem>
 #include <QWidgetAction>
+#include <algorithm>
 
 namespace {
 
@@ -147,7 +148,10 @@ private:
         const bool separator = opt->menuItemType == QStyleOptionMenuItem::Separator;
         const QString text = opt->text.section(u'\t', 0, 0);
         const QList<QAction*> actions = menu_->actions();
-        for (int i = nextMeasured_; i < actions.size(); ++i) {
+        const int n = int(actions.size());
+        // Should a pass ever begin unannounced, the search wraps round to the menu's start.
+        for (int k = 0; k < n; ++k) {
+            const int i = (std::min(nextMeasured_, n) + k) % n;
             const QAction* a = actions.at(i);
             if (!a->isVisible() || a->isSeparator() != separator || qobject_cast<const QWidgetAction*>(a))
                 continue;
