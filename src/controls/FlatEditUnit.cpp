@@ -311,7 +311,7 @@ QString TMyCustomFlatEdit::Admitted(const QString& text) const {
     return digits;
 }
 
-// Inserted as one edit of its own, so a single undo takes the whole paste back.
+// insert() records the paste on the undo stack, as the edit's own paste does.
 void TMyCustomFlatEdit::PasteAdmitted(bool selection) {
     if (isReadOnly())
         return;
