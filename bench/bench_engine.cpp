@@ -100,35 +100,53 @@ void benchStop() {
                 (answers[trials / 2 - 1] + answers[trials / 2]) / 2, answers.last(), trials);
 }
 
-// The program's own CPU time (all its threads, children excluded) while one encode of 11 s runs.
+// The program's own CPU time (all its threads, children excluded) while one encode runs through the
+// driver and the runner, without a window: over a whole encode of 11 s (start and end included), and
+// over 30 s in the middle of a longer one; the encoder's own CPU is the reference.
 void benchQuiet() {
     TEncoderFixture fixture;
     QTemporaryDir clips;
-    const QString clip = clips.filePath("long.avi");
-    TEncoderFixture::MakeClip(clip, 11);
-    TVirtualStringTree tree;
-    PVirtualNode node = tree.AddChild();
-    tree.GetNodeData(node)->ItemData.FileName = clip;
-    tree.GetNodeData(node)->ItemData.FormatIndex = TEncoderFixture::fmtRealTime;
-    TCommand driver(&tree);
-    bool complete = false;
-    int lines = 0;
-    driver.OnProgress = [](TCommand*, quint32) {};
-    driver.OnComplete = [&](TCommand*, bool) { finish(complete); };
-    driver.OnOutputLine = [&](TDosCommand*, qint32) { ++lines; };
-    QElapsedTimer clock;
-    clock.start();
-    const double cpuBefore = cpuSeconds();
-    const double encoderBefore = cpuSeconds(RUSAGE_CHILDREN);
-    driver.Start();
-    waitFor(complete);
-    const double cpu = cpuSeconds() - cpuBefore;
-    const double encoder = cpuSeconds(RUSAGE_CHILDREN) - encoderBefore;
-    const double wall = clock.nsecsElapsed() / 1e9;
-    std::printf("quiet: encode of %.1f s (%d output lines, status %d): program CPU %.4f s = %.3f %% of one "
-                "core; the encoder's own CPU %.3f s = %.2f %%; program / encoder = %.4f\n",
-                wall, lines, tree.GetNodeData(node)->Status, cpu, 100 * cpu / wall, encoder,
-                100 * encoder / wall, cpu / encoder);
+    for (const double seconds : {11.0, 34.0}) {
+        const QString clip = clips.filePath(QStringLiteral("long%1.avi").arg(seconds));
+        TEncoderFixture::MakeClip(clip, seconds);
+        TVirtualStringTree tree;
+        PVirtualNode node = tree.AddChild();
+        tree.GetNodeData(node)->ItemData.FileName = clip;
+        tree.GetNodeData(node)->ItemData.FormatIndex = TEncoderFixture::fmtRealTime;
+        TCommand driver(&tree);
+        bool complete = false;
+        int lines = 0;
+        driver.OnProgress = [](TCommand*, quint32) {};
+        driver.OnComplete = [&](TCommand*, bool) { finish(complete); };
+        driver.OnOutputLine = [&](TDosCommand*, qint32) { ++lines; };
+        const bool whole = seconds < 20;
+        QElapsedTimer clock;
+        clock.start();
+        driver.Start();
+        if (!whole)
+            pause(2000);
+        const double cpuBefore = cpuSeconds();
+        const double encoderBefore = cpuSeconds(RUSAGE_CHILDREN);
+        const qint64 wallBefore = clock.nsecsElapsed();
+        const int linesBefore = lines;
+        if (whole) {
+            waitFor(complete);
+        } else {
+            pause(30000);
+        }
+        const double cpu = cpuSeconds() - cpuBefore;
+        const double wall = (clock.nsecsElapsed() - wallBefore) / 1e9;
+        const int linesSeen = lines - linesBefore;
+        if (!whole)
+            waitFor(complete);
+        // A reaped child's CPU only: the encoder's whole run, scaled to the measured part.
+        const double encoder = (cpuSeconds(RUSAGE_CHILDREN) - encoderBefore) * (whole ? 1.0 : 30.0 / seconds);
+        std::printf("quiet: %s of %.1f s (%d output lines, status %d): program CPU %.4f s = %.3f %% of one "
+                    "core; the encoder's own CPU %.3f s = %.2f %%; program / encoder = %.4f\n",
+                    whole ? "whole encode" : "30 s in the middle of an encode", wall, linesSeen,
+                    tree.GetNodeData(node)->Status, cpu, 100 * cpu / wall, encoder, 100 * encoder / wall,
+                    cpu / encoder);
+    }
 }
 
 // 20 short clips: TCommand against a plain loop of the very same argument vectors, interleaved.
