@@ -530,7 +530,9 @@ private:
             if (at > p_)
                 addRun(quint32(p_), quint32(at - p_), false);
             p_ = at;
-            if (startsWith("</")) {
+            // The byte after '<' tells the kind of markup, so an element costs no string compares.
+            const char next = p_ + 1 < s_.size() ? s_[p_ + 1] : '\0';
+            if (next == '/') {
                 qsizetype i = p_ + 2;
                 const qsizetype nameStart = i;
                 while (i < s_.size() && !isNameEnd(s_[i]))
@@ -552,6 +554,17 @@ private:
                 p_ = i + 1;
                 if (stack_.size() <= 1)
                     deliver();
+            } else if (next != '!' && next != '?') {
+                Frame& parent = stack_.back();
+                if (!parent.hasChildElement)
+                    becomeContainer(parent);
+                const qint32 parentId = parent.id;
+                const qint32 id = newNode(xnElement);
+                link(parentId, id);
+                if (!parseStartTag(id))
+                    stack_.push_back({id, false, runs_.size()});
+                else if (stack_.size() == 1)
+                    deliver();
             } else if (startsWith("<!--")) {
                 const qsizetype end = find("-->", p_ + 4);
                 addLeaf(stack_.back().id, xnComment, quint32(p_ + 4), quint32(end - p_ - 4));
@@ -564,19 +577,8 @@ private:
                 const qsizetype end = find("?>", p_ + 2);
                 addLeaf(stack_.back().id, xnProcessingInstruction, quint32(p_ + 2), quint32(end - p_ - 2));
                 p_ = end + 2;
-            } else if (startsWith("<!")) {
-                invalid("Unexpected markup");
             } else {
-                Frame& parent = stack_.back();
-                if (!parent.hasChildElement)
-                    becomeContainer(parent);
-                const qint32 parentId = parent.id;
-                const qint32 id = newNode(xnElement);
-                link(parentId, id);
-                if (!parseStartTag(id))
-                    stack_.push_back({id, false, runs_.size()});
-                else if (stack_.size() == 1)
-                    deliver();
+                invalid("Unexpected markup");
             }
         }
     }

@@ -24,8 +24,10 @@
 // - An element without child elements has as its value the exact text between its tags (blanks
 //   and line breaks included; CDATA sections contribute their raw text), with "&amp;", "&lt;",
 //   "&gt;", "&apos;" and "&quot;" (in any letter case) and numeric references "&#x..;"/"&#..;"
-//   replaced. A numeric reference up to 255 gives that single byte; a higher one (up to U+10FFFF,
-//   no surrogate) gives the UTF-8 bytes of that code point; any other "&" stays as written.
+//   replaced (only a lower-case "x" makes a reference hexadecimal, so "&#X41;" stays as written;
+//   leading zeros may come in any number). A numeric reference up to 255 gives that single byte;
+//   a higher one (up to U+10FFFF, no surrogate) gives the UTF-8 bytes of that code point; any
+//   other "&" stays as written.
 //   Its comments and processing instructions are its child nodes.
 // - An element with child elements has an empty value; whitespace between its children is
 //   dropped, and any other text run, CDATA section, comment or processing instruction inside it is
