@@ -5,9 +5,11 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <pthread.h>
 
 namespace {
 
@@ -272,8 +274,32 @@ private slots:
         }
     }
 
-    // ffmpeg takes a second SIGTERM as "exit immediately" and leaves its output without an index.
+    // ffmpeg takes a second SIGTERM as "exit immediately" and leaves its output without an index; and
+    // it must get that one SIGTERM also when the program blocks or ignores the signal for itself (as a
+    // program does that turns SIGTERM into a normal close).
+    void stopSendsSigtermOnlyOnce_data() {
+        QTest::addColumn<bool>("programBlocksSigterm");
+        QTest::addRow("plain program") << false;
+        QTest::addRow("program blocks and ignores SIGTERM") << true;
+    }
     void stopSendsSigtermOnlyOnce() {
+        QFETCH(bool, programBlocksSigterm);
+        sigset_t term, previousMask;
+        sigemptyset(&term);
+        sigaddset(&term, SIGTERM);
+        struct sigaction ignore {
+        }, previousAction{};
+        ignore.sa_handler = SIG_IGN;
+        if (programBlocksSigterm) {
+            pthread_sigmask(SIG_BLOCK, &term, &previousMask);
+            sigaction(SIGTERM, &ignore, &previousAction);
+        }
+        const auto restore = qScopeGuard([&] {
+            if (programBlocksSigterm) {
+                sigaction(SIGTERM, &previousAction, nullptr);
+                pthread_sigmask(SIG_SETMASK, &previousMask, nullptr);
+            }
+        });
         QTemporaryDir dir;
         const QString countFile = dir.filePath("terms");
         TDosCommand runner;
