@@ -59,6 +59,7 @@ void detach(TDosRunLink& link) {
         link.Detached = true;
         link.HandedOff.wakeAll();
     }
+    link.TerminateChild();
     link.Wake();
 }
 
@@ -135,6 +136,16 @@ TDosRunLink::TDosRunLink() : WakeFd(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
 TDosRunLink::~TDosRunLink() {
     if (WakeFd >= 0)
         ::close(WakeFd);
+}
+
+// While the child is unreaped its process id, and with it its group's id, cannot be given to another
+// process, so the signal cannot reach a stranger.
+void TDosRunLink::TerminateChild() {
+    QMutexLocker locker(&Mutex);
+    if (Group > 0 && !Terminated) {
+        ::kill(-Group, SIGTERM);
+        Terminated = true;
+    }
 }
 
 void TDosRunLink::Wake() {
@@ -398,6 +409,10 @@ void TDosThread::run() {
         FBuffer.resize(1024);
         StartChild(argv);
         exitCode = STILL_ACTIVE;
+        {
+            QMutexLocker locker(&FLink->Mutex);
+            FLink->Group = FChild.Pid;
+        }
         const bool limited = FSettings.MaxTimeAfterBeginning > 0 || FSettings.MaxTimeAfterLastOutput > 0;
         bool childReady = true, outputReady = true;
         for (;;) {
@@ -408,7 +423,10 @@ void TDosThread::run() {
             if (FOutputOpen && (outputReady || ended))
                 FOutputOpen = ReadOutput(true);
             if (ended) {
-                exitCode = quint32(childExitCode);
+                QMutexLocker locker(&FLink->Mutex);
+                stopped = FLink->Terminated; // ended by a Stop's SIGTERM, not by itself
+                if (!stopped)
+                    exitCode = quint32(childExitCode);
                 break;
             }
             if (FLink->StopRequested || TimedOut()) {
@@ -426,9 +444,9 @@ void TDosThread::run() {
 
     if (FChild.Pid > 0) {
         if (stopped) {
-            // SIGTERM exactly once: ffmpeg takes a second one as "exit immediately" and then leaves
-            // its output file without an index.
-            ::kill(-FChild.Pid, SIGTERM);
+            // SIGTERM exactly once (a Stop may have sent it already): ffmpeg takes a second one as
+            // "exit immediately" and then leaves its output file without an index.
+            FLink->TerminateChild();
             FTerminatedAt = monotonicMs();
         }
         try {
@@ -439,6 +457,10 @@ void TDosThread::run() {
         } catch (...) {
         }
         WaitForChild(stopped);
+        {
+            QMutexLocker locker(&FLink->Mutex);
+            FLink->Group = -1;
+        }
         int status = 0;
         ::waitpid(FChild.Pid, &status, 0);
         EndGroupLeftovers(stopped);
@@ -641,6 +663,7 @@ void TDosCommand::Stop() {
     if (!FCurrent)
         return;
     FCurrent->StopRequested = true;
+    FCurrent->TerminateChild();
     FCurrent->Wake();
     FCurrent.reset();
 }

@@ -136,6 +136,9 @@ struct TDosRunLink {
 
     // Wakes the worker at once wherever it waits for the child (safe from any thread).
     void Wake();
+    // Sends the child's process group SIGTERM, once per run (safe from any thread); nothing before
+    // the child exists or once it has been reaped.
+    void TerminateChild();
 
     // Main thread only. Null once the runner is gone: nothing of the run reaches it any more.
     TDosCommand* Runner = nullptr;
@@ -151,8 +154,10 @@ struct TDosRunLink {
 
     QMutex Mutex;
     QWaitCondition HandedOff;
-    quint64 Posted = 0; // hand-offs posted by the worker
-    quint64 Done = 0;   // hand-offs finished on the main thread
+    int Group = -1;          // the child's process group while the child is unreaped
+    bool Terminated = false; // the group got its SIGTERM
+    quint64 Posted = 0;      // hand-offs posted by the worker
+    quint64 Done = 0;        // hand-offs finished on the main thread
 };
 
 // The worker of one run: starts the child (fork and exec, without a shell, from an argument vector),
