@@ -8,9 +8,12 @@ QUELVID_BUILD="${QUELVID_BUILD:-$QUELVID_ROOT/build}"
 
 packages=(build-essential cmake ninja-build qt6-base-dev qt6-svg-dev ffmpeg
           xvfb xauth xdotool imagemagick x11-apps x11-utils dpkg-dev desktop-file-utils appstream file)
+# One dpkg-query for all of them: a call each costs seconds on a busy machine.
+installed=$'\n'$({ dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null || true; } |
+    awk '/ install ok installed$/ { print $1 }')$'\n'
 missing=()
 for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    [[ $installed == *$'\n'"$p"$'\n'* ]] || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing: ${missing[*]}"
@@ -22,8 +25,12 @@ fi
 
 # QUELVID_CMAKE_ARGS adds configure options (a sanitizer build, say); QUELVID_TARGETS limits the
 # build to the named targets (run.sh builds only the program).
+# A configured build folder configures itself again when a CMakeLists.txt or a globbed folder
+# changes (ninja does it), so cmake runs here only for a new folder or new options.
 read -r -a extra_args <<< "${QUELVID_CMAKE_ARGS:-}"
-cmake -S "$QUELVID_ROOT" -B "$QUELVID_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${extra_args[@]}" >/dev/null
+if [ ! -f "$QUELVID_BUILD/build.ninja" ] || [ ${#extra_args[@]} -gt 0 ]; then
+    cmake -S "$QUELVID_ROOT" -B "$QUELVID_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${extra_args[@]}" >/dev/null
+fi
 read -r -a targets <<< "${QUELVID_TARGETS:-}"
 if [ ${#targets[@]} -gt 0 ]; then
     cmake --build "$QUELVID_BUILD" --target "${targets[@]}"

@@ -21,7 +21,9 @@ constexpr quint32 MaxFiles = 1000000;
 constexpr qint64 MaxRequestBytes = 256 * 1024 * 1024;
 constexpr char Reply = 'K';
 constexpr int ConnectTimeoutMs = 2000;
-constexpr int ReplyTimeoutMs = 10000;
+// The running window answers from its event loop, which long work (a huge list import) can hold up.
+constexpr int ReplyTimeoutMs = 30000;
+constexpr int SilentClientMs = 10000;
 constexpr int LockTimeoutMs = 15000;
 
 // A folder that only this user can enter: created with mode 0700 when missing, refused when it is a
@@ -202,7 +204,7 @@ bool TSingleInstance::Listen(QString* error) {
             connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
             connect(socket, &QLocalSocket::readyRead, this, [this, socket] { ReadRequest(socket); });
             // A client that connects and says nothing is dropped after a while.
-            QTimer::singleShot(ReplyTimeoutMs, socket, [socket] { socket->abort(); });
+            QTimer::singleShot(SilentClientMs, socket, [socket] { socket->abort(); });
             ReadRequest(socket);
         }
     });
