@@ -153,7 +153,7 @@ int main(int argc, char** argv) {
     timer.restart();
 
     saveManager.Import(path);
-    timer.report("Import", "<= 2000 ms");
+    timer.report("Import (fresh process: bench_import)", "<= 1000 ms");
     settle();
     timer.report("  then layout and paint", "-");
     if (tree.TotalCount() != quint32(count))

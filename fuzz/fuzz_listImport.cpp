@@ -91,26 +91,27 @@ void writeFile(const QString& path, QByteArrayView data) {
         fault("cannot write the input file");
 }
 
+QApplication* makeApplication() {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "fuzz_listImport";
+    static char* argv[] = {name, nullptr};
+    return new QApplication(argc, argv);
+}
+
+// Created once: the application comes first, before any widget.
 struct TWorld {
     TWorld() {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "fuzz_listImport";
-        static char* argv[] = {name, nullptr};
-        app = new QApplication(argc, argv);
         const QString base = QDir("/dev/shm").exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
         folder = QStringLiteral("%1/fuzz_listImport.%2").arg(base).arg(::getpid());
         QDir().mkpath(folder);
-        manager = new TTreeManager(&tree);
-        saver = new TSaveManager(&tree);
-        freshSaver = new TSaveManager(&fresh);
     }
-    QApplication* app;
+    QApplication* app = makeApplication();
     QString folder;
     TVirtualStringTree tree, fresh;
-    TTreeManager* manager;
-    TSaveManager* saver;
-    TSaveManager* freshSaver;
+    TTreeManager manager{&tree};
+    TSaveManager saver{&tree};
+    TSaveManager freshSaver{&fresh};
 };
 
 } // namespace
@@ -131,7 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
 
     QString error;
     try {
-        world->saver->Import(in);
+        world->saver.Import(in);
     } catch (const EQuelvidError& e) {
         error = e.Message();
         if (!knownForm(error))
@@ -148,7 +149,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     if (!error.isEmpty())
         return 0;
 
-    world->saver->Export(out);
+    world->saver.Export(out);
     QFile written(out);
     if (!written.open(QIODevice::ReadOnly))
         fault("export wrote nothing");
@@ -157,7 +158,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
             fault("export wrote a byte above 127");
     TVirtualStringTree& fresh = world->fresh;
     fresh.Clear();
-    world->freshSaver->Import(out);
+    world->freshSaver.Import(out);
     if (rowsOf(fresh, 0) != rowsOf(tree, 0))
         fault("export and import changed the rows");
     return 0;

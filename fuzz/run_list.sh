@@ -17,8 +17,8 @@ flags="-O1 -g -fsanitize=address,undefined -fno-sanitize-recover=undefined"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
     "-DCMAKE_CXX_FLAGS=$flags -fsanitize=fuzzer-no-link" >/dev/null
 cmake --build "$build" --target quelvid_items
-qt_flags=$(pkg-config --cflags Qt6Widgets Qt6Svg)
-qt_libs=$(pkg-config --libs Qt6Widgets Qt6Svg)
+qt_flags=$(pkg-config --cflags Qt6Widgets Qt6Svg Qt6DBus)
+qt_libs=$(pkg-config --libs Qt6Widgets Qt6Svg Qt6DBus)
 # shellcheck disable=SC2086
 clang++ -std=c++20 $flags -fPIC -fsanitize=fuzzer -I"$root/src" $qt_flags "$here/fuzz_listImport.cpp" \
     "$build/libquelvid_items.a" "$build/libquelvid_engine.a" "$build/libquelvid_controls.a" \
