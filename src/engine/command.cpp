@@ -22,21 +22,6 @@ namespace {
 // anyway.
 constexpr qint64 PROGRESS_PAINT_MS = 250;
 
-[[maybe_unused]] QString text(const QString& value) {
-    return value;
-}
-[[maybe_unused]] QString text(const QByteArray& value) {
-    return QString::fromUtf8(value);
-}
-
-// The runner's text for a start that failed, where the runner offers one.
-template <typename TRunner> QString startError(const TRunner& runner) {
-    if constexpr (requires { runner.LastStartError(); })
-        return text(runner.LastStartError());
-    else
-        return QString();
-}
-
 bool isRegularFile(const QByteArray& path) {
     struct stat info;
     return !path.isEmpty() && ::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode);
@@ -251,14 +236,16 @@ QString TCommand::FailureReason(quint32 exitCode) const {
             return QStringLiteral("not finished within %1 s").arg(noEnd);
         return QStringLiteral("no output for %1 s").arg(noOutput);
     }
+    // The runner clears its start failure text at every start, so a text means this row's encoder
+    // never ran.
+    const QString error = FRunner->LastStartError();
+    if (!error.isEmpty())
+        return error;
     const QString message = QString::fromUtf8(FOutput.LastMessage());
-    if (exitCode == DOS_COMMAND_NOT_STARTED && message.isEmpty()) {
-        const QString error = startError(*FRunner);
-        return error.isEmpty() ? QString::fromUtf8(FRunner->CommandLine) + QStringLiteral(" doesn't exist.")
-                               : error;
-    }
     if (!message.isEmpty())
         return message;
+    if (exitCode == DOS_COMMAND_NOT_STARTED)
+        return QString::fromUtf8(FRunner->CommandLine) + QStringLiteral(" doesn't exist.");
     return QStringLiteral("the encoder ended with exit code %1").arg(exitCode);
 }
 
