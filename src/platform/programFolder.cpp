@@ -1,6 +1,7 @@
 #include "platform/programFolder.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 
@@ -33,6 +34,8 @@ QString DefaultOutputFolder() {
         ::access(path.constData(), W_OK | X_OK) == 0)
         return beside;
     QString videos = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
+    if (videos.isEmpty())
+        videos = QDir::homePath(); // never the root of the file system for want of a videos folder
     if (!videos.endsWith(u'/'))
         videos += u'/';
     return videos + QStringLiteral("Quelvid/");
