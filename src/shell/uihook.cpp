@@ -255,9 +255,9 @@ TUIHook::TUIHook() {
     // catalogue.
     CommandManager = new TCommandManager(QString());
     try {
-        CommandManager->Load(ProgramFolder() + QStringLiteral("command"));
+        CommandManager->LoadDefault();
     } catch (const std::exception& error) {
-        ShowCommandError(QString::fromUtf8(error.what()));
+        ShowCommandError(ErrorText(error));
     }
     ItemManager = new TItemManager();
     MenuDraw = new TMenuDraw();

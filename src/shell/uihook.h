@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/errors.h"
+
 #include <QApplication>
 #include <QList>
 #include <QObject>
@@ -62,7 +64,7 @@ template <typename F> auto Guarded(F command) {
         try {
             GuardedDetail::Call(command, std::forward<decltype(args)>(args)...);
         } catch (const std::exception& error) {
-            ShowCommandError(QString::fromUtf8(error.what()));
+            ShowCommandError(ErrorText(error));
         } catch (...) {
             ShowCommandError(QStringLiteral("Unknown error."));
         }
