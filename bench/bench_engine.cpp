@@ -269,14 +269,34 @@ void benchOverhead() {
             process.waitForFinished(-1);
         }
         const double plain = clock.nsecsElapsed() / 1e6;
+        // The runner alone, one run after the other from its end event.
+        TDosCommand runner;
+        int runs = 0;
+        bool ran = false;
+        runner.CommandLine = "/bin/true";
+        runner.Arguments = QStringList{"/bin/true", "-i", "x", "y"};
+        runner.OnTerminated = [&](TDosCommand* sender, quint32) {
+            sender->Stop();
+            if (++runs < count)
+                sender->Execute();
+            else
+                finish(ran);
+        };
+        clock.restart();
+        const double cpuBefore = cpuSeconds();
+        runner.Execute();
+        waitFor(ran);
+        const double alone = clock.nsecsElapsed() / 1e6;
+        const double aloneCpu = (cpuSeconds() - cpuBefore) * 1000;
         complete = false;
         clock.restart();
         driver.Start();
         waitFor(complete);
         const double driven = clock.nsecsElapsed() / 1e6;
-        std::printf("overhead: %d runs of /bin/true: plain loop %.1f ms, TCommand %.1f ms: %.3f ms more per "
-                    "item\n",
-                    count, plain, driven, (driven - plain) / count);
+        std::printf(
+            "overhead: %d runs of /bin/true: plain loop %.1f ms, TDosCommand alone %.1f ms (%.3f ms more "
+            "per run, program CPU %.3f ms per run), TCommand %.1f ms: %.3f ms more per item\n",
+            count, plain, alone, (alone - plain) / count, aloneCpu / count, driven, (driven - plain) / count);
     }
 }
 

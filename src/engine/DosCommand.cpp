@@ -100,7 +100,8 @@ QByteArray programPath(const QString& program) {
     return found.isEmpty() ? QByteArray() : QFile::encodeName(found);
 }
 
-// In the child between fork and exec: async-signal-safe calls only.
+// In the child between vfork and exec: async-signal-safe system calls only, and nothing written to
+// the memory it shares with the program.
 [[noreturn]] void execChild(const char* program, char* const* argv, pid_t parent, int input, int output,
                             int errorReport) {
     ::setpgid(0, 0);
@@ -127,6 +128,16 @@ QByteArray programPath(const QString& program) {
     const int error = errno;
     [[maybe_unused]] const ssize_t written = ::write(errorReport, &error, sizeof error);
     ::_exit(127);
+}
+
+// Kept out of line so that nothing of the caller's frame is live across vfork.
+[[gnu::noinline]] pid_t spawnChild(const char* program, char* const* argv, int input, int output,
+                                   int errorReport) {
+    const pid_t parent = ::getpid();
+    const pid_t pid = ::vfork();
+    if (pid == 0)
+        execChild(program, argv, parent, input, output, errorReport);
+    return pid;
 }
 
 } // namespace
@@ -251,16 +262,14 @@ void TDosThread::StartChild(const QStringList& argv) {
         *fd = aboveStandardFds(*fd);
     ::fcntl(output[0], F_SETPIPE_SZ, PIPE_SIZE);
 
-    // No handler of the program may run in the child before exec: signals wait until the child has
-    // reset them, and the worker's own mask comes back right after the fork.
+    // vfork: the child borrows the program's memory until exec instead of copying its page tables,
+    // which costs milliseconds in a large program. No handler of the program may run in the child
+    // before exec: signals wait until the child has reset them, and the worker's own mask comes back
+    // right after.
     sigset_t all, previous;
     ::sigfillset(&all);
     ::pthread_sigmask(SIG_SETMASK, &all, &previous);
-    const pid_t parent = ::getpid();
-    const pid_t pid = ::fork();
-    if (pid == 0)
-        execChild(program.constData(), args.data(), parent, input, output[1], report[1]);
-    const int forkError = errno;
+    const pid_t pid = spawnChild(program.constData(), args.data(), input, output[1], report[1]);
     ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     closeFd(input);
     closeFd(output[1]);
@@ -268,7 +277,6 @@ void TDosThread::StartChild(const QStringList& argv) {
     if (pid < 0) {
         closeFd(output[0]);
         closeFd(report[0]);
-        Q_UNUSED(forkError);
         throw TCreateProcessError(QString::fromUtf8(FSettings.CommandLine) +
                                   QStringLiteral(" doesn't exist."));
     }
