@@ -3,7 +3,8 @@
 #   ./test.sh [ctest options]             the normal build in ./build
 #   ./test.sh --sanitize [ctest options]  the same suite built with AddressSanitizer and
 #                                         UndefinedBehaviorSanitizer in ./build-asan
-#                                         (QUELVID_SANITIZE=1 does the same)
+#                                         (QUELVID_SANITIZE=1 does the same; QUELVID_ASAN_BUILD
+#                                         names another folder)
 # Tests labelled no-sanitize are left out of the sanitizer run; tests/CMakeLists.txt says why.
 set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
@@ -13,7 +14,8 @@ if [ "${1:-}" = "--sanitize" ]; then
 fi
 ctest_args=()
 if [ "${QUELVID_SANITIZE:-0}" = 1 ]; then
-    export QUELVID_BUILD="${QUELVID_BUILD:-$root/build-asan}"
+    # A folder of its own, so a sanitizer build never mixes with a normal one.
+    export QUELVID_BUILD="${QUELVID_ASAN_BUILD:-$root/build-asan}"
     export QUELVID_CMAKE_ARGS="-C $root/scripts/sanitize.cmake ${QUELVID_CMAKE_ARGS:-}"
     # Every report fails the test that caused it; leaks are checked when a test program ends.
     export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:strict_init_order=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
