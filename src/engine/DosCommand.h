@@ -160,7 +160,7 @@ struct TDosRunLink {
     quint64 Done = 0;        // hand-offs finished on the main thread
 };
 
-// The worker of one run: starts the child (fork and exec, without a shell, from an argument vector),
+// The worker of one run: starts the child (vfork and exec, without a shell, from an argument vector),
 // sleeps until the child writes or ends or a Stop wakes it, splits the output into lines, and hands
 // each read's lines and finally the exit code to the main thread, waiting until their handlers have
 // returned. It lives until its child is gone, and frees itself when it ends.
