@@ -102,7 +102,7 @@ int measureOne(const QByteArray& mode, int count) {
                 output.Clear();
                 sayFailure(output, input, outputPath);
                 TCommand::KeepFailure(outcome, QString::fromUtf8(output.LastMessage()), output);
-                tailBytes += outcome.Details.size();
+                tailBytes += outcome.Details().size();
                 ++failed;
             }
         }
@@ -214,9 +214,10 @@ int main(int argc, char** argv) {
         }
     }
     for (int m = 0; m < modes.size(); ++m) {
-        std::printf("%-44s median %7.1f  worst %7.1f bytes\n",
+        std::printf("%-44s median %7.1f  worst %7.1f bytes%s\n",
                     qPrintable("per row beyond path text, " + modes[m] + ":"), median(perRow[m]),
-                    *std::max_element(perRow[m].begin(), perRow[m].end()));
+                    *std::max_element(perRow[m].begin(), perRow[m].end()),
+                    modes[m] == "failed" ? " (goal <= 400)" : "");
     }
     std::vector<double> versusConverted;
     std::vector<double> versusFresh;
@@ -226,7 +227,7 @@ int main(int argc, char** argv) {
     }
     std::printf("\n%lld failed rows, average tail %.0f bytes\n", static_cast<long long>(failedFigures.Failed),
                 double(failedFigures.TailBytes) / double(std::max<qint64>(1, failedFigures.Failed)));
-    std::printf("%-44s median %7.1f  worst %7.1f bytes (goal <= 400)\n",
+    std::printf("%-44s median %7.1f  worst %7.1f bytes\n",
                 "failures, per row, vs no failures:", median(versusConverted),
                 *std::max_element(versusConverted.begin(), versusConverted.end()));
     std::printf("%-44s median %7.1f  worst %7.1f bytes\n",

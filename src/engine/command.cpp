@@ -130,8 +130,7 @@ void TCommand::ClearFailureTexts() {
         TItemOutcomePtr& outcome = FTree->GetNodeData(node)->ItemData.Outcome;
         if (!outcome)
             continue;
-        outcome->Reason = QString();
-        outcome->Details = QByteArray();
+        outcome->ClearFailure();
         outcome->Permille = -1;
         outcome->SecondsLeft = -1;
         if (outcome->OutputFile.isEmpty())
@@ -167,8 +166,7 @@ void TCommand::Launch() {
     FLastProgressPaint.invalidate();
     TItemOutcome& outcome = item.Outcome.make();
     outcome.OutputFile.clear();
-    outcome.Reason = QString();
-    outcome.Details = QByteArray();
+    outcome.ClearFailure();
     outcome.Permille = -1;
     outcome.SecondsLeft = -1;
 
@@ -252,10 +250,7 @@ QString TCommand::FailureReason(quint32 exitCode) const {
 void TCommand::KeepFailure(TItemOutcome& outcome, const QString& reason, const TEncoderOutput& output) {
     outcome.Permille = -1;
     outcome.SecondsLeft = -1;
-    outcome.Reason = reason;
-    outcome.Reason.squeeze();
-    outcome.Details = output.Tail();
-    outcome.Details.squeeze();
+    outcome.SetFailure(reason, output.Tail());
 }
 
 void TCommand::RecordOutcome(quint32 exitCode) {
@@ -263,8 +258,7 @@ void TCommand::RecordOutcome(quint32 exitCode) {
     outcome.Permille = -1;
     outcome.SecondsLeft = -1;
     if (exitCode == 0) {
-        outcome.Reason = QString();
-        outcome.Details = QByteArray();
+        outcome.ClearFailure();
     } else {
         const bool stopped = exitCode == STILL_ACTIVE && FStopped;
         // The encoder made the file under a name that was free when it started: what it leaves of a

@@ -35,13 +35,13 @@ void TItemDlg::ShowItem(const TItemData& item, qint32 status) {
 
     if (const TItemOutcome* outcome = item.Outcome.get()) {
         const bool failed = status == stFailed;
-        if (failed && !outcome->Reason.isEmpty())
-            Memo1->AddLine(QStringLiteral("error: %1").arg(outcome->Reason.simplified()));
+        if (failed && !outcome->Reason().isEmpty())
+            Memo1->AddLine(QStringLiteral("error: %1").arg(outcome->Reason().simplified()));
         // A failed row's output is gone (or, when stopped, named by its reason).
         if (!failed && !outcome->OutputFile.isEmpty())
             Memo1->AddLine(QStringLiteral("output: %1").arg(outcome->OutputFile));
-        if (failed && !outcome->Details.isEmpty()) {
-            details_ = outcome->Details;
+        if (failed && !outcome->Details().isEmpty()) {
+            details_ = outcome->Details();
             btnCopyDetails->show();
         }
     }

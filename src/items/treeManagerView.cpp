@@ -36,8 +36,8 @@ QString HintText(const TItemNodeData& row) {
                    format + u'\n' + QStringLiteral("[path]: ") + item.OutputFolder;
     if (const TItemOutcome* outcome = item.Outcome.get()) {
         // The reason comes from the encoder's own output: it stays one line whatever it holds.
-        if (row.Status == stFailed && !outcome->Reason.isEmpty())
-            hint += QStringLiteral("\n[error]: ") + outcome->Reason.simplified();
+        if (row.Status == stFailed && !outcome->Reason().isEmpty())
+            hint += QStringLiteral("\n[error]: ") + outcome->Reason().simplified();
         if (item.Running && outcome->Permille >= 0)
             hint += QStringLiteral("\n[progress]: ") + ProgressText(outcome->Permille, outcome->SecondsLeft);
         // A failed row's output is gone (or, when stopped, named by its reason).

@@ -13,15 +13,49 @@ struct TItemRootData {
     QString Caption;
 };
 
+// Why a row failed: kept apart from the outcome, so that only failed rows pay for it.
+struct TItemFailure {
+    QString Reason;     // one line saying why the row failed
+    QByteArray Details; // the encoder's last lines (at most 20 lines, 8 KiB)
+};
+
 // What a run left on a row beyond its status. Rows that never ran have none, so a fresh list of a
 // million rows pays one pointer per row; a converted row keeps only its output name, a failed row
 // also why it failed.
-struct TItemOutcome {
+class TItemOutcome {
+public:
+    TItemOutcome() = default;
+    TItemOutcome(const TItemOutcome& other)
+        : OutputFile(other.OutputFile), Permille(other.Permille), SecondsLeft(other.SecondsLeft),
+          failure_(other.failure_ ? std::make_unique<TItemFailure>(*other.failure_) : nullptr) {}
+    TItemOutcome& operator=(const TItemOutcome& other) {
+        if (this != &other)
+            *this = TItemOutcome(other);
+        return *this;
+    }
+    TItemOutcome(TItemOutcome&&) noexcept = default;
+    TItemOutcome& operator=(TItemOutcome&&) noexcept = default;
+
     QString OutputFile;      // the output path actually used (with its "_2"); empty before a run
-    QString Reason;          // one line saying why the row failed; empty unless failed
-    QByteArray Details;      // failed rows: the encoder's last lines (at most 20 lines, 8 KiB)
     qint32 Permille = -1;    // running row: how far the encoder is, 0..1000; -1 unknown
     qint32 SecondsLeft = -1; // running row: estimated seconds to go; -1 unknown
+
+    // Failed rows: one line why, and the encoder's last lines; empty for every other row.
+    const QString& Reason() const { return failure_ ? failure_->Reason : Empty().Reason; }
+    const QByteArray& Details() const { return failure_ ? failure_->Details : Empty().Details; }
+    void SetFailure(QString reason, QByteArray details) {
+        reason.squeeze();
+        details.squeeze();
+        failure_ = std::make_unique<TItemFailure>(TItemFailure{std::move(reason), std::move(details)});
+    }
+    void ClearFailure() { failure_.reset(); }
+
+private:
+    static const TItemFailure& Empty() {
+        static const TItemFailure empty;
+        return empty;
+    }
+    std::unique_ptr<TItemFailure> failure_;
 };
 
 // An owning pointer that copies what it points to, so the record stays a plain copyable value.

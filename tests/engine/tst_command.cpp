@@ -320,12 +320,12 @@ private slots:
         PVirtualNode stoppedNode = tree.GetFirst();
         for (int i = 0; i < stopAt; ++i)
             stoppedNode = tree.GetNextSibling(stoppedNode);
-        QCOMPARE(outcomeOf(tree, stoppedNode).Reason,
+        QCOMPARE(outcomeOf(tree, stoppedNode).Reason(),
                  "stopped; the partial output was kept: " + stoppedOutput);
         QCOMPARE(outcomeOf(tree, stoppedNode).OutputFile, stoppedOutput);
         QCOMPARE(outcomeOf(tree, stoppedNode).Permille, -1);
-        QVERIFY(outcomeOf(tree, tree.GetFirst()).Reason.isEmpty());
-        QVERIFY(outcomeOf(tree, tree.GetFirst()).Details.isEmpty());
+        QVERIFY(outcomeOf(tree, tree.GetFirst()).Reason().isEmpty());
+        QVERIFY(outcomeOf(tree, tree.GetFirst()).Details().isEmpty());
     }
 
     void secondRunConvertsEverythingAgain() {
@@ -518,7 +518,8 @@ private slots:
         driver.Start();
         QTRY_VERIFY_WITH_TIMEOUT(recorder.Complete, 60000);
         QCOMPARE(statuses(tree), QList<qint32>{stFailed});
-        QVERIFY2(outcomeOf(tree, node).Reason.contains(because), qPrintable(outcomeOf(tree, node).Reason));
+        QVERIFY2(outcomeOf(tree, node).Reason().contains(because),
+                 qPrintable(outcomeOf(tree, node).Reason()));
         QCOMPARE(watch.Connections(), 0);
         QVERIFY(filesIn(work.path()).size() <= 1);
 
@@ -548,7 +549,7 @@ private slots:
         QCOMPARE(statuses(tree), QList<qint32>{stConverted});
         QVERIFY(TEncoderFixture::IsPlayable(out.filePath("a:b.mp4")));
         QCOMPARE(outcomeOf(tree, node).OutputFile, out.filePath("a:b.mp4"));
-        QVERIFY(outcomeOf(tree, node).Reason.isEmpty());
+        QVERIFY(outcomeOf(tree, node).Reason().isEmpty());
     }
 
     // Hundreds of items of one name: the "_2" chain soon outgrows the file system's name limit.
@@ -630,14 +631,14 @@ private slots:
         // Why: the encoder's own words, and its last lines.
         const TItemOutcome& failed = outcomeOf(tree, bad);
         QCOMPARE(failed.OutputFile, out.filePath("clip_2.mp4"));
-        QVERIFY2(failed.Reason.contains("corrupt input packet"), qPrintable(failed.Reason));
-        QVERIFY(failed.Details.contains(failed.Reason.toUtf8()));
-        QVERIFY(failed.Details.endsWith("Conversion failed!\n"));
-        QVERIFY(failed.Details.count('\n') <= 20);
-        QVERIFY(failed.Details.size() <= 8192);
+        QVERIFY2(failed.Reason().contains("corrupt input packet"), qPrintable(failed.Reason()));
+        QVERIFY(failed.Details().contains(failed.Reason().toUtf8()));
+        QVERIFY(failed.Details().endsWith("Conversion failed!\n"));
+        QVERIFY(failed.Details().count('\n') <= 20);
+        QVERIFY(failed.Details().size() <= 8192);
         QCOMPARE(outcomeOf(tree, good).OutputFile, out.filePath("good.mp4"));
-        QVERIFY(outcomeOf(tree, good).Reason.isEmpty());
-        QVERIFY(outcomeOf(tree, good).Details.isEmpty());
+        QVERIFY(outcomeOf(tree, good).Reason().isEmpty());
+        QVERIFY(outcomeOf(tree, good).Details().isEmpty());
 
         // The next run starts without the old failure texts.
         recorder = {};
@@ -645,11 +646,11 @@ private slots:
         QVERIFY(QFile::remove(damaged));
         QVERIFY(QFile::copy(shortClip_, damaged));
         driver.Start();
-        QVERIFY(outcomeOf(tree, bad).Reason.isEmpty());
-        QVERIFY(outcomeOf(tree, bad).Details.isEmpty());
+        QVERIFY(outcomeOf(tree, bad).Reason().isEmpty());
+        QVERIFY(outcomeOf(tree, bad).Details().isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(recorder.Complete, 60000);
         QCOMPARE(statuses(tree), (QList<qint32>{stConverted, stConverted}));
-        QVERIFY(outcomeOf(tree, bad).Reason.isEmpty());
+        QVERIFY(outcomeOf(tree, bad).Reason().isEmpty());
         QCOMPARE(outcomeOf(tree, bad).OutputFile, out.filePath("clip_2.mp4"));
     }
 
@@ -677,8 +678,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(recorder.Complete, 30000);
         QCOMPARE(recorder.Events, (QStringList{"progress:100", "complete:false"}));
         QCOMPARE(statuses(tree), QList<qint32>{stFailed});
-        QCOMPARE(outcomeOf(tree, node).Reason, QStringLiteral("no output for 1 s"));
-        QCOMPARE(outcomeOf(tree, node).Details, QByteArray("started\n"));
+        QCOMPARE(outcomeOf(tree, node).Reason(), QStringLiteral("no output for 1 s"));
+        QCOMPARE(outcomeOf(tree, node).Details(), QByteArray("started\n"));
         QVERIFY(filesIn(out.path()).isEmpty());
     }
 
@@ -770,7 +771,7 @@ private slots:
             QCOMPARE(statuses(tree), QList<qint32>{stFailed});
             QVERIFY(!QFileInfo::exists(work.filePath("missing")));
             QVERIFY(!QFileInfo::exists(videos));
-            QVERIFY(outcomeOf(tree, node).Reason.contains("No such file or directory"));
+            QVERIFY(outcomeOf(tree, node).Reason().contains("No such file or directory"));
         } else {
             QCOMPARE(statuses(tree), QList<qint32>{stConverted});
             QVERIFY(TEncoderFixture::IsPlayable(videos + "clip.mp4"));
@@ -802,7 +803,7 @@ private slots:
         // Each row says why: the runner's text for its own command line.
         int row = 0;
         for (PVirtualNode node = tree.GetFirst(); node; node = tree.GetNextSibling(node), ++row) {
-            const QString reason = outcomeOf(tree, node).Reason;
+            const QString reason = outcomeOf(tree, node).Reason();
             QVERIFY2(reason.startsWith("\"" + fixture.Folder() + "bin/ffmpeg\" -i \""), qPrintable(reason));
             QVERIFY2(reason.endsWith(QStringLiteral("clip%1.mp4\" doesn't exist.").arg(row)),
                      qPrintable(reason));
@@ -810,7 +811,7 @@ private slots:
         PVirtualNode last = tree.GetFirst();
         while (tree.GetNextSibling(last))
             last = tree.GetNextSibling(last);
-        QCOMPARE(outcomeOf(tree, last).Reason, driver.Runner()->LastStartError());
+        QCOMPARE(outcomeOf(tree, last).Reason(), driver.Runner()->LastStartError());
         for (const TScriptedDialogs::TShownMessage& message : dialogs.Messages) {
             QVERIFY(message.Text.startsWith("\"" + fixture.Folder() + "bin/ffmpeg\" -i \""));
             QVERIFY(message.Text.endsWith(".mp4\" doesn't exist."));
@@ -846,7 +847,7 @@ private slots:
         QCOMPARE(filesIn(fixture.ConvertFolder()), (QStringList{"a.mp4", "d.mp4"}));
         QVERIFY(dialogs.Messages.isEmpty());
         const PVirtualNode unknown = tree.GetNextSibling(tree.GetFirst());
-        QVERIFY(outcomeOf(tree, unknown).Reason.contains("format"));
+        QVERIFY(outcomeOf(tree, unknown).Reason().contains("format"));
         QVERIFY(outcomeOf(tree, unknown).OutputFile.isEmpty());
     }
 

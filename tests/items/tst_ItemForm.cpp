@@ -171,9 +171,8 @@ private slots:
         data->Status = status;
         if (ran) {
             TItemOutcome& outcome = data->ItemData.Outcome.make();
-            outcome.Reason = reason;
+            outcome.SetFailure(reason, details);
             outcome.OutputFile = output;
-            outcome.Details = details;
         }
         QStringList lines;
         bool copyShown = true;
@@ -202,8 +201,7 @@ private slots:
         for (int i = 1; i <= 20; ++i)
             tail += "line " + QByteArray::number(i) + ": Fehler bei \xc3\xa4 \xe2\x80\x94 " +
                     QByteArray(300, 'x') + '\n';
-        data->ItemData.Outcome.make().Reason = "line 20";
-        data->ItemData.Outcome->Details = tail;
+        data->ItemData.Outcome.make().SetFailure("line 20", tail);
         TRecordedClipboard clipboard;
         SetClipboard(&clipboard);
         bool sameLookAsOk = false;
@@ -461,8 +459,8 @@ private slots:
         item.OutputFolder.clear();
         TItemOutcome& outcome = item.Outcome.make();
         outcome.OutputFile = "/home/ana/Videos/Quelvid/holiday beach_2.mp4";
-        outcome.Reason = "stopped; the partial output was kept: " + outcome.OutputFile;
-        outcome.Details = "frame=  250 fps=0.0 q=-1.0 size=     256kB time=00:00:09.96\n";
+        outcome.SetFailure("stopped; the partial output was kept: " + outcome.OutputFile,
+                           "frame=  250 fps=0.0 q=-1.0 size=     256kB time=00:00:09.96\n");
         TItemDlg failed;
         failed.ShowItem(item, stFailed);
         failed.show();

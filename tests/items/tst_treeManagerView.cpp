@@ -173,9 +173,8 @@ void TestTreeManagerView::hintText() {
     data->ItemData.Running = running;
     if (ran) {
         TItemOutcome& outcome = data->ItemData.Outcome.make();
-        outcome.Reason = reason;
+        outcome.SetFailure(reason, "frame=1\nlast line\n");
         outcome.OutputFile = output;
-        outcome.Details = "frame=1\nlast line\n";
         outcome.Permille = permille;
         outcome.SecondsLeft = secondsLeft;
     }
