@@ -4,7 +4,8 @@
 # AppStream metadata and the MIME type; and what it must not: a convert/ folder, tests or tools.
 #   package_layout.sh <folder with the .deb> <version>
 set -u
-deb="$1/quelvid_$2_amd64.deb"
+version=$2
+deb="$1/quelvid_${version}_amd64.deb"
 [ -f "$deb" ] || { echo "FAIL: no $deb (package_build must run first)"; exit 1; }
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
@@ -34,8 +35,8 @@ done
 check '[ -f "$u/share/icons/hicolor/scalable/apps/org.quelvid.Quelvid.svg" ]' "the scalable icon"
 check 'grep -q "<id>org.quelvid.Quelvid</id>" "$u/share/metainfo/org.quelvid.Quelvid.metainfo.xml"' \
     "the AppStream metadata"
-check 'grep -q "release version=\"$2\"" "$u/share/metainfo/org.quelvid.Quelvid.metainfo.xml"' \
-    "a release entry for version $2"
+check 'grep -q "release version=\"$version\"" "$u/share/metainfo/org.quelvid.Quelvid.metainfo.xml"' \
+    "a release entry for version $version"
 check 'grep -q "application/x-quelvid-list" "$u/share/mime/packages/org.quelvid.Quelvid.xml"' "the MIME type"
 unexpected=$(cd "$root" && find . \( -type f -o -type l \) | sed 's|^\./|/|' | grep -v -E \
     '^/usr/(lib/quelvid/(quelvid|command|bin/ffmpeg)|bin/quelvid|share/(applications|icons/hicolor|metainfo|mime/packages)/.*)$')

@@ -39,11 +39,11 @@ desktop_launch "${user[@]}" env -i HOME="$home" PATH=/usr/bin:/bin DISPLAY="$DIS
     XDG_DATA_HOME="$home/.local/share" "$program" "$clip"
 
 main=$(desktop_wait_window --name '^Quelvid$') || desktop_fail "the main window did not appear"
-icon=$(timeout 5 xprop -id "$main" _NET_WM_ICON 2>/dev/null | head -c 100)
-case "$icon" in
-"_NET_WM_ICON(CARDINAL) = "[0-9]*) ;;
-*) desktop_fail "the main window has no icon: $icon" ;;
-esac
+# xprop draws each size of _NET_WM_ICON; the window must carry the small and the large ones.
+icon=$(timeout 10 xprop -id "$main" _NET_WM_ICON 2>/dev/null)
+for size in 16 32 48; do
+    grep -q "Icon ($size x $size)" <<<"$icon" || desktop_fail "the main window's icon has no $size x $size picture"
+done
 add=$(desktop_wait_window --name '^Add Files$') || desktop_fail "the Add Files dialog did not open for the clip"
 desktop_shot "$DESKTOP_ARTEFACTS/add-files.png"
 desktop_focus "$add" || desktop_fail "the Add Files dialog took no focus"
