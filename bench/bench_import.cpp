@@ -158,8 +158,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc >= 3 && QByteArray(argv[1]) == "--one-import") {
-        if (argc >= 4 && QByteArray(argv[3]) == "--huge-pages")
-            SetBigAllocHugePages(true);
+        if (argc >= 4 && QByteArray(argv[3]) == "--plain-pages")
+            SetBigAllocHugePages(false);
         return oneImport(argc, argv, QString::fromLocal8Bit(argv[2]));
     }
     if (argc >= 3 && QByteArray(argv[1]) == "--one-read")
@@ -183,7 +183,7 @@ int main(int argc, char** argv) {
     std::vector<TVariant> variants{
         {"reference: read the file", {"--one-read", file}, {}},
         {"Import", {"--one-import", file}, {}},
-        {"Import, huge-page blocks", {"--one-import", file, "--huge-pages"}, {}},
+        {"Import, no huge pages", {"--one-import", file, "--plain-pages"}, {}},
     };
     // Round robin, so that a busy moment of a shared machine falls on every variant alike.
     for (int run = 0; run < runs; ++run) {

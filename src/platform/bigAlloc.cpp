@@ -11,10 +11,12 @@ constexpr std::size_t kHugePage = std::size_t(2) << 20;
 constexpr std::size_t kMapThreshold = std::size_t(4) << 20;
 
 std::atomic<std::size_t> mappedBytes{0};
-// Measured on the machines this runs on: with transparent huge pages granted only on request
-// ("madvise" defrag), asking for them makes each fault compact memory first, which made a million-row
-// import twice as slow in the kernel. So the blocks are plain pages unless a benchmark asks.
-std::atomic<bool> hugePages{false};
+// Huge pages, measured with bench_import (fresh processes, same run): once Import stopped building a
+// whole document, the blocks left here (the list's row slabs and row table) fill faster with huge
+// pages (CPU medians 1854 and 2028 ms against 2175 and 2658 ms in two runs). They used to slow a
+// whole-document import down, whose very large, partly used tables made each huge-page fault compact memory
+// first.
+std::atomic<bool> hugePages{true};
 
 std::size_t mappedSize(std::size_t bytes) {
     return (bytes + kHugePage - 1) & ~(kHugePage - 1);

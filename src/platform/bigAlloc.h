@@ -9,7 +9,7 @@
 // pages, and given back to the system whole when freed; smaller blocks come from the ordinary heap.
 void* BigAlloc(std::size_t bytes);
 void BigFree(void* block, std::size_t bytes) noexcept;
-// Whether new mapped blocks ask the kernel for transparent huge pages (off by default: see
+// Whether new mapped blocks ask the kernel for transparent huge pages (on by default: see
 // bigAlloc.cpp). For benchmarks that compare both.
 void SetBigAllocHugePages(bool on) noexcept;
 // Bytes of the separately mapped blocks now in use (for measuring; the heap's own count misses them).
