@@ -3,7 +3,9 @@
 # off) and then, again and again, with nothing changed. Also lists what a no-change build would do
 # (ninja -n -d explain), which must be nothing.
 #   bench/run_sh.sh [repeats (default 5)] [fresh-clone runs (default 1)]
-# Needs Xvfb and xdotool; uses a clone of this checkout's HEAD in a temporary folder.
+# Needs Xvfb and xdotool; uses a clone of this checkout's HEAD in a temporary folder. With 0 fresh
+# runs it times the repeated starts in this checkout itself (build folder: $QUELVID_BUILD, else
+# build/), which must be built already.
 set -u
 repeats=${1:-5}
 fresh=${2:-1}
@@ -63,13 +65,18 @@ for i in $(seq "$fresh"); do
     cold+=("$(CCACHE_DISABLE=1 run_once "$work/clone")")
     echo "fresh clone run $i: ${cold[-1]} s (load $(cut -d' ' -f1-3 /proc/loadavg))"
 done
-stats "fresh clone to first window (no ccache)" "${cold[@]}"
-
-echo "what a build with nothing changed would do:"
-(cd "$work/clone/build" && ninja -n -d explain quelvid 2>&1 | grep -v '^ninja: no work to do' | head -20)
+clone=$work/clone
+if [ "$fresh" -gt 0 ]; then
+    stats "fresh clone to first window (no ccache)" "${cold[@]}"
+else
+    clone=$source_repo
+fi
+build=${QUELVID_BUILD:-$clone/build}
+echo "what a build with nothing changed would do (the glob check always runs; nothing else may):"
+(cd "$build" && ninja -n -d explain quelvid 2>&1 | grep -v '^ninja: no work to do' | head -20)
 warm=()
 for i in $(seq "$repeats"); do
-    warm+=("$(run_once "$work/clone")")
+    warm+=("$(run_once "$clone")")
 done
 stats "./run.sh again, nothing changed, to window" "${warm[@]}"
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
