@@ -20,7 +20,6 @@ namespace {
 
 // How often, at most, a running row is repainted for its progress; the one-second timer repaints it
 // anyway.
-constexpr qint64 PROGRESS_PAINT_MS = 250;
 
 bool isRegularFile(const QByteArray& path) {
     struct stat info;
@@ -163,7 +162,6 @@ void TCommand::Launch() {
     FOutputWasFree = false;
     FFormatUnknown = !knownFormat;
     FRowClock.start();
-    FLastProgressPaint.invalidate();
     TItemOutcome& outcome = item.Outcome.make();
     outcome.OutputFile.clear();
     outcome.ClearFailure();
@@ -212,11 +210,8 @@ void TCommand::OutputLine(const QByteArray& line, TOutputType type) {
         const double elapsed = double(FRowClock.elapsed()) / 1000.0;
         outcome.SecondsLeft = qint32(std::lround(elapsed * double(1000 - permille) / double(permille)));
     }
-    if (!FLastProgressPaint.isValid() || FLastProgressPaint.elapsed() >= PROGRESS_PAINT_MS ||
-        permille == 1000) {
-        FLastProgressPaint.start();
-        FTree->InvalidateNode(FCurrentNode);
-    }
+    // No repaint here: the one-second tick repaints the running row anyway, so the fill follows
+    // within a second and the encoder's progress lines cost no painting of their own.
 }
 
 QString TCommand::FailureReason(quint32 exitCode) const {

@@ -119,7 +119,6 @@ private:
     bool FOutputWasFree = false; // nothing stood at FOutputPath when the encoder started
     bool FFormatUnknown = false;
     QElapsedTimer FRowClock;
-    QElapsedTimer FLastProgressPaint;
 };
 
 // The program's one batch driver; the controller sets it, the list manager reads it.
