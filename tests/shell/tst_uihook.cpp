@@ -495,6 +495,12 @@ void TestUIHook::encoderThatCannotStartIsNamed() {
         QStringLiteral("No file was converted: the encoder could not be started (tried %1).").arg(encoder);
     QTRY_VERIFY(std::any_of(f.Dialogs.Messages.cbegin(), f.Dialogs.Messages.cend(),
                             [&](const auto& m) { return m.Text == expected; }));
+    // The runner's own box for each failed start follows its end event; wait for both, so that none
+    // arrives during the next test.
+    QTRY_COMPARE(
+        std::count_if(f.Dialogs.Messages.cbegin(), f.Dialogs.Messages.cend(),
+                      [](const auto& m) { return m.Text.endsWith(QStringLiteral(" doesn't exist.")); }),
+        2);
     QCOMPARE(f.Row(0).Status, stFailed);
     QCOMPARE(f.Row(1).Status, stFailed);
 }
