@@ -5,5 +5,6 @@
 #include "platform/itemRecord.h"
 
 // The size in bytes of the named file (narrow, UTF-8 name). The name means only itself: '*' and
-// '?' are ordinary characters. Raises EOSError when the file cannot be found.
+// '?' are ordinary characters. A folder has the size 0. Raises EOSError when nothing of that name
+// can be found.
 qint64 FileSizeOf(const QByteArray& fileName);
