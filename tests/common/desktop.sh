@@ -44,6 +44,10 @@
 #   desktop_click WINDOW X Y [BUTTON]  click at window-relative X, Y.
 #   desktop_type TEXT / desktop_key KEY...  type text / press keys (xdotool names: Return, alt+o) into
 #                                      the focused window.
+#   desktop_enter_name SEARCH TEXT     answer a file dialog (found by SEARCH, e.g. '^Save'): focus it,
+#                                      clear its name box, type TEXT and press Return; while the
+#                                      dialog is still there (letters typed before the box took keys
+#                                      are lost), do it again. True once the dialog has closed.
 #   desktop_shot FILE                  screenshot of the whole screen (retried until the deadline).
 #   desktop_shot_settled FILE [WINDOW] wait until two dumps of the screen (or only of WINDOW, which
 #                                      is quicker) in a row are identical, then take the screenshot of
@@ -257,6 +261,19 @@ desktop_type() {
 
 desktop_key() {
     timeout 5 xdotool key -- "$@" 2>/dev/null
+}
+
+desktop_enter_name() {
+    local search=$1 text=$2 dialog tries
+    for tries in 1 2 3 4 5; do
+        dialog=$(desktop_wait_window -t 10 --name "$search") || return 0
+        desktop_focus "$dialog" || continue
+        desktop_key ctrl+a BackSpace
+        desktop_type "$text"
+        desktop_key Return
+        desktop_wait_gone -t 10 --name "$search" && return 0
+    done
+    desktop_wait_gone -t 10 --name "$search"
 }
 
 desktop_shot() {

@@ -124,18 +124,7 @@ desktop_focus "$main" || desktop_fail "the main window took no focus"
 # arrives from the command line once the window is up; Export does nothing on an empty list).
 desktop_poll -t 20 click_until_save_dialog || desktop_fail "no save dialog"
 save=$(desktop_wait_window --name '^Save') || desktop_fail "no save dialog"
-# Letters typed before the name box takes keys are lost: while the dialog is still there, clear the
-# box and type the name again.
-closed=""
-for _ in 1 2 3 4 5; do
-    desktop_focus "$save" || continue
-    desktop_key ctrl+a BackSpace
-    desktop_type "$old"
-    desktop_key Return
-    desktop_wait_gone -t 10 --name '^Save' && closed=yes && break
-    save=$(desktop_wait_window -t 1 --name '^Save') || break
-done
-[ -n "$closed" ] || desktop_wait_gone -t 10 --name '^Save' || desktop_fail "the save dialog stayed open"
+desktop_enter_name '^Save' "$old" || desktop_fail "the save dialog stayed open"
 count_boxes() { [ "$(timeout 3 xdotool search --onlyvisible --name '^Quelvid$' 2>/dev/null | wc -l)" -ge 2 ]; }
 desktop_poll count_boxes || desktop_fail "no error box after the failed export"
 desktop_shot_settled "$DESKTOP_ARTEFACTS/export-error.png"

@@ -34,19 +34,8 @@ for _ in 1 2 3 4 5 6; do
 done
 [ -n "$dialog" ] || desktop_fail "the file dialog did not open"
 
-# Typing into the dialog before its file name box takes keys would lose letters, so type, confirm
-# and, while the dialog is still there, clear the box and try again.
-add=""
-for _ in 1 2 3 4 5; do
-    desktop_focus "$dialog" || continue
-    desktop_key ctrl+a BackSpace
-    desktop_type "$clip"
-    desktop_key Return
-    add=$(desktop_wait_window -t 10 --name '^Add Files$') && break
-    dialog=$(desktop_wait_window -t 1 --name '^Open$') || break
-done
-[ -n "$add" ] || add=$(desktop_wait_window -t 10 --name '^Add Files$') ||
-    desktop_fail "the Add Files dialog did not open"
+desktop_enter_name '^Open$' "$clip" || desktop_fail "the file dialog stayed open"
+add=$(desktop_wait_window -t 10 --name '^Add Files$') || desktop_fail "the Add Files dialog did not open"
 
 closed=""
 for _ in 1 2 3 4 5; do
