@@ -87,6 +87,18 @@ bool GroupAlive(qint64 group) {
                        [group](const TProcessInfo& p) { return p.Group == group && p.Alive; });
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 // Peak resident memory of this process since the last ResetPeakMemory(), in bytes.
 qint64 PeakMemory() {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -201,7 +213,11 @@ private slots:
         QCOMPARE(longest, qint64(MAX_PENDING_LINE));
         QVERIFY2(pieces >= piecesAtLeast, qPrintable(QString::number(pieces)));
         const qint64 peak = PeakMemory();
-        QVERIFY2(peak > 0 && peak < 100 * 1000 * 1000, qPrintable(QString::number(peak)));
+        QVERIFY2(peak > 0, qPrintable(QString::number(peak)));
+        // AddressSanitizer keeps freed blocks in quarantine (256 MB), so the bound only means something
+        // in a plain build; the normal suite checks it.
+        if (!kAddressSanitizer)
+            QVERIFY2(peak < 100 * 1000 * 1000, qPrintable(QString::number(peak)));
     }
 
     void commandLineWordsStartTheChild() {
