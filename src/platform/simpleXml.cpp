@@ -10,7 +10,6 @@
 #include <fcntl.h>
 #include <limits>
 #include <new>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -205,12 +204,9 @@ QString systemText(int code) {
 // ---------------------------------------------------------------------------------------------
 // Parser
 
-// Gives back the memory of input bytes that a streaming parse has passed (see TReadBuffer below).
-class TReadBuffer {
-public:
-    virtual ~TReadBuffer() = default;
-    virtual void DropBefore(size_t keepFrom, size_t offset) = 0;
-};
+// Raised inside the parser when a streaming parse meets the end of its window before the end of
+// the input: the window is refilled and the parse resumes from the last finished child of the root.
+struct TNeedMore {};
 
 class TSimpleXmlParser {
 public:
@@ -220,9 +216,14 @@ public:
     explicit TSimpleXmlParser(TSimpleXmlDocument& doc)
         : s_(doc.text_.data(), qsizetype(doc.text_.size())), doc_(doc) {}
     // Streaming: parses `text`, handing each finished child of the root to `visit` and dropping it.
-    TSimpleXmlParser(TSimpleXmlDocument& doc, QByteArrayView text, const TSimpleXmlDocument::TVisitor& visit,
-                     TReadBuffer* buffer)
-        : s_(text), doc_(doc), visit_(&visit), buffer_(buffer) {}
+    TSimpleXmlParser(TSimpleXmlDocument& doc, QByteArrayView text, const TSimpleXmlDocument::TVisitor& visit)
+        : s_(text), doc_(doc), visit_(&visit) {}
+    // Streaming from a reader: the input passes through a window of `window` bytes, which grows
+    // only when one child of the root does not fit in half of it.
+    TSimpleXmlParser(TSimpleXmlDocument& doc, const TSimpleXmlDocument::TReader& read,
+                     const TSimpleXmlDocument::TVisitor& visit, size_t window)
+        : doc_(doc), visit_(&visit), reader_(&read), final_(false), capacity_(std::max<size_t>(window, 1)),
+          window_(new char[capacity_]) {}
 
     void run() {
         if (quint64(s_.size()) >= kDecodedFlag)
@@ -238,13 +239,16 @@ public:
                 ++markup;
             doc_.nodes_.reserve(std::min<size_t>(markup, size_t(1) << 26));
         }
-        skipMisc(true);
-        if (p_ >= s_.size())
-            invalid("No root element");
-        parseRootAndContent();
-        skipMisc(false);
-        if (p_ < s_.size())
-            invalid("Unexpected text after the root element");
+        if (reader_)
+            refill();
+        for (;;) {
+            try {
+                parseFromCheckpoint();
+                break;
+            } catch (const TNeedMore&) {
+                refill();
+            }
+        }
         if (visit_)
             return;
         if (!decoded_.empty()) {
@@ -262,8 +266,94 @@ public:
     const std::string& decoded() const { return decoded_; }
 
 private:
+    // Where a parse (re)starts: the beginning, just inside the root element, or after it.
+    enum TPhase { kProlog, kContent, kEpilog };
+
+    // Parses from the last checkpoint to the end of the input. A streaming parse that runs out of
+    // window raises TNeedMore and is called again, after a refill, with the state of that
+    // checkpoint: no element below the root is open and every child before it was handed over.
+    void parseFromCheckpoint() {
+        switch (phase_) {
+        case kProlog:
+            p_ = 0;
+            doc_.nodes_.clear();
+            stack_.clear();
+            runs_.clear();
+            decoded_.clear();
+            skipMisc(true);
+            if (p_ >= s_.size())
+                invalid("No root element");
+            parseRoot();
+            break;
+        case kContent:
+            p_ = checkpoint_;
+            doc_.nodes_.resize(1);
+            doc_.nodes_[0].firstChild = doc_.nodes_[0].lastChild = -1;
+            doc_.invalidateIndex();
+            stack_.assign(1, {0, rootHasChildElement_, 0});
+            runs_.clear();
+            decoded_.clear();
+            break;
+        case kEpilog:
+            p_ = checkpoint_;
+            break;
+        }
+        if (phase_ == kContent)
+            parseContent();
+        skipMisc(false);
+        if (p_ < s_.size())
+            invalid("Unexpected text after the root element");
+    }
+
+    // The end of the window: more input for a streaming parse, or the end of the document.
+    [[noreturn]] void endOfInput() const {
+        if (!final_)
+            throw TNeedMore{};
+        invalid("Unexpected end of file");
+    }
+
+    // Moves what the parse still needs to the front of the window (the root's name and everything
+    // from the checkpoint on) and fills the rest from the reader. The window doubles when what is
+    // kept fills more than half of it, so each byte is parsed a bounded number of times.
+    void refill() {
+        char* data = window_.get();
+        size_t keep = 0;
+        size_t from = 0;
+        if (phase_ != kProlog) {
+            auto& root = doc_.nodes_[0];
+            std::memmove(data, data + root.nameOff, root.nameLen);
+            root.nameOff = 0;
+            keep = root.nameLen;
+            from = size_t(checkpoint_);
+            checkpoint_ = qsizetype(keep);
+        }
+        const size_t tail = length_ - from;
+        std::memmove(data + keep, data + from, tail);
+        length_ = keep + tail;
+        if (length_ > capacity_ / 2) {
+            if (capacity_ >= kMaxFileSize)
+                invalid("The file is too large");
+            capacity_ *= 2;
+            std::unique_ptr<char[]> larger(new char[capacity_]);
+            std::memcpy(larger.get(), data, length_);
+            window_ = std::move(larger);
+            data = window_.get();
+        }
+        while (length_ < capacity_) {
+            const size_t got = (*reader_)(data + length_, capacity_ - length_);
+            if (got == 0) {
+                final_ = true;
+                break;
+            }
+            length_ += std::min(got, capacity_ - length_);
+        }
+        s_ = QByteArrayView(data, qsizetype(length_));
+        doc_.streamText_ = data;
+    }
+
     // Streaming: hands the root's children met so far to the visitor, in document order, then
-    // forgets them. Called whenever no element below the root is open.
+    // forgets them. Called whenever no element below the root is open; the place after them is
+    // the new checkpoint.
     void deliver() {
         if (!visit_)
             return;
@@ -274,10 +364,11 @@ private:
         doc_.nodes_.resize(1);
         doc_.invalidateIndex();
         decoded_.clear();
-        if (buffer_) {
-            const auto& root = doc_.nodes_[0];
-            buffer_->DropBefore(size_t(root.nameOff) + root.nameLen, size_t(p_));
-        }
+        checkpoint_ = p_;
+        if (stack_.empty())
+            phase_ = kEpilog;
+        else
+            rootHasChildElement_ = stack_[0].hasChildElement;
     }
 
     struct Frame {
@@ -294,10 +385,14 @@ private:
     qsizetype find(QByteArrayView needle, qsizetype from) const {
         const qsizetype at = s_.indexOf(needle, from);
         if (at < 0)
-            invalid("Unexpected end of file");
+            endOfInput();
         return at;
     }
-    bool startsWith(QByteArrayView prefix) const { return s_.sliced(p_).startsWith(prefix); }
+    bool startsWith(QByteArrayView prefix) const {
+        if (!final_ && s_.size() - p_ < prefix.size())
+            throw TNeedMore{};
+        return s_.sliced(p_).startsWith(prefix);
+    }
 
     // Declarations, processing instructions, comments, a document type declaration and filler
     // bytes before (prolog) or after the root element.
@@ -305,8 +400,11 @@ private:
         for (;;) {
             while (p_ < s_.size() && isPrologFiller(static_cast<unsigned char>(s_[p_])))
                 ++p_;
-            if (p_ >= s_.size())
+            if (p_ >= s_.size()) {
+                if (!final_)
+                    throw TNeedMore{};
                 return;
+            }
             if (s_[p_] != '<')
                 invalid(prolog ? "Unexpected text in file prolog" : "Unexpected text after the root element");
             if (startsWith("<?")) {
@@ -342,7 +440,7 @@ private:
                 return;
             }
         }
-        invalid("Unexpected end of file");
+        endOfInput();
     }
 
     qint32 newNode(TSimpleXmlNodeKind kind) {
@@ -465,7 +563,7 @@ private:
         while (i < s_.size() && !isNameEnd(s_[i]))
             ++i;
         if (i >= s_.size())
-            invalid("Unexpected end of file");
+            endOfInput();
         if (i == nameStart)
             invalid("Invalid element name");
         auto& n = doc_.nodes_[size_t(id)];
@@ -476,7 +574,7 @@ private:
             while (i < s_.size() && isBlank(s_[i]))
                 ++i;
             if (i >= s_.size())
-                invalid("Unexpected end of file");
+                endOfInput();
             const char c = s_[i];
             if (c == '>') {
                 p_ = i + 1;
@@ -484,7 +582,7 @@ private:
             }
             if (c == '/') {
                 if (i + 1 >= s_.size())
-                    invalid("Unexpected end of file");
+                    endOfInput();
                 if (s_[i + 1] != '>')
                     invalid("Invalid start tag");
                 p_ = i + 2;
@@ -498,39 +596,48 @@ private:
             while (i < s_.size() && isBlank(s_[i]))
                 ++i;
             if (i >= s_.size())
-                invalid("Unexpected end of file");
+                endOfInput();
             if (s_[i] != '=')
                 continue; // an attribute without a value
             ++i;
             while (i < s_.size() && isBlank(s_[i]))
                 ++i;
             if (i >= s_.size())
-                invalid("Unexpected end of file");
+                endOfInput();
             const char q = s_[i];
             if (q != '"' && q != '\'')
                 invalid("Invalid attribute");
             const void* close = std::memchr(s_.data() + i + 1, q, size_t(s_.size() - i - 1));
             if (!close)
-                invalid("Unexpected end of file");
+                endOfInput();
             i = static_cast<const char*>(close) - s_.data() + 1;
         }
     }
 
-    void parseRootAndContent() {
+    // The root's start tag; the first checkpoint follows it.
+    void parseRoot() {
         const qint32 root = newNode(xnElement);
-        if (parseStartTag(root))
-            return;
-        stack_.push_back({root, false, 0});
+        const bool closed = parseStartTag(root);
+        checkpoint_ = p_;
+        rootHasChildElement_ = false;
+        phase_ = closed ? kEpilog : kContent;
+        if (!closed)
+            stack_.push_back({root, false, 0});
+    }
+
+    void parseContent() {
         while (!stack_.empty()) {
             // Text up to the next markup.
             const void* lt = std::memchr(s_.data() + p_, '<', size_t(s_.size() - p_));
             if (!lt)
-                invalid("Unexpected end of file");
+                endOfInput();
             const qsizetype at = static_cast<const char*>(lt) - s_.data();
             if (at > p_)
                 addRun(quint32(p_), quint32(at - p_), false);
             p_ = at;
             // The byte after '<' tells the kind of markup, so an element costs no string compares.
+            if (!final_ && p_ + 1 >= s_.size())
+                throw TNeedMore{};
             const char next = p_ + 1 < s_.size() ? s_[p_ + 1] : '\0';
             if (next == '/') {
                 qsizetype i = p_ + 2;
@@ -541,7 +648,7 @@ private:
                 while (i < s_.size() && isBlank(s_[i]))
                     ++i;
                 if (i >= s_.size())
-                    invalid("Unexpected end of file");
+                    endOfInput();
                 if (s_[i] != '>')
                     invalid("Invalid end tag");
                 const Frame f = stack_.back();
@@ -590,7 +697,15 @@ private:
     std::vector<Run> runs_;
     std::string decoded_;
     const TSimpleXmlDocument::TVisitor* visit_ = nullptr;
-    TReadBuffer* buffer_ = nullptr;
+
+    // Streaming from a reader.
+    const TSimpleXmlDocument::TReader* reader_ = nullptr;
+    bool final_ = true; // the window holds the input up to its end
+    size_t capacity_ = 0, length_ = 0;
+    std::unique_ptr<char[]> window_;
+    TPhase phase_ = kProlog;
+    qsizetype checkpoint_ = 0;
+    bool rootHasChildElement_ = false;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -694,70 +809,6 @@ template <class Buffer> size_t readWhole(int fd, Buffer& buffer, const QString& 
     }
 }
 
-// The bytes of a file read for streaming. A large file gets a mapping of its own, whose pages
-// are given back as the parser passes them, so that reading a list never holds the whole file
-// beside the rows made from it. No huge pages: here they only make the page faults slower.
-class TStreamBuffer final : public TReadBuffer {
-public:
-    explicit TStreamBuffer(size_t size) { allocate(size); }
-    ~TStreamBuffer() override { release(); }
-    TStreamBuffer(const TStreamBuffer&) = delete;
-    TStreamBuffer& operator=(const TStreamBuffer&) = delete;
-
-    char* data() { return data_; }
-    size_t size() const { return size_; }
-    void resize(size_t size) {
-        char* old = data_;
-        const size_t oldSize = size_;
-        const bool oldMapped = mapped_;
-        allocate(size);
-        std::memcpy(data_, old, std::min(oldSize, size));
-        free(old, oldSize, oldMapped);
-    }
-
-    void DropBefore(size_t keepFrom, size_t offset) override {
-        if (!mapped_)
-            return;
-        const size_t from = std::max(dropped_, (keepFrom + kPage - 1) & ~(kPage - 1));
-        const size_t to = offset & ~(kPage - 1);
-        if (to < from + kDropStep)
-            return;
-        ::madvise(data_ + from, to - from, MADV_DONTNEED);
-        dropped_ = to;
-    }
-
-private:
-    static constexpr size_t kPage = 4096;
-    static constexpr size_t kMapFrom = size_t(1) << 20;
-    static constexpr size_t kDropStep = size_t(4) << 20;
-
-    void allocate(size_t size) {
-        size_ = size;
-        dropped_ = 0;
-        mapped_ = size >= kMapFrom;
-        if (!mapped_) {
-            data_ = static_cast<char*>(::operator new(size));
-            return;
-        }
-        void* p = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (p == MAP_FAILED)
-            throw std::bad_alloc();
-        data_ = static_cast<char*>(p);
-    }
-    static void free(char* data, size_t size, bool mapped) {
-        if (mapped)
-            ::munmap(data, size);
-        else
-            ::operator delete(data);
-    }
-    void release() { free(data_, size_, mapped_); }
-
-    char* data_ = nullptr;
-    size_t size_ = 0;
-    size_t dropped_ = 0;
-    bool mapped_ = false;
-};
-
 } // namespace
 
 bool TSimpleXmlDocument::LoadFromFile(const QString& path, TAbsentFile absent) {
@@ -779,22 +830,34 @@ bool TSimpleXmlDocument::StreamFromFile(const QString& path, TAbsentFile absent,
     if (fd < 0)
         return false;
     TFileCloser closer{fd};
-    TStreamBuffer buffer(size_t(size) + 1);
-    const size_t got = readWhole(fd, buffer, path);
-    stream(QByteArrayView(buffer.data(), qsizetype(got)), visit, &buffer);
+    StreamFromReader(
+        [&](char* into, size_t room) -> size_t {
+            for (;;) {
+                const ssize_t r = ::read(fd, into, room);
+                if (r >= 0)
+                    return size_t(r);
+                if (errno != EINTR)
+                    cannotOpen(path, systemText(errno));
+            }
+        },
+        visit, std::min<size_t>(kStreamWindow, size_t(size) + 1));
     return true;
 }
 
 void TSimpleXmlDocument::StreamFromBytes(QByteArrayView data, const TVisitor& visit) {
-    stream(data, visit, nullptr);
-}
-
-void TSimpleXmlDocument::stream(QByteArrayView text, const TVisitor& visit, TReadBuffer* buffer) {
     // The children live in a document of their own while they are handed over, so that a failure
     // leaves this one as it was.
     TSimpleXmlDocument work;
-    TSimpleXmlParser parser(work, text, visit, buffer);
-    work.streamText_ = text.data();
+    TSimpleXmlParser parser(work, data, visit);
+    work.streamText_ = data.data();
+    work.streamDecoded_ = &parser.decoded();
+    parser.run();
+    Clear(work.Root().Name());
+}
+
+void TSimpleXmlDocument::StreamFromReader(const TReader& read, const TVisitor& visit, size_t window) {
+    TSimpleXmlDocument work;
+    TSimpleXmlParser parser(work, read, visit, window);
     work.streamDecoded_ = &parser.decoded();
     parser.run();
     Clear(work.Root().Name());

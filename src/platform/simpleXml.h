@@ -162,14 +162,21 @@ public:
 
     // Reads a document one child of the root at a time, for files too large to keep whole: each
     // child of the root (element or not, in document order) is handed to `visit` as soon as it is
-    // complete and dropped after the call, and the bytes already read give their memory back. The
-    // handle is valid during the call only and must not be used to change the document. The whole
-    // input is checked as LoadFromFile checks it, so an EXmlError may come after some children
-    // were handed over. Afterwards the document holds an empty root of the file's root name.
-    // Same file rules and return value as LoadFromFile.
+    // complete and dropped after the call. The file is read through a window of kStreamWindow
+    // bytes, reused from child to child, which grows only for a child of the root that does not fit
+    // in half of it; a long list therefore never exists in memory as a whole file. The handle is
+    // valid during the call only and must not be used to change the document. The whole input is
+    // checked as LoadFromFile checks it, so an EXmlError may come after some children were handed
+    // over. Afterwards the document holds an empty root of the file's root name. Same file rules
+    // and return value as LoadFromFile.
     using TVisitor = std::function<void(const TSimpleXmlElement& child)>;
     bool StreamFromFile(const QString& path, TAbsentFile absent, const TVisitor& visit);
     void StreamFromBytes(QByteArrayView data, const TVisitor& visit);
+    // The same from any source of bytes: `read(into, room)` stores up to `room` bytes at `into` and
+    // returns how many, 0 at the end of the input; it may raise, which ends the reading.
+    using TReader = std::function<size_t(char* into, size_t room)>;
+    static constexpr size_t kStreamWindow = size_t(256) << 10;
+    void StreamFromReader(const TReader& read, const TVisitor& visit, size_t window = kStreamWindow);
 
     QByteArray SaveToBytes() const;
     // Writes through QSaveFile: an existing file survives a failed write. Raises EFCreateError
@@ -193,7 +200,6 @@ private:
     };
 
     void adopt(TBigString&& text); // parses text as the new content
-    void stream(QByteArrayView text, const TVisitor& visit, class TReadBuffer* buffer);
     void write(TSimpleXmlWriter& writer) const;
     quint32 store(QByteArrayView bytes);
     quint32 storeName(QByteArrayView name);

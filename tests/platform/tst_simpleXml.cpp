@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstring>
 #include <sys/stat.h>
 
 namespace {
@@ -279,6 +280,11 @@ private slots:
         QTest::addRow("truncated") << QByteArray("<r><a>1</a><a>2</a>");
         QTest::addRow("text after the root") << QByteArray("<r><a>1</a></r>x");
         QTest::addRow("text before the root") << QByteArray("x<r><a>1</a></r>");
+        QTest::addRow("prolog, attributes and epilog")
+            << QByteArray("\xEF\xBB\xBF<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY e \"]>\">]><!--p-->"
+                          "<root k='>' n=\"/>\"><a x=\"1\"/><b>&#X41;&#0065;</b></ROOT><!--end--> \r\n");
+        QTest::addRow("unclosed comment in the epilog") << QByteArray("<r><a/></r><!-- x");
+        QTest::addRow("markup cut after <") << QByteArray("<r><a/><");
     }
     void streamingSeesWhatTheDocumentHolds() {
         QFETCH(QByteArray, xml);
@@ -313,6 +319,37 @@ private slots:
         QCOMPARE(streamError, wholeError);
         if (wholeError.isEmpty())
             QCOMPARE(streamed, whole);
+
+        // Through a reader, with windows far smaller than a child and reads that give less than
+        // asked, every cut through the markup still parses the same.
+        for (const size_t window : {size_t(1), size_t(2), size_t(5), size_t(64)}) {
+            for (const qsizetype chunk : {qsizetype(1), qsizetype(3)}) {
+                qsizetype at = 0;
+                QList<QByteArray> read;
+                QString readError;
+                TSimpleXmlDocument windowed("kept");
+                try {
+                    windowed.StreamFromReader(
+                        [&](char* into, size_t room) {
+                            const qsizetype n = std::min({qsizetype(room), chunk, xml.size() - at});
+                            std::memcpy(into, xml.constData() + at, size_t(n));
+                            at += n;
+                            return size_t(n);
+                        },
+                        [&](const TSimpleXmlElement& child) { read << describe(child); }, window);
+                    QCOMPARE(windowed.Root().Name(), doc.Root().Name());
+                } catch (const EXmlError& e) {
+                    readError = e.Message();
+                }
+                const QByteArray where = "window " + QByteArray::number(qulonglong(window)) + ", reads of " +
+                                         QByteArray::number(chunk);
+                QVERIFY2(readError == wholeError, where.constData());
+                if (wholeError.isEmpty())
+                    QVERIFY2(read == whole, where.constData());
+                else
+                    QVERIFY2(streamed.size() >= read.size(), where.constData());
+            }
+        }
     }
 
     // Only regular files are read; a FIFO or a device would block or never end.
