@@ -56,88 +56,50 @@ void TSaveManager::Export(const QString& path) {
     writer.Commit();
 }
 
-namespace {
-
-// A row read from a list file, kept until the whole file has proved well-formed.
-struct TPendingRow {
-    QString fileName;
-    QString outputFolder;
-    qint32 formatIndex;
-};
-
-// Rows in blocks of their own, so that a long list is never copied to grow, and each block is
-// given back as soon as its rows have moved into the list.
-class TPendingRows {
-public:
-    void Add(TPendingRow&& row) {
-        if (blocks_.empty() || blocks_.back().size() == kBlock) {
-            blocks_.emplace_back();
-            blocks_.back().reserve(kBlock);
-        }
-        blocks_.back().push_back(std::move(row));
-    }
-    template <class F> void MoveOut(F&& take) {
-        for (auto& block : blocks_) {
-            for (TPendingRow& row : block)
-                take(std::move(row));
-            std::vector<TPendingRow>().swap(block);
-        }
-        blocks_.clear();
-    }
-
-private:
-    static constexpr size_t kBlock = 16384;
-    std::vector<std::vector<TPendingRow>> blocks_;
-};
-
-} // namespace
-
 void TSaveManager::Import(const QString& path) {
-    // The file is read one item at a time and the rows wait aside until the whole file has proved
-    // well-formed: a document error adds no row, and a list of a million rows never exists as a
-    // whole document beside the rows made from it.
-    TPendingRows pending;
+    // The file is read one item at a time, and each item becomes a row at once, hidden from the
+    // view until the whole file has proved well-formed: a document error takes back every row
+    // added, and a list of a million rows never exists as a whole document or as a second copy
+    // beside the rows made from it.
+    const quint32 before = tree_->TotalCount();
+    TTreeUpdate update(tree_);
     std::optional<EConvertError> badFormat;
     TSharedFolderText folders;
     QByteArray lastFolder;
     QString lastWideFolder;
-    const bool read = document_.StreamFromFile(path, afMissingIsEmpty, [&](const TSimpleXmlElement& item) {
-        if (badFormat || !item.IsElement())
-            return;
-        const TSimpleXmlElement fileName = item.FindChild("filename");
-        if (!fileName)
-            return;
-        TPendingRow row;
-        try {
-            row.formatIndex = StrToInt(item.ChildValue("format"));
-        } catch (const EConvertError& error) {
-            // The items before it are added; it and the ones after it are not.
-            badFormat = error;
-            return;
-        }
-        row.fileName = QString::fromUtf8(fileName.ValueView());
-        // Rows mostly share the folder of the row before them: that one is reused without a lookup.
-        const QByteArrayView folder = item.ChildValue("path");
-        if (folder != lastFolder) {
-            lastFolder = folder.toByteArray();
-            lastWideFolder = folders.Widen(folder);
-        }
-        row.outputFolder = lastWideFolder;
-        pending.Add(std::move(row));
-    });
-    document_.Clear("list");
-    if (!read)
-        return;
-    {
-        TTreeUpdate update(tree_);
-        pending.MoveOut([&](TPendingRow&& row) {
+    bool read = false;
+    try {
+        read = document_.StreamFromFile(path, afMissingIsEmpty, [&](const TSimpleXmlElement& item) {
+            if (badFormat || !item.IsElement())
+                return;
+            const TSimpleXmlElement fileName = item.FindChild("filename");
+            if (!fileName)
+                return;
             TItemData data;
-            data.FileName = std::move(row.fileName);
-            data.FormatIndex = row.formatIndex;
-            data.OutputFolder = std::move(row.outputFolder);
+            try {
+                data.FormatIndex = StrToInt(item.ChildValue("format"));
+            } catch (const EConvertError& error) {
+                // The items before it are added; it and the ones after it are not.
+                badFormat = error;
+                return;
+            }
+            data.FileName = QString::fromUtf8(fileName.ValueView());
+            // Rows mostly share the folder of the row before them: that one is reused without a
+            // lookup.
+            const QByteArrayView folder = item.ChildValue("path");
+            if (folder != lastFolder) {
+                lastFolder = folder.toByteArray();
+                lastWideFolder = folders.Widen(folder);
+            }
+            data.OutputFolder = lastWideFolder;
             AppendItemRow(tree_, std::move(data));
         });
+    } catch (...) {
+        tree_->DeleteFrom(before);
+        document_.Clear("list");
+        throw;
     }
-    if (badFormat)
+    document_.Clear("list");
+    if (read && badFormat)
         throw *badFormat;
 }

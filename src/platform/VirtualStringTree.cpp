@@ -319,6 +319,55 @@ void TVirtualStringTree::Clear() {
     releaseStore();
 }
 
+void TVirtualStringTree::DeleteFrom(quint32 count) {
+    if (count >= nodes_.size())
+        return;
+    const QModelIndex current = selectionModel()->currentIndex();
+    if (current.isValid() && current.row() >= int(count))
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    const int shown = model_->shown_;
+    if (int(count) < shown)
+        model_->beginRemove(int(count), shown - 1);
+    TBigVector<PVirtualNode> gone(nodes_.begin() + count, nodes_.end());
+    nodes_.resize(count);
+    if (int(count) < shown)
+        model_->endRemove(shown - int(count));
+    if (dirty_) {
+        if (dirtyFirst_ >= count)
+            dirty_ = false;
+        else
+            dirtyLast_ = std::min(dirtyLast_, count - 1);
+    }
+    for (auto it = gone.rbegin(); it != gone.rend(); ++it) {
+        if (OnFreeNode)
+            OnFreeNode(*it);
+        (*it)->~TVirtualNode();
+        free_.push_back(*it);
+    }
+    // Free places at the end of the newest slabs go back to the slab, and a slab left empty goes
+    // back to the system, so that rows taken back after a long failed change cost no memory.
+    while (!nodes_.empty() && !free_.empty()) {
+        TSlab& slab = slabs_.back();
+        const auto inSlab = std::partition(free_.begin(), free_.end(), [&](PVirtualNode place) {
+            return place < slab.nodes || place >= slab.nodes + slab.used;
+        });
+        std::sort(inSlab, free_.end());
+        const size_t others = size_t(inSlab - free_.begin());
+        while (free_.size() > others && free_.back() == slab.nodes + slab.used - 1) {
+            free_.pop_back();
+            --slab.used;
+        }
+        if (slab.used > 0 || slabs_.size() == 1)
+            break;
+        BigFree(slab.nodes, slab.capacity * sizeof(TVirtualNode));
+        slabs_.pop_back();
+    }
+    if (nodes_.empty())
+        releaseStore();
+    else if (nodes_.size() < nodes_.capacity() / 4)
+        nodes_.shrink_to_fit();
+}
+
 PVirtualNode TVirtualStringTree::GetNodeAt(const QPoint& viewportPos) const {
     return model_->nodeOf(indexAt(viewportPos));
 }

@@ -68,6 +68,10 @@ public:
     void DeleteSelectedNodes();
     // Deletes every row, releasing all records.
     void Clear();
+    // Deletes the rows from position `count` on, releasing their records (OnFreeNode first), so
+    // that a change that failed half-way can take back the rows it appended. The memory of rows
+    // appended last goes back to the list's store for the next rows, or to the system.
+    void DeleteFrom(quint32 count);
 
     void BeginUpdate();
     void EndUpdate();

@@ -235,6 +235,13 @@ private slots:
                                    << "Invalid Document: Unexpected end of file";
         QTest::addRow("utf-16") << QByteArray("\xFF\xFE<\0l\0i\0s\0t\0/\0>\0", 16)
                                 << "Invalid Document: Invalid start tag";
+        // Complete items before the error, over several read windows: none of them stays.
+        QByteArray many = "<list>";
+        for (int i = 0; i < 20000; ++i)
+            many +=
+                "<item><filename>/v/" + QByteArray::number(i) + ".mp4</filename><format>1</format></item>";
+        QTest::addRow("error after many items") << many + "</lost>"
+                                                << "Invalid Document: End tag does not match start tag";
     }
     void unreadableFilesAddNothing() {
         QFETCH(QByteArray, content);
@@ -250,7 +257,9 @@ private slots:
         } catch (const EXmlError& e) {
             QCOMPARE(e.message(), message);
         }
-        QCOMPARE(tree.TotalCount(), 1u);
+        const QList<Row> kept{{"/v/a", 0, ""}};
+        QCOMPARE(rows(tree), kept);
+        QCOMPARE(tree.model()->rowCount(), 1);
     }
 
     void missingOrUnopenableFiles() {

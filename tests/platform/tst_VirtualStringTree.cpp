@@ -138,6 +138,61 @@ private slots:
         QCOMPARE(tree.model()->rowCount(), 1);
     }
 
+    // A change that fails half-way takes back the rows it appended: rows the view never saw leave
+    // without a notification, shown ones as one removal, and the places they leave are reused
+    // safely, also when whole slabs of rows go back to the system.
+    void deleteFromTakesBackTrailingRows() {
+        TVirtualStringTree tree;
+        const auto nodes = addRows(tree, 3000);
+        for (int row : {2990, 2991}) { // places in the newest slab wait in the free list
+            tree.Selected(tree.NodeAt(quint32(row)), true);
+            tree.DeleteSelectedNodes();
+        }
+        tree.SetFocusedNode(tree.NodeAt(1500));
+        QStringList freed;
+        tree.OnFreeNode = [&](PVirtualNode node) { freed << tree.GetNodeData(node)->ItemData.FileName; };
+        QSignalSpy inserted(tree.model(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(tree.model(), &QAbstractItemModel::rowsRemoved);
+        tree.DeleteFrom(1000);
+        QCOMPARE(removed.count(), 1);
+        QCOMPARE(removed[0][1].toInt(), 1000);
+        QCOMPARE(removed[0][2].toInt(), 2997);
+        QCOMPARE(freed.size(), 1998);
+        QCOMPARE(freed.first(), QString("2999")); // last row first
+        QCOMPARE(tree.FocusedNode(), nullptr);
+
+        tree.BeginUpdate();
+        addRows(tree, 50); // hidden until EndUpdate
+        tree.DeleteFrom(1000);
+        tree.EndUpdate();
+        QCOMPARE(inserted.count(), 0);
+        QCOMPARE(removed.count(), 1);
+        QCOMPARE(tree.TotalCount(), 1000u);
+        QCOMPARE(tree.model()->rowCount(), 1000);
+        QCOMPARE(tree.GetLast(), nodes[999]);
+
+        addRows(tree, 3000);
+        QCOMPARE(tree.TotalCount(), 4000u);
+        QCOMPARE(names(tree).mid(998, 3), QStringList({"998", "999", "1000"}));
+        QCOMPARE(tree.GetNodeData(tree.GetLast())->ItemData.FileName, QString("3999"));
+        tree.DeleteFrom(4000); // nothing past the end
+        tree.DeleteFrom(0);
+        QCOMPARE(tree.TotalCount(), 0u);
+        QCOMPARE(tree.model()->rowCount(), 0);
+        addRows(tree, 2);
+        QCOMPARE(names(tree), QStringList({"0", "1"}));
+
+        // A long tail taken back, with a hole in it, gives its large slabs back to the system.
+        const size_t mapped = BigMappedBytes();
+        addRows(tree, 300000);
+        QVERIFY(BigMappedBytes() > mapped);
+        tree.Selected(tree.NodeAt(200000), true);
+        tree.DeleteSelectedNodes();
+        tree.DeleteFrom(2);
+        QCOMPARE(BigMappedBytes(), mapped);
+        QCOMPARE(names(tree), QStringList({"0", "1"}));
+    }
+
     // Rows added inside nested updates reach the view as one insertion at the outermost end, and
     // repaints of rows the view already shows wait for it too.
     void updatesBatchNotifications() {
