@@ -1,9 +1,11 @@
 // Importing a million-row list as a user does it: each run is a freshly started process that
 // imports the list through TSaveManager::Import into a real, shown list control with the list
-// manager bound, exactly the path of the Import command. Reports the median and worst of the runs,
+// manager bound, exactly the path of the Import command, timed until the list has laid out and
+// painted the new rows. Reports the median and worst of the runs,
 // the peak memory of the import (VmHWM) against the memory the list keeps afterwards (VmRSS), and
 // the ratio to a reference run in the same way: a fresh process that only reads the file into
 // memory. The page cache is warmed once before any run, so every variant finds the file cached.
+// The variant without huge pages turns them off for the list's slabs and for the heap's growth.
 //
 //   cmake -S . -B build -G Ninja -DQUELVID_BENCH=ON && cmake --build build --target bench_import
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_import [rows] [runs]
@@ -75,9 +77,14 @@ int oneImport(int argc, char** argv, const QString& file) {
     wall.start();
     const qint64 cpu = cpuMs();
     saveManager.Import(file);
+    const qint64 importMs = wall.elapsed();
+    // Until the list shows the new rows: the view lays them out and paints.
+    QCoreApplication::processEvents();
+    tree.viewport()->repaint();
     const qint64 ms = wall.elapsed();
     const qint64 cpuUsed = cpuMs() - cpu;
-    QCoreApplication::processEvents();
+    std::fprintf(stderr, "import %lld ms, shown %lld ms\n", static_cast<long long>(importMs),
+                 static_cast<long long>(ms));
     reportChild(ms, cpuUsed, tree.TotalCount(), before);
     std::_Exit(0); // the list's teardown is not part of the figure
 }

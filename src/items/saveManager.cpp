@@ -4,6 +4,7 @@
 
 #include "items/sharedFolderText.h"
 #include "platform/VirtualStringTree.h"
+#include "platform/bigAlloc.h"
 #include "platform/errors.h"
 #include "platform/strConvert.h"
 
@@ -68,6 +69,7 @@ void TSaveManager::Import(const QString& path) {
     QByteArray lastFolder;
     QString lastWideFolder;
     bool read = false;
+    THugeHeapGrowth heap; // a million file names are a million small blocks
     try {
         read = document_.StreamFromFile(path, afMissingIsEmpty, [&](const TSimpleXmlElement& item) {
             if (badFormat || !item.IsElement())
@@ -93,6 +95,7 @@ void TSaveManager::Import(const QString& path) {
             }
             data.OutputFolder = lastWideFolder;
             AppendItemRow(tree_, std::move(data));
+            heap.Poll();
         });
     } catch (...) {
         tree_->DeleteFrom(before);

@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <new>
 #include <sys/mman.h>
+#include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -62,4 +66,40 @@ void SetBigAllocHugePages(bool on) noexcept {
 
 std::size_t BigMappedBytes() noexcept {
     return mappedBytes;
+}
+
+namespace {
+
+constexpr std::size_t kPage = 4096;
+constexpr int kHeapGrowthStep = 32 << 20;
+constexpr int kDefaultHeapGrowthStep = 128 << 10;
+constexpr int kHeapMapThreshold = 4 << 20;
+
+} // namespace
+
+THugeHeapGrowth::THugeHeapGrowth() {
+#ifdef __GLIBC__
+    if (!hugePages)
+        return;
+    mallopt(M_MMAP_THRESHOLD, kHeapMapThreshold);
+    mallopt(M_TRIM_THRESHOLD, 2 * kHeapMapThreshold);
+    mallopt(M_TOP_PAD, kHeapGrowthStep);
+    advised_ = (reinterpret_cast<std::size_t>(sbrk(0)) + kPage - 1) & ~(kPage - 1);
+    active_ = true;
+#endif
+}
+
+THugeHeapGrowth::~THugeHeapGrowth() {
+#ifdef __GLIBC__
+    if (active_)
+        mallopt(M_TOP_PAD, kDefaultHeapGrowthStep);
+#endif
+}
+
+void THugeHeapGrowth::advise() noexcept {
+    const auto end = reinterpret_cast<std::size_t>(sbrk(0)) & ~(kPage - 1);
+    if (end <= advised_)
+        return;
+    madvise(reinterpret_cast<void*>(advised_), end - advised_, MADV_HUGEPAGE);
+    advised_ = end;
 }

@@ -15,6 +15,32 @@ void SetBigAllocHugePages(bool on) noexcept;
 // Bytes of the separately mapped blocks now in use (for measuring; the heap's own count misses them).
 std::size_t BigMappedBytes() noexcept;
 
+// While one lives, the ordinary heap grows in large steps backed by transparent huge pages, for
+// a burst of millions of small blocks (a long list being read): each 4 KiB page of fresh memory
+// costs a page fault, and on virtual machines a page fault is dear. Call Poll() for every block
+// or so; now and then it advises the memory the heap grew by since. The heap's own thresholds
+// stay fixed afterwards (blocks from 4 MiB on are mapped, the heap keeps at most 8 MiB of free top),
+// since the C library stops adapting them once one of them is set; the growth step returns to
+// the default at the end. Does nothing while huge pages are off (SetBigAllocHugePages).
+class THugeHeapGrowth {
+public:
+    THugeHeapGrowth();
+    ~THugeHeapGrowth();
+    THugeHeapGrowth(const THugeHeapGrowth&) = delete;
+    THugeHeapGrowth& operator=(const THugeHeapGrowth&) = delete;
+
+    void Poll() noexcept {
+        if (active_ && (++calls_ & 1023) == 0)
+            advise();
+    }
+
+private:
+    void advise() noexcept;
+    std::size_t advised_ = 0; // the heap's end, up to which growth has been advised
+    unsigned calls_ = 0;
+    bool active_ = false;
+};
+
 template <class T> struct TBigAllocator {
     using value_type = T;
     TBigAllocator() = default;
