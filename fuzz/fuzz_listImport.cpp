@@ -3,6 +3,7 @@
 // control, as in the program. A whole-document reading of the same bytes tells what Import must
 // do: the same rows in the same order, or the same error with only the rows before a bad format.
 // A list that imports is exported and imported into a fresh list, which must give the same rows.
+// The same bytes read through a tiny window must give what the whole document gives.
 
 #include "items/saveManager.h"
 #include "items/treeManager.h"
@@ -15,8 +16,10 @@
 #include <QDir>
 #include <QFile>
 #include <QList>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <unistd.h>
 
 namespace {
@@ -36,6 +39,52 @@ struct TOutcome {
 [[noreturn]] void fault(const char* what) {
     std::fprintf(stderr, "fault: %s\n", what);
     std::abort();
+}
+
+// A child of the root as bytes: its kind, name and value, and those of its children.
+QByteArray describe(const TSimpleXmlElement& e) {
+    QByteArray d = QByteArray::number(e.Kind()) + ':' + e.Name().toByteArray() + '=' + e.Value();
+    for (TSimpleXmlElement c = e.FirstChild(); c; c = c.NextSibling())
+        d += '(' + describe(c) + ')';
+    return d;
+}
+
+// Reading through a tiny window, with reads that give less than asked, must hand over the
+// children of the whole document or fail with its text: every cut through the markup is tried
+// somewhere in the corpus.
+void windowedMatchesWhole(QByteArrayView data) {
+    QList<QByteArray> whole;
+    QString wholeError;
+    TSimpleXmlDocument doc;
+    try {
+        doc.LoadFromBytes(data);
+        for (TSimpleXmlElement c = doc.Root().FirstChild(); c; c = c.NextSibling())
+            whole << describe(c);
+    } catch (const EXmlError& e) {
+        wholeError = e.Message();
+    }
+    const size_t window = 1 + size_t(data.size()) % 13;
+    const qsizetype chunk = 1 + data.size() % 3;
+    qsizetype at = 0;
+    QList<QByteArray> read;
+    QString readError;
+    TSimpleXmlDocument windowed;
+    try {
+        windowed.StreamFromReader(
+            [&](char* into, size_t room) {
+                const qsizetype n = std::min({qsizetype(room), chunk, data.size() - at});
+                std::memcpy(into, data.data() + at, size_t(n));
+                at += n;
+                return size_t(n);
+            },
+            [&](const TSimpleXmlElement& child) { read << describe(child); }, window);
+    } catch (const EXmlError& e) {
+        readError = e.Message();
+    }
+    if (readError != wholeError)
+        fault("a windowed reading fails differently from the whole document");
+    if (wholeError.isEmpty() && read != whole)
+        fault("a windowed reading hands over other children than the whole document holds");
 }
 
 // What Import must give, worked out from the whole document.
@@ -129,6 +178,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     tree.GetNodeData(first)->NodeKind = 1;
     tree.GetNodeData(first)->ItemData.FileName = QStringLiteral("/already/there.mp4");
     const TOutcome expected = expectedImport(data);
+    windowedMatchesWhole(data);
 
     QString error;
     try {

@@ -24,5 +24,7 @@ clang++ -std=c++20 $flags -fPIC -fsanitize=fuzzer -I"$root/src" $qt_flags "$here
     "$build/libquelvid_items.a" "$build/libquelvid_engine.a" "$build/libquelvid_controls.a" \
     "$build/libquelvid_platform.a" "$build/libquelvid_art.a" $qt_libs -o "$out/fuzz_listImport"
 cd "$out"
+# The font library's caches live until exit, which the leak check at exit would report.
+export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 exec ./fuzz_listImport -runs="$runs" -jobs=1 -workers=1 -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
     -print_final_stats=1 "$@" "$out/corpus_list" "$here/corpus_list" "$here/corpus"
