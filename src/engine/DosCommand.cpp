@@ -17,7 +17,6 @@
 #include <pthread.h>
 #include <set>
 #include <sys/eventfd.h>
-#include <sys/ioctl.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -321,22 +320,35 @@ bool TDosThread::ChildEnded(int* exitCode) {
     return true;
 }
 
-// Takes everything waiting in the pipe in one read (the buffer grows to it and never shrinks), and
-// splits and hands it off when asked to. False once the pipe has no writer left.
+// Takes everything waiting in the pipe (the buffer doubles while a read fills it, and never
+// shrinks), and splits and hands it off as one piece when asked to. A read that leaves room in the
+// buffer has emptied the pipe, so a wake costs one read as a rule. False once the pipe has no
+// writer left.
 bool TDosThread::ReadOutput(bool split) {
-    int waiting = 0;
-    if (::ioctl(FChild.Output, FIONREAD, &waiting) == 0 && waiting > FBuffer.size())
-        FBuffer.resize(waiting);
-    const ssize_t got = ::read(FChild.Output, FBuffer.data(), size_t(FBuffer.size()));
-    if (got == 0)
-        return false;
-    if (got < 0)
-        return errno == EAGAIN || errno == EINTR;
-    if (split) {
-        Split(FBuffer.constData(), qsizetype(got));
+    if (split)
+        WaitForLines();
+    qsizetype got = 0;
+    bool open = true;
+    for (;;) {
+        if (got == FBuffer.size())
+            FBuffer.resize(FBuffer.size() * 2);
+        const ssize_t r = ::read(FChild.Output, FBuffer.data() + got, size_t(FBuffer.size() - got));
+        if (r > 0) {
+            got += qsizetype(r);
+            if (got < FBuffer.size())
+                break;
+            continue;
+        }
+        if (r < 0 && errno == EINTR)
+            continue;
+        open = r < 0 && errno == EAGAIN;
+        break;
+    }
+    if (split && got > 0) {
+        Split(FBuffer.constData(), got);
         HandOffLines();
     }
-    return true;
+    return open;
 }
 
 // Sleeps until the child writes or ends, a Stop or the runner's end wakes us, or the time is up. Says
@@ -574,8 +586,11 @@ void TDosThread::HandOffLines(bool final) {
     FBatch = {};
     // One hand-off per read: the handlers still see one line at a time, in order, with
     // OutputReturnCode describing the line being handled. A Stop ends the delivery of a read's lines;
-    // the text still pending at the end of the run is delivered all the same.
-    HandOff([link, batch, final] {
+    // the text still pending at the end of the run is delivered all the same. The worker waits for
+    // the handlers before it reads the child's output again (so the child still waits for a slow
+    // handler once the pipe is full) or hands off anything else, not right away: while they run,
+    // it sleeps in its wait for the child, and a read's lines cost it one wake instead of two.
+    auto deliver = [link, batch, final] {
         for (const TLine& line : *batch) {
             TDosCommand* runner = link->Runner;
             if (!runner || (link->StopRequested && !final))
@@ -589,28 +604,54 @@ void TDosThread::HandOffLines(bool final) {
                 }
             }
         }
-    });
+    };
+    if (final) {
+        HandOff(std::move(deliver));
+        return;
+    }
+    WaitForLines();
+    quint64 ticket = 0;
+    if (Post(std::move(deliver), &ticket))
+        FLinesInFlight = ticket;
+}
+
+void TDosThread::WaitForLines() {
+    if (FLinesInFlight == 0)
+        return;
+    WaitHandedOff(FLinesInFlight);
+    FLinesInFlight = 0;
 }
 
 bool TDosThread::HandOff(std::function<void()> onMainThread) {
+    quint64 ticket = 0;
+    return Post(std::move(onMainThread), &ticket) && WaitHandedOff(ticket);
+}
+
+bool TDosThread::Post(std::function<void()> onMainThread, quint64* ticket) {
     QObject* mainContext = QCoreApplication::instance();
-    quint64 ticket;
     {
         QMutexLocker locker(&FLink->Mutex);
         if (FLink->Detached || !mainContext)
             return false;
-        ticket = ++FLink->Posted;
+        *ticket = ++FLink->Posted;
     }
     const std::shared_ptr<TDosRunLink> link = FLink;
     QMetaObject::invokeMethod(
         mainContext,
-        [link, ticket, work = std::move(onMainThread)] {
+        [link, ticket = *ticket, work = std::move(onMainThread)] {
             work();
-            QMutexLocker locker(&link->Mutex);
-            link->Done = ticket;
+            {
+                QMutexLocker locker(&link->Mutex);
+                link->Done = ticket;
+            }
+            // Woken after the lock is let go, so the worker does not wake only to wait for it.
             link->HandedOff.wakeAll();
         },
         Qt::QueuedConnection);
+    return true;
+}
+
+bool TDosThread::WaitHandedOff(quint64 ticket) {
     // Never wait for a main thread that has let go of this run: the runner's destruction wakes us.
     QMutexLocker locker(&FLink->Mutex);
     while (FLink->Done < ticket && !FLink->Detached)

@@ -162,8 +162,9 @@ struct TDosRunLink {
 
 // The worker of one run: starts the child (vfork and exec, without a shell, from an argument vector),
 // sleeps until the child writes or ends or a Stop wakes it, splits the output into lines, and hands
-// each read's lines and finally the exit code to the main thread, waiting until their handlers have
-// returned. It lives until its child is gone, and frees itself when it ends.
+// each read's lines and finally the exit code to the main thread; the handlers of one read's lines
+// have returned before it reads again or hands off anything else. It lives until its child is gone,
+// and frees itself when it ends.
 class TDosThread : public QThread {
     Q_OBJECT
 public:
@@ -208,7 +209,12 @@ private:
     void Split(const char* data, qsizetype size);
     void Deliver(QByteArray line, TOutputType type);
     void HandOffLines(bool final = false);
+    void WaitForLines();
+    // Runs `onMainThread` on the main thread and waits until it has returned; false when the run
+    // was let go of. Post only queues it (with its ticket), WaitHandedOff waits for a ticket.
     bool HandOff(std::function<void()> onMainThread);
+    bool Post(std::function<void()> onMainThread, quint64* ticket);
+    bool WaitHandedOff(quint64 ticket);
     bool TimedOut() const;
 
     const TSettings FSettings;
@@ -223,6 +229,7 @@ private:
     bool FPreviousReadEndedWithCR = false;
     TReturnCode FReturnCode = rcCRLF;
     std::vector<TLine> FBatch;
+    quint64 FLinesInFlight = 0; // the ticket of lines handed off and not yet waited for; 0: none
 };
 
 class TDosCommand : public QObject {

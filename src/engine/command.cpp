@@ -309,7 +309,8 @@ void TCommand::TimerTick() {
     if (FCurrentRecord) {
         quint32& step = FCurrentRecord->ItemData.AnimationStep;
         step = step >= 74 ? 0 : step + 1;
-        FTree->InvalidateNode(FCurrentNode);
+        // The busy bar and the progress fill live in the progress box; the path beside it stays.
+        FTree->InvalidateCell(FCurrentNode, icProgress);
     }
     ++FElapsedSeconds;
     if (OnTimer)

@@ -121,22 +121,22 @@ QString TTreeManager::GetText(PVirtualNode node, int column) const {
     const TItemNodeData* data = tree_->GetNodeData(node);
     if (!data || tree_->GetNodeLevel(node) != 0)
         return {};
-    return column == 0 ? data->ItemData.FileName : QString();
+    return column == icPath ? data->ItemData.FileName : QString();
 }
 
 int TTreeManager::GetImageIndex(PVirtualNode node, int column) const {
     const TItemNodeData* data = tree_->GetNodeData(node);
-    return data && column == 0 ? data->Status : -1;
+    return data && column == icPath ? data->Status : -1;
 }
 
 QString TTreeManager::GetHint(PVirtualNode node, int column) const {
     const TItemNodeData* data = tree_->GetNodeData(node);
-    return data && column == 0 ? ItemListView::HintText(*data) : QString();
+    return data && column == icPath ? ItemListView::HintText(*data) : QString();
 }
 
 QMenu* TTreeManager::GetPopupMenu(PVirtualNode, int column, const QPoint&) const {
     // The item menu is offered over the path column only, and never while a run is in progress.
-    if (column != 0 || !MenuDraw || (BatchDriver && !BatchDriver->IsIdle()))
+    if (column != icPath || !MenuDraw || (BatchDriver && !BatchDriver->IsIdle()))
         return nullptr;
     return MenuDraw->Menu();
 }
@@ -144,7 +144,7 @@ QMenu* TTreeManager::GetPopupMenu(PVirtualNode, int column, const QPoint&) const
 void TTreeManager::BeforeCellPaint(QPainter* painter, PVirtualNode node, int column,
                                    const QRect& cellRect) const {
     const TItemNodeData* data = tree_->GetNodeData(node);
-    if (column == 1 && data)
+    if (column == icProgress && data)
         ItemListView::PaintProgressBox(*painter, cellRect, data->ItemData);
 }
 

@@ -208,6 +208,17 @@ void TVirtualStringTree::InvalidateNode(PVirtualNode node) {
     model_->rowsChanged(int(row), int(row));
 }
 
+void TVirtualStringTree::InvalidateCell(PVirtualNode node, int column) {
+    if (!node)
+        return;
+    const QModelIndex index = model_->index(int(node->index_), column);
+    if (updateCount_ > 0 || !index.isValid()) {
+        InvalidateNode(node);
+        return;
+    }
+    viewport()->update(visualRect(index));
+}
+
 void TVirtualStringTree::BeginUpdate() {
     ++updateCount_;
 }

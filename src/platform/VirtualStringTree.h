@@ -55,6 +55,9 @@ public:
 
     // Repaints one row (after the outermost EndUpdate when inside an update).
     void InvalidateNode(PVirtualNode node);
+    // Repaints one cell of a row, for a change that shows in that column only (inside an update,
+    // or for a row not shown yet, the whole row as InvalidateNode does).
+    void InvalidateCell(PVirtualNode node, int column);
 
     // Selection is one row at a time: selecting a row drops the previous selection.
     void Selected(PVirtualNode node, bool selected);

@@ -104,6 +104,12 @@ struct TItemNodeData {
     TItemData ItemData;
 };
 
+// The columns of the item list.
+enum : int {
+    icPath = 0,     // the status picture and the input's path
+    icProgress = 1, // the progress box: the running row's busy bar and progress fill
+};
+
 // Item status, also the index of the status picture.
 enum : qint32 {
     stWaiting = 0,

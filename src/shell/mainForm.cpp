@@ -240,6 +240,7 @@ TmainDlg::TmainDlg(QWidget* owner)
 
     lbTimer = new QLabel(QStringLiteral("timestamp: 00:00:00"), this);
     lbTimer->setGeometry(600, 456, 244, 18);
+    lbTimer->setFixedSize(lbTimer->size()); // its text changes every second: no relayout for that
     lbTimer->setAlignment(Qt::AlignRight | Qt::AlignTop);
     lbTimer->setFont(TrebuchetFont(12, false, true));
     SetTextColor(lbTimer, Colors::clWhite);

@@ -247,6 +247,30 @@ private slots:
         QCOMPARE(recorder.ExitCode, 0u);
     }
 
+    // A handler that runs the event loop (a dialog, say) is never entered again for the next
+    // line, and the end event waits for it too: the worker hands nothing else off until the
+    // handlers of the lines before have returned.
+    void handlersAreNeverNested() {
+        TDosCommand runner;
+        QStringList events;
+        runner.OnNewLine = [&events](TDosCommand*, const QByteArray& line, TOutputType) {
+            events << QString::fromLatin1(line) + '<';
+            if (line == "a")
+                QTest::qWait(800); // the child writes "b" 0.3 s after "a", and ends
+            events << QString::fromLatin1(line) + '>';
+        };
+        int ends = 0;
+        runner.OnTerminated = [&](TDosCommand*, quint32) {
+            events << "end";
+            ++ends;
+        };
+        runner.Arguments = QStringList{Fixtures + "/emit.sh", "0", "a\\n", "b\\n"};
+        runner.CommandLine = "emit.sh";
+        runner.Execute();
+        QTRY_COMPARE_WITH_TIMEOUT(ends, 1, 10000);
+        QCOMPARE(events, (QStringList{"a<", "a>", "b<", "b>", "end"}));
+    }
+
     void stopEndsTheChildAndReports259_data() {
         QTest::addColumn<QStringList>("arguments"); // a fixture script and its arguments
         QTest::addColumn<int>("eventsBeforeStop");

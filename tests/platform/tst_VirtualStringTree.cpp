@@ -310,6 +310,35 @@ private slots:
         QCOMPARE(image.pixelColor(row0Cell0.left() + 10, row0Cell0.center().y()), QColor(200, 0, 0));
     }
 
+    // A change of one cell repaints that cell: the other cell of its row is neither asked for its
+    // text nor painted. Inside an update the whole row waits for the end.
+    void invalidatingACellPaintsThatCellOnly() {
+        auto tree = shownTree();
+        const auto nodes = addRows(*tree, 3);
+        QList<QPair<quint32, int>> painted, asked;
+        tree->OnBeforeCellPaint = [&](QPainter*, PVirtualNode node, int column, const QRect&) {
+            painted << qMakePair(node->Index(), column);
+        };
+        tree->OnGetText = [&](PVirtualNode node, int column) {
+            asked << qMakePair(node->Index(), column);
+            return QString("row %1").arg(node->Index());
+        };
+        QTest::qWait(50); // the first paint of the rows
+        painted.clear();
+        asked.clear();
+        tree->InvalidateCell(nodes[1], 1);
+        QCoreApplication::processEvents(); // the pending repaint
+        QCOMPARE(painted, (QList<QPair<quint32, int>>{{1, 1}}));
+        QCOMPARE(asked, (QList<QPair<quint32, int>>{{1, 1}}));
+
+        painted.clear();
+        tree->BeginUpdate();
+        tree->InvalidateCell(nodes[2], 1);
+        tree->EndUpdate();
+        QCoreApplication::processEvents();
+        QCOMPARE(painted, (QList<QPair<quint32, int>>{{2, 0}, {2, 1}}));
+    }
+
     // The background picture stays where it is, drawn once, however the rows scroll.
     void theBackgroundPictureDoesNotScrollWithTheRows_data() {
         QTest::addColumn<QString>("means");
