@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
 #include <QToolTip>
@@ -267,12 +268,14 @@ private slots:
         QTest::qWait(800); // longer than Qt's own tooltip delay
         QVERIFY(!QToolTip::isVisible());
 
-        // Moving on from a shown hint: the next one follows quickly.
-        clock.restart();
+        // Moving on from a shown hint: the next one follows after the short pause. The full pause is
+        // made a minute long here, so that a next hint within the wait's 5 s can only come from the
+        // short pause however busy the machine is.
+        TMyFlatHint::SetHintTiming(60000, 25, 5000);
+        const auto restoreTiming = qScopeGuard([] { TMyFlatHint::SetHintTiming(500, 25, 5000); });
         MoveOnto(other, QPoint(10, 10));
         QTRY_COMPARE(window->HintText(), QString("Convert the list"));
         QVERIFY(window->isVisible());
-        QVERIFY2(clock.elapsed() < 400, "short pause between hints");
         QVERIFY(!QToolTip::isVisible());
 
         // A click hides it.
