@@ -127,6 +127,15 @@ private:
     int connections_ = 0;
 };
 
+// Writes a shell script as a fake encoder (argv capture, exit codes, faults); executable or not.
+bool writeScript(const QString& path, const QByteArray& body, bool executable = true) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write("#!/bin/sh\n" + body) < 0)
+        return false;
+    file.close();
+    return !executable || file.setPermissions(file.permissions() | QFile::ExeOwner);
+}
+
 const TItemOutcome& outcomeOf(const TVirtualStringTree& tree, PVirtualNode node) {
     static const TItemOutcome none;
     const TItemOutcome* outcome = tree.GetNodeData(node)->ItemData.Outcome.get();
@@ -433,12 +442,7 @@ private slots:
         TEncoderFixture fixture(bundled == "link");
         const QString own = fixture.Folder() + "bin/ffmpeg";
         if (bundled == "script" || bundled == "not executable") {
-            QFile file(own);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("#!/bin/sh\nexit 0\n");
-            file.close();
-            if (bundled == "script")
-                QVERIFY(file.setPermissions(file.permissions() | QFile::ExeOwner));
+            QVERIFY(writeScript(own, "exit 0\n", bundled == "script"));
         } else if (bundled == "folder") {
             QVERIFY(QDir().mkpath(own));
         }
@@ -555,15 +559,10 @@ private slots:
     // Hundreds of items of one name: the "_2" chain soon outgrows the file system's name limit.
     void everyItemOfOneNameGetsAFreeName() {
         TEncoderFixture fixture(false);
-        {
-            // Creates its output, as the encoder does with -n: never over an existing file.
-            QFile encoder(fixture.Folder() + "bin/ffmpeg");
-            QVERIFY(encoder.open(QIODevice::WriteOnly));
-            encoder.write("#!/bin/sh\nfor last; do :; done\nout=\"${last#file:}\"\n"
-                          "[ -e \"$out\" ] && exit 1\n: > \"$out\" || exit 2\n");
-            encoder.close();
-            QVERIFY(encoder.setPermissions(encoder.permissions() | QFile::ExeOwner));
-        }
+        // Creates its output, as the encoder does with -n: never over an existing file.
+        QVERIFY(writeScript(fixture.Folder() + "bin/ffmpeg",
+                            "for last; do :; done\nout=\"${last#file:}\"\n"
+                            "[ -e \"$out\" ] && exit 1\n: > \"$out\" || exit 2\n"));
         QTemporaryDir out;
         const QString in = input(shortClip_, "clip.avi");
         const int count = 300;
@@ -656,15 +655,10 @@ private slots:
 
     void aTimedOutItemSaysSoAndLeavesNoJunk() {
         TEncoderFixture fixture(false);
-        {
-            // Starts its output, says one line, then hangs.
-            QFile encoder(fixture.Folder() + "bin/ffmpeg");
-            QVERIFY(encoder.open(QIODevice::WriteOnly));
-            encoder.write("#!/bin/sh\nfor last; do :; done\nout=\"${last#file:}\"\necho partial > \"$out\"\n"
-                          "echo started\nexec sleep 600\n");
-            encoder.close();
-            QVERIFY(encoder.setPermissions(encoder.permissions() | QFile::ExeOwner));
-        }
+        // Starts its output, says one line, then hangs.
+        QVERIFY(writeScript(fixture.Folder() + "bin/ffmpeg",
+                            "for last; do :; done\nout=\"${last#file:}\"\necho partial > \"$out\"\n"
+                            "echo started\nexec sleep 600\n"));
         QTemporaryDir out;
         TVirtualStringTree tree;
         PVirtualNode node =
