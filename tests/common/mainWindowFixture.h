@@ -9,6 +9,7 @@
 #include "shell/mainForm.h"
 
 #include "encoderFixture.h"
+#include "onNextModal.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -59,18 +60,7 @@ public:
     TItemNodeData& Row(quint32 index) const { return *List().GetNodeData(List().NodeAt(index)); }
 
     // Acts on the next modal window as soon as it is open (a modal dialog runs its own loop).
-    static void OnNextModal(std::function<void(QWidget*)> act) {
-        auto* timer = new QTimer;
-        timer->setInterval(5);
-        QObject::connect(timer, &QTimer::timeout, timer, [timer, act = std::move(act)] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                timer->stop();
-                timer->deleteLater();
-                act(modal);
-            }
-        });
-        timer->start();
-    }
+    static void OnNextModal(std::function<void(QWidget*)> act) { ::OnNextModal(std::move(act)); }
 
     // Adds files as the user does: Add, the file dialog answers with `files`, then OK (or Cancel)
     // in the Add Files dialog, with the format at `format` selected.

@@ -1,5 +1,7 @@
 #include "platform/dialogSeam.h"
 
+#include "onNextModal.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -7,26 +9,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <functional>
-
-namespace {
-
-// Acts on the next modal window as soon as it is open.
-void OnNextModal(std::function<void(QWidget*)> act) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, act = std::move(act)] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            act(modal);
-        }
-    });
-    timer->start();
-}
-
-} // namespace
 
 class TestDialogSeam : public QObject {
     Q_OBJECT
