@@ -18,9 +18,6 @@ TCommand* BatchDriver = nullptr;
 
 namespace {
 
-// How often, at most, a running row is repainted for its progress; the one-second timer repaints it
-// anyway.
-
 bool isRegularFile(const QByteArray& path) {
     struct stat info;
     return !path.isEmpty() && ::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode);

@@ -66,8 +66,6 @@ void TSaveManager::Import(const QString& path) {
     TTreeUpdate update(tree_);
     std::optional<EConvertError> badFormat;
     TSharedFolderText folders;
-    QByteArray lastFolder;
-    QString lastWideFolder;
     bool read = false;
     THugeHeapGrowth heap; // a million file names are a million small blocks
     try {
@@ -86,14 +84,7 @@ void TSaveManager::Import(const QString& path) {
                 return;
             }
             data.FileName = QString::fromUtf8(fileName.ValueView());
-            // Rows mostly share the folder of the row before them: that one is reused without a
-            // lookup.
-            const QByteArrayView folder = item.ChildValue("path");
-            if (folder != lastFolder) {
-                lastFolder = folder.toByteArray();
-                lastWideFolder = folders.Widen(folder);
-            }
-            data.OutputFolder = lastWideFolder;
+            data.OutputFolder = folders.Widen(item.ChildValue("path"));
             AppendItemRow(tree_, std::move(data));
             heap.Poll();
         });

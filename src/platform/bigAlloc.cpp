@@ -15,12 +15,17 @@ constexpr std::size_t kHugePage = std::size_t(2) << 20;
 constexpr std::size_t kMapThreshold = std::size_t(4) << 20;
 
 std::atomic<std::size_t> mappedBytes{0};
-// Huge pages, measured with bench_import (fresh processes, same run): once Import stopped building a
-// whole document, the blocks left here (the list's row slabs and row table) fill faster with huge
-// pages (CPU medians 1854 and 2028 ms against 2175 and 2658 ms in two runs). They used to slow a
-// whole-document import down, whose very large, partly used tables made each huge-page fault compact memory
-// first.
+// Huge pages, measured with bench_import (fresh processes, same run): for the list's row slabs and
+// row table, and for the heap while a list is imported, a million-row import shows in a median of
+// 610, 863 and 893 ms with them against 1188, 1443 and 1203 ms without (three runs). They used to
+// slow a whole-document import down, whose very large, partly used tables made each huge-page fault
+// compact memory first.
 std::atomic<bool> hugePages{true};
+
+constexpr std::size_t kPage = 4096;
+constexpr int kHeapGrowthStep = 32 << 20;
+constexpr int kDefaultHeapGrowthStep = 128 << 10;
+constexpr int kHeapMapThreshold = 4 << 20;
 
 std::size_t mappedSize(std::size_t bytes) {
     return (bytes + kHugePage - 1) & ~(kHugePage - 1);
@@ -67,15 +72,6 @@ void SetBigAllocHugePages(bool on) noexcept {
 std::size_t BigMappedBytes() noexcept {
     return mappedBytes;
 }
-
-namespace {
-
-constexpr std::size_t kPage = 4096;
-constexpr int kHeapGrowthStep = 32 << 20;
-constexpr int kDefaultHeapGrowthStep = 128 << 10;
-constexpr int kHeapMapThreshold = 4 << 20;
-
-} // namespace
 
 THugeHeapGrowth::THugeHeapGrowth() {
 #ifdef __GLIBC__
