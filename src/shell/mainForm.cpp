@@ -240,10 +240,15 @@ TmainDlg::TmainDlg(QWidget* owner)
 
     lbTimer = new QLabel(QStringLiteral("timestamp: 00:00:00"), this);
     lbTimer->setGeometry(600, 456, 244, 18);
-    lbTimer->setFixedSize(lbTimer->size()); // its text changes every second: no relayout for that
+    // Its text changes every second of a conversion, so each change is kept cheap: a fixed size asks
+    // for no relayout, plain text is never scanned for markup, and an own background spares the
+    // window's paint under it.
+    lbTimer->setFixedSize(lbTimer->size());
+    lbTimer->setTextFormat(Qt::PlainText);
     lbTimer->setAlignment(Qt::AlignRight | Qt::AlignTop);
     lbTimer->setFont(TrebuchetFont(12, false, true));
     SetTextColor(lbTimer, Colors::clWhite);
+    lbTimer->setAutoFillBackground(true);
 
     btnStop = NewImageButton(this, "stop", QRect(272, 16, 112, 101), QStringLiteral("stop converting"));
     lbStop = NewCaption(this, QStringLiteral("&Stop"), 315, 96, 13);

@@ -227,12 +227,23 @@ QString CountText(quint32 total, quint32 finished) {
     return QString::asprintf("%u files, finished %u of %u", total, finished, total);
 }
 
+// Built by hand: it runs every second of a conversion, and a format string costs more than the text.
 QString TimestampText(qint64 seconds) {
-    const qint64 hours = seconds / 3600;
-    const qint64 minutes = (seconds / 60) % 60;
-    const qint64 rest = seconds % 60;
-    return QString::asprintf("timestamp: %.2lld:%.2lld:%.2lld", (long long)hours, (long long)minutes,
-                             (long long)rest);
+    if (seconds < 0)
+        return QString::asprintf("timestamp: %.2lld:%.2lld:%.2lld", (long long)(seconds / 3600),
+                                 (long long)((seconds / 60) % 60), (long long)(seconds % 60));
+    QString text = QStringLiteral("timestamp: ");
+    const auto twoDigits = [&text](qint64 value) {
+        if (value < 10)
+            text += u'0';
+        text += QString::number(value);
+    };
+    twoDigits(seconds / 3600);
+    text += u':';
+    twoDigits((seconds / 60) % 60);
+    text += u':';
+    twoDigits(seconds % 60);
+    return text;
 }
 
 QString ListFileName(const QString& chosen) {
