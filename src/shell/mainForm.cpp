@@ -238,11 +238,11 @@ TmainDlg::TmainDlg(QWidget* owner)
         NewImageButton(this, "convert", QRect(144, 16, 112, 101), QStringLiteral("start converting"));
     lbConvert = NewCaption(this, QStringLiteral("&Convert"), 176, 96, 13);
 
-    lbTimer = new QLabel(QStringLiteral("timestamp: 00:00:00"), this);
+    lbTimer = new TTickLabel(QStringLiteral("timestamp: 00:00:00"), this);
     lbTimer->setGeometry(600, 456, 244, 18);
     // Its text changes every second of a conversion, so each change is kept cheap: a fixed size asks
-    // for no relayout, plain text is never scanned for markup, and an own background spares the
-    // window's paint under it.
+    // for no relayout, plain text is never scanned for markup, new digits take the old ones' glyphs
+    // instead of a new layout, and an own background spares the window's paint under it.
     lbTimer->setFixedSize(lbTimer->size());
     lbTimer->setTextFormat(Qt::PlainText);
     lbTimer->setAlignment(Qt::AlignRight | Qt::AlignTop);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/TickLabel.h"
+
 #include <QList>
 #include <QPixmap>
 #include <QWidget>
@@ -35,7 +37,7 @@ public:
     QLabel* Image3 = nullptr;
     TImageButton* btnConvert = nullptr;
     QLabel* lbConvert = nullptr;
-    QLabel* lbTimer = nullptr;
+    TTickLabel* lbTimer = nullptr;
     TImageButton* btnStop = nullptr;
     QLabel* lbStop = nullptr;
     TImageButton* btnSupport = nullptr;

@@ -154,6 +154,12 @@ void TestMainForm::startsIdle() {
     QCOMPARE(TextColor(w->lbStop), Grey);
     QCOMPARE(w->lbCount->text(), QStringLiteral("0 files finished 0 of 0"));
     QCOMPARE(w->lbTimer->text(), QStringLiteral("timestamp: 00:00:00"));
+    // The readout's font lets a new second be drawn without laying the text out again.
+    w->lbTimer->grab();
+    const int layouts = w->lbTimer->LayoutCount();
+    w->lbTimer->setText(QStringLiteral("timestamp: 01:23:45"));
+    w->lbTimer->grab();
+    QCOMPARE(w->lbTimer->LayoutCount(), layouts);
     QCOMPARE(w->ProgressBar1->Position(), 0);
     QCOMPARE(w->lbUpdate->cursor().shape(), Qt::PointingHandCursor);
 }

@@ -1,0 +1,141 @@
+#include "controls/TickLabel.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QRawFont>
+#include <QStyle>
+#include <QTextLayout>
+#include <cmath>
+
+namespace {
+
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+} // namespace
+
+bool TTickLabel::Simple(const QString& text) const {
+    if (text.isEmpty() || textFormat() != Qt::PlainText || wordWrap() || margin() != 0 || indent() > 0 ||
+        frameWidth() != 0 || contentsMargins() != QMargins() || !pixmap().isNull() || movie() || buddy() ||
+        !isEnabled() || layoutDirection() != Qt::LeftToRight || !(alignment() & Qt::AlignTop) ||
+        style()->inherits("QStyleSheetStyle"))
+        return false;
+    if (text.front().isSpace() || text.back().isSpace() || text.isRightToLeft())
+        return false;
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 || c == u'&')
+            return false;
+    }
+    return true;
+}
+
+// Lays the text out the way QPainter::drawText does for a single line in the label's rectangle, and
+// keeps the glyphs when there is one glyph per character and the digits can later be swapped.
+void TTickLabel::LayOut(const QString& text) {
+    ++FLayoutCount;
+    FText.clear();
+    FRun = QGlyphRun();
+    FDigits.clear();
+
+    QTextLayout layout(text, font(), this);
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (!line.isValid()) {
+        layout.endLayout();
+        return;
+    }
+    line.setLineWidth(0x01000000);
+    line.setPosition(QPointF(0, std::ceil(qreal(fontMetrics().leading()))));
+    layout.endLayout();
+
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    if (runs.size() != 1 || runs.front().glyphIndexes().size() != text.size())
+        return;
+    const QGlyphRun run = runs.front();
+    const QRawFont rawFont = run.rawFont();
+    const QList<quint32> digits = rawFont.glyphIndexesForString(QStringLiteral("0123456789"));
+    if (digits.size() != 10)
+        return;
+    const QList<QPointF> advances = rawFont.advancesForGlyphIndexes(digits);
+    for (const QPointF& advance : advances) {
+        if (advance != advances.front())
+            return;
+    }
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!isDigit(text[i]))
+            continue;
+        if (glyphs[i] != digits[text[i].unicode() - u'0'])
+            return; // not one glyph per character
+        if (i + 1 < text.size() && positions[i + 1].x() - positions[i].x() != advances.front().x())
+            return; // kerned
+    }
+
+    const QRect r = contentsRect();
+    const qreal advance = line.horizontalAdvance();
+    qreal x = 0;
+    if (alignment() & Qt::AlignRight)
+        x = r.width() - advance;
+    else if (alignment() & Qt::AlignHCenter)
+        x = (r.width() - advance) / 2;
+    FOrigin = QPointF(r.x() + x, r.y());
+    FRect = r;
+    FRun = run;
+    FDigits = digits;
+    FText = text;
+}
+
+// Puts the glyphs of the new digits in place when nothing but digits changed.
+bool TTickLabel::Patch(const QString& text) {
+    if (FText.isEmpty() || text.size() != FText.size())
+        return false;
+    QList<quint32> glyphs = FRun.glyphIndexes();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == FText[i])
+            continue;
+        if (!isDigit(text[i]) || !isDigit(FText[i]))
+            return false;
+        glyphs[i] = FDigits[text[i].unicode() - u'0'];
+    }
+    FRun.setGlyphIndexes(glyphs);
+    FText = text;
+    return true;
+}
+
+void TTickLabel::paintEvent(QPaintEvent* event) {
+    const QString current = text();
+    if (!Simple(current)) {
+        FText.clear();
+        QLabel::paintEvent(event);
+        return;
+    }
+    if (contentsRect() != FRect)
+        FText.clear();
+    if (current != FText && !Patch(current))
+        LayOut(current);
+    if (FText.isEmpty()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
+    painter.drawGlyphRun(FOrigin, FRun);
+}
+
+void TTickLabel::changeEvent(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::LayoutDirectionChange:
+        FText.clear();
+        break;
+    default:
+        break;
+    }
+    QLabel::changeEvent(event);
+}

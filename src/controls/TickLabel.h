@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QGlyphRun>
+#include <QLabel>
+
+// A label for a readout whose digits change often, such as an elapsed time. It looks exactly like a
+// QLabel with the same settings, but keeps the laid-out glyphs of its text: when only digits change,
+// the new digits' glyphs take the old ones' places, and the text is not laid out and shaped again.
+// That holds while every digit of the font is equally wide and no digit is kerned. What it cannot
+// draw that way (rich text, several lines, frames, margins, indents, a buddy's mnemonic, a disabled or
+// right-to-left text, a style sheet) it leaves to QLabel.
+class TTickLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+    // How often the text was laid out whole; for tests.
+    int LayoutCount() const { return FLayoutCount; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    bool Simple(const QString& text) const;
+    bool Patch(const QString& text);
+    void LayOut(const QString& text);
+
+    QString FText;          // the text that FRun shows; empty: nothing laid out
+    QGlyphRun FRun;         // one glyph per character of FText
+    QPointF FOrigin;        // where FRun is drawn
+    QRect FRect;            // the contents rectangle FRun was placed in
+    QList<quint32> FDigits; // the glyphs of '0' to '9' in FRun's font
+    int FLayoutCount = 0;
+};
