@@ -85,6 +85,7 @@ void TTickLabel::LayOut(const QString& text) {
         x = (r.width() - advance) / 2;
     FOrigin = QPointF(r.x() + x, r.y());
     FRect = r;
+    FScale = {logicalDpiY(), devicePixelRatioF()};
     FRun = run;
     FDigits = digits;
     FText = text;
@@ -114,8 +115,8 @@ void TTickLabel::paintEvent(QPaintEvent* event) {
         QLabel::paintEvent(event);
         return;
     }
-    if (contentsRect() != FRect)
-        FText.clear();
+    if (contentsRect() != FRect || FScale != std::pair(logicalDpiY(), devicePixelRatioF()))
+        FText.clear(); // moved to a screen that lays text out differently, or resized
     if (current != FText && !Patch(current))
         LayOut(current);
     if (FText.isEmpty()) {

@@ -2,6 +2,7 @@
 
 #include <QGlyphRun>
 #include <QLabel>
+#include <utility>
 
 // A label for a readout whose digits change often, such as an elapsed time. It looks exactly like a
 // QLabel with the same settings, but keeps the laid-out glyphs of its text: when only digits change,
@@ -26,10 +27,11 @@ private:
     bool Patch(const QString& text);
     void LayOut(const QString& text);
 
-    QString FText;          // the text that FRun shows; empty: nothing laid out
-    QGlyphRun FRun;         // one glyph per character of FText
-    QPointF FOrigin;        // where FRun is drawn
-    QRect FRect;            // the contents rectangle FRun was placed in
-    QList<quint32> FDigits; // the glyphs of '0' to '9' in FRun's font
+    QString FText;                // the text that FRun shows; empty: nothing laid out
+    QGlyphRun FRun;               // one glyph per character of FText
+    QPointF FOrigin;              // where FRun is drawn
+    QRect FRect;                  // the contents rectangle FRun was placed in
+    std::pair<int, qreal> FScale; // the logical dots per inch and device pixel ratio it was laid out for
+    QList<quint32> FDigits;       // the glyphs of '0' to '9' in FRun's font
     int FLayoutCount = 0;
 };
