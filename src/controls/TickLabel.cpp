@@ -13,6 +13,17 @@ bool isDigit(QChar c) {
     return c >= u'0' && c <= u'9';
 }
 
+// Whether two texts are alike but for some digits: the same length, and where they differ, digits.
+bool digitsOnlyDiffer(const QString& a, const QString& b) {
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i] && (!isDigit(a[i]) || !isDigit(b[i])))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool TTickLabel::Simple(const QString& text) const {
@@ -35,6 +46,9 @@ bool TTickLabel::Simple(const QString& text) const {
 void TTickLabel::LayOut(const QString& text) {
     ++FLayoutCount;
     FText.clear();
+    FRefused = text; // until the glyphs are kept below
+    FRect = contentsRect();
+    FScale = {logicalDpiY(), devicePixelRatioF()};
     FRun = QGlyphRun();
     FDigits.clear();
 
@@ -76,7 +90,7 @@ void TTickLabel::LayOut(const QString& text) {
             return; // kerned
     }
 
-    const QRect r = contentsRect();
+    const QRect r = FRect;
     const qreal advance = line.horizontalAdvance();
     qreal x = 0;
     if (alignment() & Qt::AlignRight)
@@ -84,24 +98,20 @@ void TTickLabel::LayOut(const QString& text) {
     else if (alignment() & Qt::AlignHCenter)
         x = (r.width() - advance) / 2;
     FOrigin = QPointF(r.x() + x, r.y());
-    FRect = r;
-    FScale = {logicalDpiY(), devicePixelRatioF()};
     FRun = run;
     FDigits = digits;
     FText = text;
+    FRefused.clear();
 }
 
 // Puts the glyphs of the new digits in place when nothing but digits changed.
 bool TTickLabel::Patch(const QString& text) {
-    if (FText.isEmpty() || text.size() != FText.size())
+    if (FText.isEmpty() || !digitsOnlyDiffer(text, FText))
         return false;
     QList<quint32> glyphs = FRun.glyphIndexes();
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == FText[i])
-            continue;
-        if (!isDigit(text[i]) || !isDigit(FText[i]))
-            return false;
-        glyphs[i] = FDigits[text[i].unicode() - u'0'];
+        if (text[i] != FText[i])
+            glyphs[i] = FDigits[text[i].unicode() - u'0'];
     }
     FRun.setGlyphIndexes(glyphs);
     FText = text;
@@ -111,13 +121,15 @@ bool TTickLabel::Patch(const QString& text) {
 void TTickLabel::paintEvent(QPaintEvent* event) {
     const QString current = text();
     if (!Simple(current)) {
-        FText.clear();
+        Forget();
         QLabel::paintEvent(event);
         return;
     }
     if (contentsRect() != FRect || FScale != std::pair(logicalDpiY(), devicePixelRatioF()))
-        FText.clear(); // moved to a screen that lays text out differently, or resized
-    if (current != FText && !Patch(current))
+        Forget(); // moved to a screen that lays text out differently, or resized
+    // A text whose glyphs could not be kept is not tried again in its new digits, which would not
+    // change that; it is drawn the plain way, without being laid out twice.
+    if (current != FText && !Patch(current) && (FRefused.isEmpty() || !digitsOnlyDiffer(current, FRefused)))
         LayOut(current);
     if (FText.isEmpty()) {
         QLabel::paintEvent(event);
@@ -128,12 +140,17 @@ void TTickLabel::paintEvent(QPaintEvent* event) {
     painter.drawGlyphRun(FOrigin, FRun);
 }
 
+void TTickLabel::Forget() {
+    FText.clear();
+    FRefused.clear();
+}
+
 void TTickLabel::changeEvent(QEvent* event) {
     switch (event->type()) {
     case QEvent::FontChange:
     case QEvent::StyleChange:
     case QEvent::LayoutDirectionChange:
-        FText.clear();
+        Forget();
         break;
     default:
         break;

@@ -26,6 +26,7 @@ private:
     bool Simple(const QString& text) const;
     bool Patch(const QString& text);
     void LayOut(const QString& text);
+    void Forget();
 
     QString FText;                // the text that FRun shows; empty: nothing laid out
     QGlyphRun FRun;               // one glyph per character of FText
@@ -33,5 +34,6 @@ private:
     QRect FRect;                  // the contents rectangle FRun was placed in
     std::pair<int, qreal> FScale; // the logical dots per inch and device pixel ratio it was laid out for
     QList<quint32> FDigits;       // the glyphs of '0' to '9' in FRun's font
+    QString FRefused;             // the last text laid out whose glyphs could not be kept
     int FLayoutCount = 0;
 };

@@ -100,6 +100,20 @@ private slots:
         QCOMPARE(pair.Tick->LayoutCount(), 4);
     }
 
+    // A text whose glyphs cannot be kept (here an accent that joins its letter into one glyph) is drawn
+    // the plain way, and its new digits are not laid out in vain each time.
+    void aTextWithoutOneGlyphPerCharacterIsLaidOutOnce() {
+        TPair pair({Font(12, false, true), Qt::AlignRight | Qt::AlignTop});
+        for (int second = 0; second < 10; ++second) {
+            pair.SetText(QStringLiteral("dure\u0301e: 00:00:0%1").arg(second));
+            QCOMPARE(pair.Tick->grab().toImage(), pair.Plain->grab().toImage());
+        }
+        QCOMPARE(pair.Tick->LayoutCount(), 1);
+        pair.SetText(QStringLiteral("timestamp: 00:00:10")); // a new text is tried again
+        QCOMPARE(pair.Tick->grab().toImage(), pair.Plain->grab().toImage());
+        QCOMPARE(pair.Tick->LayoutCount(), 2);
+    }
+
     // Settings the glyphs cannot follow go to the plain label's own painting, with the same result.
     void leavesOtherSettingsToThePlainLabel_data() {
         QTest::addColumn<QString>("setting");
