@@ -229,9 +229,7 @@ QString CountText(quint32 total, quint32 finished) {
 
 // Built by hand: it runs every second of a conversion, and a format string costs more than the text.
 QString TimestampText(qint64 seconds) {
-    if (seconds < 0)
-        return QString::asprintf("timestamp: %.2lld:%.2lld:%.2lld", (long long)(seconds / 3600),
-                                 (long long)((seconds / 60) % 60), (long long)(seconds % 60));
+    seconds = qMax<qint64>(seconds, 0);
     QString text = QStringLiteral("timestamp: ");
     const auto twoDigits = [&text](qint64 value) {
         if (value < 10)
