@@ -8,7 +8,7 @@ QUELVID_BUILD="${QUELVID_BUILD:-$QUELVID_ROOT/build}"
 
 packages=(build-essential cmake ninja-build qt6-base-dev qt6-svg-dev ffmpeg
           xvfb xauth xdotool imagemagick x11-apps x11-utils dpkg-dev desktop-file-utils appstream
-          shared-mime-info file)
+          shared-mime-info file fonts-dejavu-core)
 # One dpkg-query for all of them: a call each costs seconds on a busy machine.
 installed=$'\n'$({ dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null || true; } |
     awk '/ install ok installed$/ { print $1 }')$'\n'
