@@ -3,7 +3,7 @@
 // Usage: bench_engine [capture|stop|quiet|batch|overhead]... (all when none is named)
 
 #include "engine/command.h"
-#include "platform/VirtualStringTree.h"
+#include "platform/widgets/VirtualStringTree.h"
 
 #include "encoderFixture.h"
 

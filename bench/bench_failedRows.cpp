@@ -13,8 +13,8 @@
 #include "engine/encoderOutput.h"
 #include "items/itemManager.h"
 #include "items/treeManager.h"
-#include "platform/VirtualStringTree.h"
 #include "platform/bigAlloc.h"
+#include "platform/widgets/VirtualStringTree.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -13,9 +13,9 @@
 
 #include "items/saveManager.h"
 #include "items/treeManager.h"
-#include "platform/VirtualStringTree.h"
 #include "platform/bigAlloc.h"
 #include "platform/simpleXml.h"
+#include "platform/widgets/VirtualStringTree.h"
 
 #include <QApplication>
 #include <QCoreApplication>

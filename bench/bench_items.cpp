@@ -8,8 +8,8 @@
 #include "items/itemManager.h"
 #include "items/saveManager.h"
 #include "items/treeManager.h"
-#include "platform/VirtualStringTree.h"
 #include "platform/bigAlloc.h"
+#include "platform/widgets/VirtualStringTree.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

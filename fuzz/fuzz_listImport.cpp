@@ -7,10 +7,10 @@
 
 #include "items/saveManager.h"
 #include "items/treeManager.h"
-#include "platform/VirtualStringTree.h"
 #include "platform/errors.h"
 #include "platform/simpleXml.h"
 #include "platform/strConvert.h"
+#include "platform/widgets/VirtualStringTree.h"
 
 #include <QApplication>
 #include <QDir>

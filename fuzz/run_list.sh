@@ -21,7 +21,7 @@ qt_flags=$(pkg-config --cflags Qt6Widgets Qt6Svg Qt6DBus)
 qt_libs=$(pkg-config --libs Qt6Widgets Qt6Svg Qt6DBus)
 # shellcheck disable=SC2086
 clang++ -std=c++20 $flags -fPIC -fsanitize=fuzzer -I"$root/src" $qt_flags "$here/fuzz_listImport.cpp" \
-    "$build/libquelvid_items.a" "$build/libquelvid_engine.a" "$build/libquelvid_controls.a" \
+    "$build/libquelvid_items.a" "$build/libquelvid_engine.a" "$build/libquelvid_controls.a" "$build/libquelvid_platform_widgets.a" \
     "$build/libquelvid_platform.a" "$build/libquelvid_art.a" $qt_libs -o "$out/fuzz_listImport"
 cd "$out"
 # The font library's caches live until exit, which the leak check at exit would report.

@@ -1,3 +1,4 @@
+#include "platform/widgets/desktopSeams.h"
 #include "shell/SplashForm.h"
 #include "shell/commandLine.h"
 #include "shell/mainForm.h"
@@ -9,7 +10,12 @@
 #include <QIcon>
 #include <QTimer>
 
+#include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstring>
+#include <string>
+#include <unistd.h>
 
 #ifndef QUELVID_VERSION
 #define QUELVID_VERSION "0"
@@ -35,6 +41,22 @@ void OpenFiles(TmainDlg* window, const QStringList& files) {
     })();
 }
 
+// Hands a batch without a window to the console front end beside the program, which needs no display.
+int RunConsole(char** argv) {
+    char self[PATH_MAX];
+    const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    if (length <= 0) {
+        std::fprintf(stderr, "quelvid: cannot find the program's own folder: %s\n", std::strerror(errno));
+        return 3;
+    }
+    self[length] = '\0';
+    std::string console(self);
+    console = console.substr(0, console.rfind('/') + 1) + "quelvid-cli";
+    ::execv(console.c_str(), argv);
+    std::fprintf(stderr, "quelvid: cannot start %s: %s\n", console.c_str(), std::strerror(errno));
+    return 3;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -52,6 +74,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quelvid: %s\n%s", commandLine.Error.toLocal8Bit().constData(),
                      UsageText().toLocal8Bit().constData());
         return 2;
+    case TCommandLine::TAction::Console:
+        return RunConsole(argv);
     case TCommandLine::TAction::Run:
         break;
     }
@@ -75,6 +99,7 @@ int main(int argc, char** argv) {
     QApplication::setDesktopFileName(QStringLiteral("org.quelvid.Quelvid"));
     QApplication::setWindowIcon(ApplicationIcon());
     InstallSignalHandlers();
+    UseDesktopSeams();
     // 2. The splash stays up for one second while messages are handled; meanwhile the main window's
     //    pictures and fonts are loaded.
     ShowSplash(1000, GetTickCount, PreloadMainWindow);

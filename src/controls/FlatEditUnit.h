@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/colors.h"
+#include "platform/widgets/colors.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -171,14 +171,14 @@ bool TImageButton::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Leave:
         MouseLeave();
         break;
+    // Any press on the label shows the button pressed, as a left press would; only a left release
+    // can click it, so a right click on a caption shows the button pressed and raises nothing.
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-            MouseDown(Qt::LeftButton, QPoint(0, 0));
+        MouseDown(Qt::LeftButton, QPoint(0, 0));
         break;
     case QEvent::MouseButtonRelease:
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-            MouseUp(Qt::LeftButton, QPoint(0, 0));
+        MouseUp(static_cast<QMouseEvent*>(event)->button(), QPoint(0, 0));
         break;
     default:
         break;

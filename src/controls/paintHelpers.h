@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/colors.h"
 #include "platform/rounding.h"
+#include "platform/widgets/colors.h"
 
 #include <QColor>
 #include <cstdint>

@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
 #include <algorithm>
@@ -63,9 +62,11 @@ void detach(TDosRunLink& link) {
 }
 
 QString applicationTitle() {
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        return QGuiApplication::applicationDisplayName();
-    return QCoreApplication::applicationName();
+    // A program with a window names itself by its display name, a property of its application object.
+    const QCoreApplication* application = QCoreApplication::instance();
+    const QString shown =
+        application ? application->property("applicationDisplayName").toString() : QString();
+    return shown.isEmpty() ? QCoreApplication::applicationName() : shown;
 }
 
 qint64 monotonicMs() {

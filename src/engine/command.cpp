@@ -2,7 +2,7 @@
 
 #include "engine/commandManager.h"
 #include "engine/overwriteManager.h"
-#include "platform/VirtualStringTree.h"
+#include "platform/itemList.h"
 #include "platform/programFolder.h"
 
 #include <QDir>
@@ -74,56 +74,84 @@ QByteArray TCommand::EncoderToUse() {
     return (found.isEmpty() ? BundledEncoderPath() : found).toUtf8();
 }
 
-TCommand::TCommand(TVirtualStringTree* tree) : FTimer(std::make_unique<QTimer>()), FTree(tree) {
-    FTimer->setInterval(1000);
+TCommand::TCommand(TItemList* tree) : timer_(std::make_unique<QTimer>()), tree_(tree) {
+    timer_->setInterval(1000);
     // A coarse timer may drift by up to 5 % of its interval, which the elapsed-time readout would show.
-    FTimer->setTimerType(Qt::PreciseTimer);
-    QObject::connect(FTimer.get(), &QTimer::timeout, FTimer.get(), [this] { TimerTick(); });
-    FRunner = std::make_unique<TDosCommand>();
-    FRunner->OnNewLine = [this](TDosCommand* sender, const QByteArray& line, TOutputType type) {
-        OutputLine(line, type);
+    timer_->setTimerType(Qt::PreciseTimer);
+    QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(), [this] { TimerTick(); });
+    auto job = std::make_unique<TJob>();
+    job->Runner = std::make_unique<TDosCommand>();
+    TJob* self = job.get();
+    job->Runner->OnNewLine = [this, self](TDosCommand* sender, const QByteArray& line, TOutputType type) {
+        OutputLine(*self, line, type);
         if (OnOutputLine)
             OnOutputLine(sender, 0);
     };
-    FRunner->OnTerminated = [this](TDosCommand*, quint32 exitCode) { ProcessEnded(exitCode); };
-    FEncoderPath = EncoderToUse();
+    job->Runner->OnTerminated = [this, self](TDosCommand*, quint32 exitCode) {
+        ++counts_.EncoderRuns;
+        counts_.EncoderStartFailures += exitCode == DOS_COMMAND_NOT_STARTED;
+        ProcessEnded(*self, exitCode);
+    };
+    jobs_.push_back(std::move(job));
+    encoderPath_ = EncoderToUse();
     delete OverwriteManager;
     OverwriteManager = new TOverwriteManager;
 }
 
 TCommand::~TCommand() {
+    // Each runner lets go of its run: the encoder is ended and nothing of it reaches this driver.
+    for (auto& job : jobs_)
+        job->Runner.reset();
+    jobs_.clear();
     delete OverwriteManager;
     OverwriteManager = nullptr;
-    // The runner lets go of its run: the encoder is ended and nothing of it reaches this driver.
-    FRunner.reset();
     // Also drops a pending end of a row that never started an encoder (it is queued on the timer).
-    FTimer.reset();
+    timer_.reset();
     if (BatchDriver == this)
         BatchDriver = nullptr;
 }
 
+bool RunInProgress() {
+    return BatchDriver && !BatchDriver->IsIdle();
+}
+
+qint32 TCommand::CurrentIndex() const {
+    qint32 first = -1;
+    for (const auto& job : jobs_)
+        if (job->Node && (first < 0 || qint32(job->Node->Index()) < first))
+            first = qint32(job->Node->Index());
+    return first < 0 ? 0 : first;
+}
+
+bool TCommand::AnyRunning() const {
+    for (const auto& job : jobs_)
+        if (job->Node)
+            return true;
+    return false;
+}
+
 void TCommand::Start() {
-    if (!IsIdle() || !FTree || !FTree->GetFirst())
+    if (!IsIdle() || !tree_ || !tree_->GetFirst())
         return;
-    FEncoderPath = EncoderToUse();
+    encoderPath_ = EncoderToUse();
     ClearFailureTexts();
-    FCurrentNode = FTree->GetFirst();
-    FCurrentRecord = FTree->GetNodeData(FCurrentNode);
-    FCurrentIndex = FTree->Index(FCurrentNode);
-    FTimer->start();
-    FStopped = false;
-    FRunInProgress = true;
-    Launch();
+    counts_ = TCounts();
+    nextNode_ = tree_->GetFirst();
+    timer_->start();
+    stopped_ = false;
+    runInProgress_ = true;
+    LaunchNext();
 }
 
 void TCommand::Stop() {
-    FStopped = true;
-    FRunner->Stop();
+    stopped_ = true;
+    for (auto& job : jobs_)
+        job->Runner->Stop();
 }
 
 void TCommand::ClearFailureTexts() {
-    for (PVirtualNode node = FTree->GetFirst(); node; node = FTree->GetNextSibling(node)) {
-        TItemOutcomePtr& outcome = FTree->GetNodeData(node)->ItemData.Outcome;
+    for (PVirtualNode node = tree_->GetFirst(); node; node = tree_->GetNextSibling(node)) {
+        TItemOutcomePtr& outcome = tree_->GetNodeData(node)->ItemData.Outcome;
         if (!outcome)
             continue;
         outcome->ClearFailure();
@@ -134,108 +162,136 @@ void TCommand::ClearFailureTexts() {
     }
 }
 
-void TCommand::Launch() {
-    TItemData& item = FCurrentRecord->ItemData;
+void TCommand::LaunchNext() {
+    for (auto& job : jobs_) {
+        if (stopped_ || !nextNode_)
+            return;
+        if (job->Node)
+            continue;
+        PVirtualNode node = nextNode_;
+        nextNode_ = tree_->GetNextSibling(node);
+        Launch(*job, node);
+    }
+}
 
-    FOutputFolder = item.OutputFolder.toUtf8();
-    if (FOutputFolder.isEmpty()) {
+void TCommand::Launch(TJob& job, PVirtualNode node) {
+    job.Node = node;
+    job.Record = tree_->GetNodeData(node);
+    TItemData& item = job.Record->ItemData;
+
+    QByteArray outputFolder = item.OutputFolder.toUtf8();
+    if (outputFolder.isEmpty()) {
         const QString folder = DefaultOutputFolder();
         // Only the default folder is ever made; a folder the user chose and that has gone missing
         // fails the row instead, so a mistyped path never leaves a stray folder tree behind.
         QDir().mkpath(folder);
-        FOutputFolder = folder.toUtf8();
+        outputFolder = folder.toUtf8();
     }
 
     const bool knownFormat = CommandManager && CommandManager->IsValidIndex(item.FormatIndex);
     const QByteArray input = item.FileName.toUtf8();
-    FOutputName = input.mid(input.lastIndexOf('/') + 1);
-    const qsizetype dot = FOutputName.lastIndexOf('.');
+    QByteArray outputName = input.mid(input.lastIndexOf('/') + 1);
+    const qsizetype dot = outputName.lastIndexOf('.');
     if (dot >= 0)
-        FOutputName.truncate(dot);
-    FOutputName += '.' + (knownFormat ? CommandManager->GetExt(item.FormatIndex) : QByteArray());
+        outputName.truncate(dot);
+    outputName += '.' + (knownFormat ? CommandManager->GetExt(item.FormatIndex) : QByteArray());
 
-    FOutput.Clear();
-    FOutputPath.clear();
-    FOutputWasFree = false;
-    FFormatUnknown = !knownFormat;
-    FRowClock.start();
+    job.Output.Clear();
+    job.OutputPath.clear();
+    job.OutputWasFree = false;
+    job.FormatUnknown = !knownFormat;
+    job.Clock.start();
     TItemOutcome& outcome = item.Outcome.make();
     outcome.OutputFile.clear();
     outcome.ClearFailure();
     outcome.Permille = -1;
     outcome.SecondsLeft = -1;
 
-    FCurrentRecord->Status = stConverting;
+    job.Record->Status = stConverting;
     item.Running = true;
-    FTree->InvalidateNode(FCurrentNode);
-    FTree->setFocus();
-    FTree->Selected(FCurrentNode, true);
+    tree_->InvalidateNode(node);
+    if (OnItemStarted)
+        OnItemStarted(this, node);
 
     if (!knownFormat) {
         // A row whose format is not in the catalogue (an imported list written against another
         // catalogue, or one added while the catalogue was empty) fails without running the encoder.
         // Its end comes from the event loop, like an encoder's, so a long list of such rows never
         // nests calls.
+        TJob* self = &job;
         QMetaObject::invokeMethod(
-            FTimer.get(), [this] { ProcessEnded(DOS_COMMAND_NOT_STARTED); }, Qt::QueuedConnection);
+            timer_.get(), [this, self] { ProcessEnded(*self, DOS_COMMAND_NOT_STARTED); },
+            Qt::QueuedConnection);
         return;
     }
 
-    FOutputPath = OverwriteManager->UniqueName(FOutputFolder + FOutputName);
-    FOutputWasFree = nothingAt(FOutputPath);
-    outcome.OutputFile = QString::fromUtf8(FOutputPath);
+    // Held until the row ends, so that no other conversion, here or in another process, picks the
+    // same name meanwhile.
+    job.OutputName = OverwriteManager->Reserve(outputFolder + outputName);
+    job.OutputPath = job.OutputName.Path();
+    job.OutputWasFree = nothingAt(job.OutputPath);
+    outcome.OutputFile = QString::fromUtf8(job.OutputPath);
     outcome.OutputFile.squeeze();
     const TEncoderCommand command =
-        EncoderCommand(FEncoderPath, input, CommandManager->GetParams(item.FormatIndex), FOutputPath);
-    FRunner->CommandLine = command.CommandLine;
-    FRunner->Arguments = command.Arguments;
-    FRunner->Execute();
+        EncoderCommand(encoderPath_, input, CommandManager->GetParams(item.FormatIndex), job.OutputPath);
+    TDosCommand& runner = *job.Runner;
+    if (&runner != Runner()) {
+        // Every job runs under the settings made on the first one.
+        runner.MaxTimeAfterBeginning = Runner()->MaxTimeAfterBeginning;
+        runner.MaxTimeAfterLastOutput = Runner()->MaxTimeAfterLastOutput;
+    }
+    runner.CommandLine = command.CommandLine;
+    runner.Arguments = command.Arguments;
+    runner.Execute();
 }
 
-void TCommand::OutputLine(const QByteArray& line, TOutputType type) {
-    if (!FCurrentRecord || !FCurrentRecord->ItemData.Outcome)
+void TCommand::OutputLine(TJob& job, const QByteArray& line, TOutputType type) {
+    if (!job.Record || !job.Record->ItemData.Outcome)
         return;
-    const double before = FOutput.TimeSeconds();
-    FOutput.Take(line, type == otEntireLine);
-    if (FOutput.TimeSeconds() == before)
+    const double before = job.Output.TimeSeconds();
+    job.Output.Take(line, type == otEntireLine);
+    if (job.Output.TimeSeconds() == before)
         return;
-    TItemOutcome& outcome = *FCurrentRecord->ItemData.Outcome.get();
-    const qint32 permille = FOutput.Permille();
+    TItemOutcome& outcome = *job.Record->ItemData.Outcome.get();
+    const qint32 permille = job.Output.Permille();
     outcome.Permille = permille;
     outcome.SecondsLeft = -1;
     if (permille > 0) {
-        const double elapsed = double(FRowClock.elapsed()) / 1000.0;
+        const double elapsed = double(job.Clock.elapsed()) / 1000.0;
         outcome.SecondsLeft = qint32(std::lround(elapsed * double(1000 - permille) / double(permille)));
     }
-    // No repaint here: the one-second tick repaints the running row anyway, so the fill follows
+    // No repaint here: the one-second tick repaints the running rows anyway, so the fill follows
     // within a second and the encoder's progress lines cost no painting of their own.
+    if (OnItemProgress)
+        OnItemProgress(this, job.Node);
 }
 
-QString TCommand::FailureReason(quint32 exitCode) const {
-    if (FFormatUnknown)
+QString TCommand::FailureReason(const TJob& job, quint32 exitCode) const {
+    if (job.FormatUnknown)
         return QStringLiteral("its format is not in the format list (the list was made with another one)");
+    const TDosCommand& runner = *job.Runner;
     if (exitCode == STILL_ACTIVE) {
-        if (FStopped) {
-            return isRegularFile(FOutputPath) ? QStringLiteral("stopped; the partial output was kept: %1")
-                                                    .arg(QString::fromUtf8(FOutputPath))
-                                              : QStringLiteral("stopped");
+        if (stopped_) {
+            return isRegularFile(job.OutputPath) ? QStringLiteral("stopped; the partial output was kept: %1")
+                                                       .arg(QString::fromUtf8(job.OutputPath))
+                                                 : QStringLiteral("stopped");
         }
-        const qint32 noOutput = FRunner->MaxTimeAfterLastOutput;
-        const qint32 noEnd = FRunner->MaxTimeAfterBeginning;
-        if (noEnd > 0 && (noOutput <= 0 || FRowClock.elapsed() / 1000 >= noEnd))
+        const qint32 noOutput = runner.MaxTimeAfterLastOutput;
+        const qint32 noEnd = runner.MaxTimeAfterBeginning;
+        if (noEnd > 0 && (noOutput <= 0 || job.Clock.elapsed() / 1000 >= noEnd))
             return QStringLiteral("not finished within %1 s").arg(noEnd);
         return QStringLiteral("no output for %1 s").arg(noOutput);
     }
     // The runner clears its start failure text at every start, so a text means this row's encoder
     // never ran.
-    const QString error = FRunner->LastStartError();
+    const QString error = runner.LastStartError();
     if (!error.isEmpty())
         return error;
-    const QString message = QString::fromUtf8(FOutput.LastMessage());
+    const QString message = QString::fromUtf8(job.Output.LastMessage());
     if (!message.isEmpty())
         return message;
     if (exitCode == DOS_COMMAND_NOT_STARTED)
-        return QString::fromUtf8(FRunner->CommandLine) + QStringLiteral(" doesn't exist.");
+        return QString::fromUtf8(runner.CommandLine) + QStringLiteral(" doesn't exist.");
     return QStringLiteral("the encoder ended with exit code %1").arg(exitCode);
 }
 
@@ -245,71 +301,89 @@ void TCommand::KeepFailure(TItemOutcome& outcome, const QString& reason, const T
     outcome.SetFailure(reason, output.Tail());
 }
 
-void TCommand::RecordOutcome(quint32 exitCode) {
-    TItemOutcome& outcome = FCurrentRecord->ItemData.Outcome.make();
+TCommand::TEnd TCommand::RecordOutcome(TJob& job, quint32 exitCode) {
+    TItemOutcome& outcome = job.Record->ItemData.Outcome.make();
     outcome.Permille = -1;
     outcome.SecondsLeft = -1;
+    TEnd end = TEnd::Converted;
     if (exitCode == 0) {
         outcome.ClearFailure();
     } else {
-        const bool stopped = exitCode == STILL_ACTIVE && FStopped;
+        const bool stopped = exitCode == STILL_ACTIVE && stopped_;
+        end = stopped ? TEnd::Stopped : TEnd::Failed;
         // The encoder made the file under a name that was free when it started: what it leaves of a
         // failed conversion is no use to anyone. A stopped one closed a shorter, playable file.
-        if (!stopped && FOutputWasFree && isRegularFile(FOutputPath))
-            ::unlink(FOutputPath.constData());
-        KeepFailure(outcome, FailureReason(exitCode), FOutput);
+        if (!stopped && job.OutputWasFree && isRegularFile(job.OutputPath))
+            ::unlink(job.OutputPath.constData());
+        KeepFailure(outcome, FailureReason(job, exitCode), job.Output);
     }
-    FOutput.Clear();
+    job.Output.Clear();
+    // The file stands there now, or the name is free again.
+    job.OutputName.Release();
+    return end;
 }
 
-void TCommand::ProcessEnded(quint32 exitCode) {
-    RecordOutcome(exitCode);
-    const quint32 total = FTree->TotalCount();
-    if (OnProgress) {
-        OnProgress(this, total == 0 ? 100u : (FCurrentIndex + 1u) * 100u / total);
-        FCurrentRecord->Status = exitCode == 0 ? stConverted : stFailed;
-        FTree->InvalidateNode(FCurrentNode);
+void TCommand::ProcessEnded(TJob& job, quint32 exitCode) {
+    if (!job.Node)
+        return;
+    const TEnd end = RecordOutcome(job, exitCode);
+    switch (end) {
+    case TEnd::Converted:
+        ++counts_.Converted;
+        break;
+    case TEnd::Failed:
+        ++counts_.Failed;
+        break;
+    case TEnd::Stopped:
+        ++counts_.Stopped;
+        break;
     }
-    FRunner->Stop();
-    if (FCurrentIndex + 1u >= total) {
-        Finish(false);
+    PVirtualNode node = job.Node;
+    const quint32 total = tree_->TotalCount();
+    if (OnItemEnded)
+        OnItemEnded(this, TItemEnd{node, end, double(job.Clock.elapsed()) / 1000.0});
+    if (OnProgress) {
+        OnProgress(this, total == 0 ? 100u : counts_.Ended() * 100u / total);
+        job.Record->Status = exitCode == 0 ? stConverted : stFailed;
+        tree_->InvalidateNode(node);
+    }
+    job.Runner->Stop();
+    job.Record->ItemData.Running = false;
+    job.Record->ItemData.AnimationStep = 0;
+    job.Node = nullptr;
+    job.Record = nullptr;
+    if (!nextNode_ && !AnyRunning()) {
+        // The last row has ended: the run ends as a whole, even when a stop came during that row.
+        Finish(false, node);
         return;
     }
-    if (!FStopped) {
-        FCurrentRecord->ItemData.Running = false;
-        FCurrentRecord->ItemData.AnimationStep = 0;
-        FCurrentNode = FTree->GetNextSibling(FCurrentNode);
-        FCurrentRecord = FTree->GetNodeData(FCurrentNode);
-        FCurrentIndex = FTree->Index(FCurrentNode);
-        Launch();
-    }
-    if (FCurrentIndex + 1u < total && FStopped)
-        Finish(true);
+    LaunchNext();
+    if (stopped_ && !AnyRunning())
+        Finish(true, node);
 }
 
-void TCommand::Finish(bool stopped) {
-    FCurrentRecord->ItemData.Running = false;
-    FCurrentRecord->ItemData.AnimationStep = 0;
-    FCurrentIndex = 0;
-    FTimer->stop();
-    FStopped = true;
-    FElapsedSeconds = 0;
-    FTree->InvalidateNode(FCurrentNode);
-    FCurrentNode = nullptr;
-    FCurrentRecord = nullptr;
-    FRunInProgress = false;
+void TCommand::Finish(bool stopped, PVirtualNode lastEnded) {
+    counts_.NotStarted = tree_->TotalCount() - counts_.Ended();
+    nextNode_ = nullptr;
+    timer_->stop();
+    stopped_ = true;
+    elapsedSeconds_ = 0;
+    tree_->InvalidateNode(lastEnded);
+    runInProgress_ = false;
     if (OnComplete)
         OnComplete(this, stopped);
 }
 
 void TCommand::TimerTick() {
-    if (FCurrentRecord) {
-        quint32& step = FCurrentRecord->ItemData.AnimationStep;
+    for (auto& job : jobs_) {
+        if (!job->Record)
+            continue;
+        quint32& step = job->Record->ItemData.AnimationStep;
         step = step >= 74 ? 0 : step + 1;
         // The busy bar and the progress fill live in the progress box; the path beside it stays.
-        FTree->InvalidateCell(FCurrentNode, icProgress);
+        tree_->InvalidateCell(job->Node, icProgress);
     }
-    ++FElapsedSeconds;
+    ++elapsedSeconds_;
     if (OnTimer)
         OnTimer(this);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/DosCommand.h"
 #include "engine/encoderOutput.h"
+#include "engine/overwriteManager.h"
 #include "platform/itemRecord.h"
 
 #include <QByteArray>
@@ -10,13 +11,19 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <vector>
 
-class TVirtualStringTree;
+class TItemList;
 struct TVirtualNode;
 
-// The batch driver: converts the rows of the item list one after another, in list order, by running
-// the encoder (see FindEncoder) once per row, records each row's result, reports progress, and
-// animates the running row with a one-second timer. Everything runs on the main thread.
+// The batch driver: converts the rows of an item list, in list order, by running the encoder (see
+// FindEncoder) once per row, records each row's result, reports progress, and animates the running
+// rows with a one-second timer. Everything runs on the main thread. It knows nothing of a window:
+// whatever a front end shows of a run (focus, selection, a log line) it does on the driver's
+// announcements.
+//
+// Several rows may be under way at once (up to MaxJobs, each with a runner of its own) and may end
+// in any order; progress and counts follow the rows that have ended, not their positions.
 //
 // What a run leaves on a row (its Outcome): the output path used, for every row that ran; while it
 // runs, how far the encoder is (read from the encoder's own output); once it failed, why (one line)
@@ -50,8 +57,28 @@ public:
     // that text takes; the row's progress is unknown again.
     static void KeepFailure(TItemOutcome& outcome, const QString& reason, const TEncoderOutput& output);
 
-    // The list control is not owned.
-    explicit TCommand(TVirtualStringTree* tree);
+    // How a row's run ended.
+    enum class TEnd { Converted, Failed, Stopped };
+    // What the rows of the current or last run came to. Converted + Failed + Stopped rows ended;
+    // NotStarted rows were never reached (a stop ended the run before them).
+    struct TCounts {
+        quint32 Converted = 0;
+        quint32 Failed = 0;  // failed by themselves, including rows whose encoder never started
+        quint32 Stopped = 0; // ended by a stop while their encoder ran
+        quint32 NotStarted = 0;
+        quint32 EncoderRuns = 0;          // rows for which the encoder was to be started
+        quint32 EncoderStartFailures = 0; // of them, the ones whose encoder could not be started
+        quint32 Ended() const { return Converted + Failed + Stopped; }
+    };
+    // One row's end, as announced.
+    struct TItemEnd {
+        TVirtualNode* Node;
+        TEnd End;
+        double Seconds; // from the row's start to its end
+    };
+
+    // The list is not owned.
+    explicit TCommand(TItemList* tree);
     // Ends a run in progress: the encoder is stopped and no callback is raised afterwards.
     ~TCommand();
 
@@ -62,15 +89,21 @@ public:
     void Stop();
 
     // True while no run is in progress and from the moment a stop is requested.
-    bool Stopped() const { return FStopped; }
+    bool Stopped() const { return stopped_; }
     // True only when no run is in progress at all: no encoder running and no OnComplete pending.
     // Everything that could delete or change the current row (Delete, Clear, Import, Properties,
     // the item menu) waits for this, not for Stopped.
-    bool IsIdle() const { return !FRunInProgress; }
-    // Position of the row being converted.
-    qint32 CurrentIndex() const { return qint32(FCurrentIndex); }
+    bool IsIdle() const { return !runInProgress_; }
+    // Position of the first row under way (0 between runs).
+    qint32 CurrentIndex() const;
+    // Rows of the current run that have ended.
+    quint32 FinishedCount() const { return counts_.Ended(); }
+    // The current run's counts; after its end, the last run's.
+    const TCounts& Counts() const { return counts_; }
+    // How many rows may be under way at once (at least 1).
+    int MaxJobs() const { return int(jobs_.size()); }
     // Timer ticks since the current run began; 0 between runs.
-    qint64 ElapsedSeconds() const { return FElapsedSeconds; }
+    qint64 ElapsedSeconds() const { return elapsedSeconds_; }
 
     // Raised once per finished row with (row position + 1) * 100 div row count; the row's Status is
     // recorded right after it (and only when this is bound).
@@ -81,45 +114,63 @@ public:
     std::function<void(TCommand* sender)> OnTimer;
     // Raised for every output line of the encoder; the second argument is always 0.
     std::function<void(TDosCommand* sender, qint32 zero)> OnOutputLine;
+    // Raised when a row starts, after it shows as converting: a window brings it into view.
+    std::function<void(TCommand* sender, TVirtualNode* node)> OnItemStarted;
+    // Raised when the encoder's progress of a running row changed (its Outcome's Permille).
+    std::function<void(TCommand* sender, TVirtualNode* node)> OnItemProgress;
+    // Raised when a row has ended, after its outcome is recorded and before OnProgress.
+    std::function<void(TCommand* sender, const TItemEnd& end)> OnItemEnded;
 
-    // The one-second timer's work: advance the running row's busy bar (0..74, then 0 again),
-    // repaint the row, count the second, raise OnTimer.
+    // The one-second timer's work: advance each running row's busy bar (0..74, then 0 again),
+    // repaint its progress box, count the second, raise OnTimer.
     void TimerTick();
 
-    TDosCommand* Runner() const { return FRunner.get(); }
-    QTimer* Timer() const { return FTimer.get(); }
-    const QByteArray& EncoderPath() const { return FEncoderPath; }
+    // The runner of the first job (the only one while MaxJobs is 1); its settings (time-outs,
+    // priority) are the ones every job's runner uses.
+    TDosCommand* Runner() const { return jobs_.front()->Runner.get(); }
+    QTimer* Timer() const { return timer_.get(); }
+    const QByteArray& EncoderPath() const { return encoderPath_; }
 
 private:
+    // One row under way and everything its run needs.
+    struct TJob {
+        std::unique_ptr<TDosCommand> Runner;
+        TVirtualNode* Node = nullptr; // nullptr while the job is free
+        TItemNodeData* Record = nullptr;
+        TEncoderOutput Output;
+        QByteArray OutputPath;       // empty when no encoder was started for the row
+        TNameReservation OutputName; // held until the row ends
+        bool OutputWasFree = false;  // nothing stood at OutputPath when the encoder started
+        bool FormatUnknown = false;
+        QElapsedTimer Clock;
+    };
+
     static QByteArray EncoderToUse();
     void ClearFailureTexts();
-    void Launch();
-    void OutputLine(const QByteArray& line, TOutputType type);
-    QString FailureReason(quint32 exitCode) const;
-    void RecordOutcome(quint32 exitCode);
-    void ProcessEnded(quint32 exitCode);
-    void Finish(bool stopped);
+    // Starts rows from nextNode_ on while a job is free and no stop was asked for.
+    void LaunchNext();
+    void Launch(TJob& job, TVirtualNode* node);
+    void OutputLine(TJob& job, const QByteArray& line, TOutputType type);
+    QString FailureReason(const TJob& job, quint32 exitCode) const;
+    TEnd RecordOutcome(TJob& job, quint32 exitCode);
+    void ProcessEnded(TJob& job, quint32 exitCode);
+    bool AnyRunning() const;
+    void Finish(bool stopped, TVirtualNode* lastEnded);
 
-    std::unique_ptr<QTimer> FTimer;
-    qint64 FElapsedSeconds = 0;
-    bool FStopped = true;
-    bool FRunInProgress = false;
-    TVirtualStringTree* FTree;
-    std::unique_ptr<TDosCommand> FRunner;
-    QByteArray FEncoderPath;
-    quint32 FCurrentIndex = 0;
-    QByteArray FOutputFolder;
-    QByteArray FOutputName;
-    TVirtualNode* FCurrentNode = nullptr;
-    TItemNodeData* FCurrentRecord = nullptr;
-
-    // The current row's encoder output and where its output goes.
-    TEncoderOutput FOutput;
-    QByteArray FOutputPath;      // empty when no encoder was started for the row
-    bool FOutputWasFree = false; // nothing stood at FOutputPath when the encoder started
-    bool FFormatUnknown = false;
-    QElapsedTimer FRowClock;
+    std::unique_ptr<QTimer> timer_;
+    qint64 elapsedSeconds_ = 0;
+    bool stopped_ = true;
+    bool runInProgress_ = false;
+    TItemList* tree_;
+    QByteArray encoderPath_;
+    std::vector<std::unique_ptr<TJob>> jobs_;
+    TVirtualNode* nextNode_ = nullptr; // the next row to start; nullptr once every row has started
+    TCounts counts_;
 };
+
+// Whether a run of the program's batch driver is in progress: an encoder runs or the end of a run
+// is still to be announced. Everything that could delete or change a row waits for this.
+bool RunInProgress();
 
 // The program's one batch driver; the controller sets it, the list manager reads it.
 extern TCommand* BatchDriver;

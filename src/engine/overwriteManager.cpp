@@ -1,6 +1,12 @@
 #include "engine/overwriteManager.h"
 
+#include <QCryptographicHash>
+#include <QFile>
+#include <QSysInfo>
+
 #include <cerrno>
+#include <csignal>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,8 +27,37 @@ TLookup lookUp(const QByteArray& path) {
     return ::lstat(path.constData(), &info) == 0 ? TLookup::Taken : TLookup::Free;
 }
 
+QByteArray thisHost() {
+    static const QByteArray host = QSysInfo::machineHostName().toUtf8();
+    return host;
+}
+
+// A marker whose holder is a process of this host that no longer runs is left over from a crash.
+bool markerIsStale(const QByteArray& marker) {
+    QFile file(QString::fromUtf8(marker));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QList<QByteArray> lines = file.read(4096).split('\n');
+    if (lines.size() < 2 || lines[0] != thisHost())
+        return false;
+    bool ok = false;
+    const pid_t pid = pid_t(lines[1].toLongLong(&ok));
+    return ok && pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+bool reserved(const QByteArray& path) {
+    struct stat info;
+    const QByteArray marker = TOverwriteManager::MarkerOf(path);
+    if (::lstat(marker.constData(), &info) != 0)
+        return false;
+    if (!markerIsStale(marker))
+        return true;
+    ::unlink(marker.constData());
+    return false;
+}
+
 bool taken(const QByteArray& path) {
-    return lookUp(path) != TLookup::Free;
+    return lookUp(path) != TLookup::Free || reserved(path);
 }
 
 // The longest file name, in bytes, that the folder's file system takes.
@@ -68,7 +103,7 @@ QByteArray TOverwriteManager::UniqueName(const QByteArray& path) const {
             break; // not even a bare suffix fits: no name can
         result = folder + utf8Prefix(stem, limit - suffix.size()) + suffix;
         const TLookup found = lookUp(result);
-        if (found == TLookup::Free)
+        if (found == TLookup::Free && !reserved(result))
             return result;
         // A name that fits the folder and still cannot be looked up: the whole path is beyond the
         // system's limit, so no name in this folder can be written. The encoder fails on the first
@@ -77,4 +112,52 @@ QByteArray TOverwriteManager::UniqueName(const QByteArray& path) const {
             break;
     }
     return path;
+}
+
+QByteArray TOverwriteManager::MarkerOf(const QByteArray& path) {
+    const qsizetype nameStart = path.lastIndexOf('/') + 1;
+    // A hash of the name, so the marker's own name fits the folder whatever the name's length.
+    const QByteArray hash =
+        QCryptographicHash::hash(path.mid(nameStart), QCryptographicHash::Sha1).toHex().left(20);
+    return path.left(nameStart) + ".quelvid-" + hash + ".reserved";
+}
+
+TNameReservation TOverwriteManager::Reserve(const QByteArray& path) const {
+    TNameReservation reservation;
+    // Each round either holds a name or finds it taken by a conversion that got there first, so a
+    // later round looks at a later name; the bound only guards against a folder that lies.
+    for (int round = 0; round < 10000; ++round) {
+        const QByteArray candidate = UniqueName(path);
+        const QByteArray marker = MarkerOf(candidate);
+        const int fd = ::open(marker.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue; // another conversion reserved it just now
+            reservation.path_ = candidate;
+            return reservation;
+        }
+        const QByteArray holder = thisHost() + '\n' + QByteArray::number(qint64(::getpid())) + '\n' +
+                                  candidate.mid(candidate.lastIndexOf('/') + 1) + '\n';
+        const ssize_t written = ::write(fd, holder.constData(), size_t(holder.size()));
+        ::close(fd);
+        reservation.path_ = candidate;
+        reservation.marker_ = marker;
+        if (written != ssize_t(holder.size())) {
+            // A folder that takes no more bytes: no hold, and the encoder says why it cannot write.
+            reservation.Release();
+            return reservation;
+        }
+        // A conversion that held the name before us may have made its file and let go since.
+        if (lookUp(candidate) == TLookup::Free)
+            return reservation;
+        reservation.Release();
+    }
+    reservation.path_ = UniqueName(path);
+    return reservation;
+}
+
+void TNameReservation::Release() {
+    if (!marker_.isEmpty())
+        ::unlink(marker_.constData());
+    marker_.clear();
 }

@@ -5,7 +5,7 @@
 #include "controls/MyListBox.h"
 #include "items/BrowseFolder.h"
 #include "items/_consts.h"
-#include "platform/clipboardSeam.h"
+#include "platform/widgets/clipboardSeam.h"
 
 TItemDlg::TItemDlg(QWidget* owner) : TFileDlgForm(owner, QStringLiteral("Item Property")) {
     // Left of the panel's edge, apart from OK and Cancel: it acts on the panel, not on the dialog.

@@ -6,8 +6,8 @@
 #include "controls/MyListBox.h"
 #include "engine/commandManager.h"
 #include "items/BrowseFolder.h"
-#include "platform/colors.h"
 #include "platform/programFolder.h"
+#include "platform/widgets/colors.h"
 
 #include <QApplication>
 #include <QKeyEvent>

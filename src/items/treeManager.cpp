@@ -1,21 +1,10 @@
 #include "items/treeManager.h"
 
 #include "items/itemManager.h"
-#include "items/sharedFolderText.h"
-#include "platform/VirtualStringTree.h"
+#include "platform/sharedFolderText.h"
+#include "platform/widgets/VirtualStringTree.h"
 
 TTreeManager* TreeManager = nullptr;
-
-TVirtualNode* AppendItemRow(TVirtualStringTree* tree, TItemData&& item) {
-    TTreeUpdate update(tree);
-    PVirtualNode node = tree->AddChild(nullptr);
-    TItemNodeData* data = tree->GetNodeData(node);
-    data->NodeKind = 1;
-    data->ItemData = std::move(item);
-    data->Status = stWaiting;
-    tree->InvalidateNode(node);
-    return node;
-}
 
 TTreeManager::TTreeManager(TVirtualStringTree* tree) : tree_(tree) {
     if (tree_) {

@@ -5,8 +5,8 @@
 #include "controls/FlatEditUnit.h"
 #include "engine/command.h"
 #include "items/ItemForm.h"
-#include "platform/VirtualStringTree.h"
 #include "platform/dialogSeam.h"
+#include "platform/widgets/VirtualStringTree.h"
 
 #include <QGuiApplication>
 
@@ -21,7 +21,7 @@ void TTreeManager::ShowItemProperties(TVirtualNode* node) {
     dialog.exec();
 
     // A run may have started or ended while the dialog was open; only an idle list is changed.
-    if (!dialog.Accepted || (BatchDriver && !BatchDriver->IsIdle()))
+    if (!dialog.Accepted || RunInProgress())
         return;
     tree_->BeginUpdate();
     data->ItemData.FormatIndex = dialog.ChosenFormatIndex();

@@ -5,7 +5,7 @@
 #include "engine/command.h"
 #include "engine/commandManager.h"
 #include "items/treeManager.h"
-#include "platform/VirtualStringTree.h"
+#include "platform/widgets/VirtualStringTree.h"
 
 #include <QMenu>
 #include <QPainter>
@@ -13,17 +13,6 @@
 TMenuDraw* MenuDraw = nullptr;
 
 namespace ItemListView {
-
-namespace {
-
-QString clockText(qint32 seconds) {
-    const qint32 h = seconds / 3600, m = seconds / 60 % 60, s = seconds % 60;
-    const auto two = [](qint32 v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
-    return h > 0 ? QStringLiteral("%1:%2:%3").arg(h).arg(two(m), two(s))
-                 : QStringLiteral("%1:%2").arg(m).arg(two(s));
-}
-
-} // namespace
 
 QString HintText(const TItemNodeData& row) {
     const TItemData& item = row.ItemData;
@@ -45,14 +34,6 @@ QString HintText(const TItemNodeData& row) {
             hint += QStringLiteral("\n[output]: ") + outcome->OutputFile;
     }
     return hint;
-}
-
-QString ProgressText(qint32 permille, qint32 secondsLeft) {
-    // Whole percents, rounded down: "100 %" only once the encoder is really through.
-    const QString percent = QStringLiteral("%1 %").arg(qBound(0, permille, 1000) / 10);
-    return secondsLeft < 0
-               ? percent
-               : percent + QStringLiteral(", about ") + clockText(secondsLeft) + QStringLiteral(" left");
 }
 
 int ProgressFillWidth(int innerWidth, qint32 permille) {
@@ -136,7 +117,7 @@ QString TTreeManager::GetHint(PVirtualNode node, int column) const {
 
 QMenu* TTreeManager::GetPopupMenu(PVirtualNode, int column, const QPoint&) const {
     // The item menu is offered over the path column only, and never while a run is in progress.
-    if (column != icPath || !MenuDraw || (BatchDriver && !BatchDriver->IsIdle()))
+    if (column != icPath || !MenuDraw || RunInProgress())
         return nullptr;
     return MenuDraw->Menu();
 }

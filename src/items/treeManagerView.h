@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/texts.h"
+
 #include "items/_consts.h"
-#include "platform/colors.h"
+#include "platform/widgets/colors.h"
 
 #include <QPoint>
 #include <QRect>
@@ -36,8 +38,9 @@ constexpr TColor ProgressFillBottom = RGBColor(156, 214, 128);
 // the catalogue is named as such instead of borrowing another format's name.
 QString HintText(const TItemNodeData& row);
 
-// "42 %, about 1:10 left"; "42 %" alone while the time left is unknown (negative).
-QString ProgressText(qint32 permille, qint32 secondsLeft);
+// "42 %, about 1:10 left"; "42 %" alone while the time left is unknown (negative). The command
+// line says it in the same words.
+using ::ProgressText;
 
 // Column 1 of a row: the progress box, and while the row's encoder runs, the part done as a fill
 // and the busy bar on top of it.

@@ -1,78 +1,42 @@
 #include "platform/dialogSeam.h"
 
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDBusMessage>
-#include <QDesktopServices>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <cstdio>
+
 namespace {
 
-const QString PickedFolderKey = QStringLiteral("dialogs/pickedFolder");
-
-class TQtDialogs : public TDialogSeam {
+// Without a desktop (a program that links no widgets, a console front end): messages go to standard
+// error, every dialog is cancelled and nothing is opened.
+class TConsoleDialogs : public TDialogSeam {
 public:
-    QStringList GetOpenFileNames(QWidget* owner, const QString& filter,
-                                 const QString& initialFolder) override {
-        return QFileDialog::getOpenFileNames(owner, QString(), initialFolder, VclFilterToQt(filter));
-    }
-    QString GetOpenFileName(QWidget* owner, const QString& filter, const QString& initialFolder) override {
-        // Any typed name is taken: the caller says "Cannot open file" for one that does not exist.
-        QFileDialog dialog(owner, QString(), initialFolder, VclFilterToQt(filter));
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return QString();
-        return dialog.selectedFiles().constFirst();
-    }
-    QString GetSaveFileName(QWidget* owner, const QString& filter, const QString& initialFolder) override {
-        return QFileDialog::getSaveFileName(owner, QString(), initialFolder, VclFilterToQt(filter), nullptr,
-                                            QFileDialog::DontConfirmOverwrite);
-    }
-    QString BrowseForFolder(QWidget* owner, const QString& title, const QString& initialFolder) override {
-        const QString start =
-            initialFolder.isEmpty() ? TSettingsStore::Value(PickedFolderKey).toString() : initialFolder;
-        const QString folder =
-            QFileDialog::getExistingDirectory(owner, title, start, QFileDialog::ShowDirsOnly);
-        if (!folder.isEmpty())
-            TSettingsStore::SetValue(PickedFolderKey, folder);
-        return folder;
-    }
-    void ShowMessage(QWidget* owner, const QString& text, const QString& caption,
-                     TMessageIcon icon) override {
-        const QMessageBox::Icon qtIcon = icon == miInformation ? QMessageBox::Information
-                                         : icon == miWarning   ? QMessageBox::Warning
-                                                               : QMessageBox::Critical;
-        QMessageBox box(qtIcon, caption, text, QMessageBox::Ok, owner);
-        box.exec();
+    QStringList GetOpenFileNames(QWidget*, const QString&, const QString&) override { return {}; }
+    QString GetOpenFileName(QWidget*, const QString&, const QString&) override { return {}; }
+    QString GetSaveFileName(QWidget*, const QString&, const QString&) override { return {}; }
+    QString BrowseForFolder(QWidget*, const QString&, const QString&) override { return {}; }
+    void ShowMessage(QWidget*, const QString& text, const QString& caption, TMessageIcon) override {
+        std::fprintf(stderr, "%s: %s\n", caption.toLocal8Bit().constData(), text.toLocal8Bit().constData());
     }
 };
 
-class TQtDesktop : public TDesktopSeam {
+class TConsoleDesktop : public TDesktopSeam {
 public:
-    void OpenUrl(const QUrl& url) override { QDesktopServices::openUrl(url); }
-    void ShowFile(const QString& path) override {
-        const QString service = QStringLiteral("org.freedesktop.FileManager1");
-        QDBusConnection bus = QDBusConnection::sessionBus();
-        QDBusConnectionInterface* names = bus.isConnected() ? bus.interface() : nullptr;
-        if (names && (names->isServiceRegistered(service).value() ||
-                      names->activatableServiceNames().value().contains(service))) {
-            QDBusMessage call =
-                QDBusMessage::createMethodCall(service, QStringLiteral("/org/freedesktop/FileManager1"),
-                                               service, QStringLiteral("ShowItems"));
-            call << QStringList{QUrl::fromLocalFile(path).toString()} << QString();
-            // Not waited for: a slow file manager must not freeze the window.
-            if (bus.send(call))
-                return;
-        }
-        OpenUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
-    }
+    void OpenUrl(const QUrl&) override {}
+    void ShowFile(const QString&) override {}
 };
+
+TDialogSeam*& defaultSeam() {
+    static TConsoleDialogs console;
+    static TDialogSeam* seam = &console;
+    return seam;
+}
+
+TDesktopSeam*& defaultDesktop() {
+    static TConsoleDesktop console;
+    static TDesktopSeam* seam = &console;
+    return seam;
+}
 
 TDialogSeam*& installedSeam() {
     static TDialogSeam* seam = nullptr;
@@ -117,8 +81,12 @@ TSettingsFile& settingsFile() {
 } // namespace
 
 TDialogSeam& Dialogs() {
-    static TQtDialogs real;
-    return installedSeam() ? *installedSeam() : real;
+    return installedSeam() ? *installedSeam() : *defaultSeam();
+}
+
+void SetDefaultDialogs(TDialogSeam* seam, TDesktopSeam* desktop) {
+    defaultSeam() = seam;
+    defaultDesktop() = desktop;
 }
 
 void SetDialogs(TDialogSeam* seam) {
@@ -126,8 +94,7 @@ void SetDialogs(TDialogSeam* seam) {
 }
 
 TDesktopSeam& Desktop() {
-    static TQtDesktop real;
-    return installedDesktop() ? *installedDesktop() : real;
+    return installedDesktop() ? *installedDesktop() : *defaultDesktop();
 }
 
 void SetDesktop(TDesktopSeam* seam) {

@@ -35,7 +35,9 @@ public:
                              TMessageIcon icon) = 0;
 };
 
-// The seam in force: the real Qt dialogs unless a test installed its own.
+// The seam in force: the one a test installed, else the program's default. A program with a
+// desktop makes the real Qt dialogs its default (UseDesktopSeams in platform/widgets/desktopSeams.h);
+// without one, messages go to standard error and every dialog is cancelled.
 TDialogSeam& Dialogs();
 // Installs a seam (not owned); nullptr restores the real dialogs.
 void SetDialogs(TDialogSeam* seam);
@@ -82,6 +84,8 @@ public:
 };
 
 TDesktopSeam& Desktop();
+// The defaults behind Dialogs() and Desktop() when no test installed its own (neither owned).
+void SetDefaultDialogs(TDialogSeam* seam, TDesktopSeam* desktop);
 // Installs a seam (not owned); nullptr restores the real desktop.
 void SetDesktop(TDesktopSeam* seam);
 

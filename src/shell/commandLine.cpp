@@ -60,6 +60,10 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
         }
         if (argument == QLatin1String("--")) {
             optionsEnded = true;
+        } else if (argument == QLatin1String("--convert") || argument == QLatin1String("--list-formats")) {
+            result.Action = TCommandLine::TAction::Console;
+            result.Files.clear();
+            return result;
         } else if (argument == QLatin1String("--help") || argument == QLatin1String("-h") ||
                    argument == QLatin1String("-?")) {
             help = true;
@@ -92,22 +96,30 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
 }
 
 QString UsageText() {
-    return QStringLiteral("Usage: quelvid [--help] [--version] [--] [FILE...]\n");
+    return QStringLiteral("Usage: quelvid [--help] [--version] [--] [FILE...]\n"
+                          "       quelvid --convert [OPTION...] (LIST.rfl | FILE)...\n"
+                          "       quelvid --list-formats\n");
 }
 
 QString HelpText() {
     return UsageText() +
-           QStringLiteral("\n"
-                          "Quelvid converts a list of videos with ffmpeg, one file after another.\n"
-                          "\n"
-                          "Files on the command line are opened in the running Quelvid window, or in a\n"
-                          "new one when none is running: list files (.rfl) are imported in the order\n"
-                          "given, and every other file is offered in the Add Files dialog.\n"
-                          "\n"
-                          "Options:\n"
-                          "  -h, --help     show this help and exit\n"
-                          "  -v, --version  show the version and exit\n"
-                          "  --             treat every later argument as a file name\n");
+           QStringLiteral(
+               "\n"
+               "Quelvid converts a list of videos with ffmpeg, one file after another.\n"
+               "\n"
+               "Files on the command line are opened in the running Quelvid window, or in a\n"
+               "new one when none is running: list files (.rfl) are imported in the order\n"
+               "given, and every other file is offered in the Add Files dialog.\n"
+               "\n"
+               "Options:\n"
+               "  -h, --help     show this help and exit\n"
+               "  -v, --version  show the version and exit\n"
+               "  --             treat every later argument as a file name\n"
+               "\n"
+               "Without a window (scripts, servers, batch systems; see quelvid --convert --help):\n"
+               "  --convert      convert the given list files and files, print the progress\n"
+               "                 and exit with a status a script can act on\n"
+               "  --list-formats print the formats, by number and name\n");
 }
 
 QString VersionText(const QString& version) {

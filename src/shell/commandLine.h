@@ -7,7 +7,9 @@
 // Read before any application object exists, so that --help, --version and a wrong option answer
 // without a display and without opening a window.
 struct TCommandLine {
-    enum class TAction { Run, Help, Version, Error };
+    // Console: a batch without a window (--convert, --list-formats); the console front end reads
+    // the whole command line itself.
+    enum class TAction { Run, Help, Version, Error, Console };
     TAction Action = TAction::Run;
     // The files to open, as given (not yet made absolute), in order.
     QStringList Files;

@@ -6,8 +6,8 @@
 #include "controls/MyFlatHintUnit.h"
 #include "controls/imagebutton.h"
 #include "items/treeManagerView.h"
-#include "platform/VirtualStringTree.h"
-#include "platform/colors.h"
+#include "platform/widgets/VirtualStringTree.h"
+#include "platform/widgets/colors.h"
 #include "shell/uihook.h"
 
 #include <QAction>
@@ -39,13 +39,6 @@ QFont TrebuchetFont(int pixelSize, bool bold = false, bool italic = false, bool 
     font.setItalic(italic);
     font.setUnderline(underline);
     return font;
-}
-
-void SetTextColor(QWidget* widget, TColor color) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, TColorToQColor(color));
-    palette.setColor(QPalette::Text, TColorToQColor(color));
-    widget->setPalette(palette);
 }
 
 const char* const ArtNames[] = {

@@ -8,16 +8,17 @@
 #include "controls/menuDraw.h"
 #include "engine/command.h"
 #include "engine/commandManager.h"
+#include "engine/texts.h"
 #include "items/addForm.h"
 #include "items/itemManager.h"
 #include "items/saveManager.h"
 #include "items/treeManager.h"
 #include "items/treeManagerView.h"
-#include "platform/VirtualStringTree.h"
-#include "platform/colors.h"
 #include "platform/dialogSeam.h"
 #include "platform/errors.h"
 #include "platform/programFolder.h"
+#include "platform/widgets/VirtualStringTree.h"
+#include "platform/widgets/colors.h"
 #include "shell/SplashForm.h"
 #include "shell/mainForm.h"
 
@@ -42,10 +43,6 @@ namespace {
 const QString AddFilter = QStringLiteral(
     "All Supported Formats|*.mpg;*.mpeg;*.wmv;*.avi;*.vob;*.mov;*.mp2;*.mpv;*.mp4;*.flv|All Files|*.*");
 const QString ListFilter = QStringLiteral("Ruxo File List File (*.rfl)|*.rfl");
-const QString WorksDone = QStringLiteral("Congratulations, works done!");
-// The video files a folder stands for, by the extensions of the Add dialog's first filter entry.
-const QStringList VideoPatterns{"*.mpg", "*.mpeg", "*.wmv", "*.avi", "*.vob",
-                                "*.mov", "*.mp2",  "*.mpv", "*.mp4", "*.flv"};
 
 // What is remembered between runs.
 const QString AddFolderKey = QStringLiteral("dialogs/addFolder");
@@ -77,51 +74,10 @@ QString TitleText() {
     return QGuiApplication::applicationDisplayName();
 }
 
-void SetLabelColor(QLabel* label, TColor color) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, TColorToQColor(color));
-    label->setPalette(palette);
-}
-
 void OpenWebPage(const QString& address) {
     // A failure to open the page is not reported.
     QDesktopServices::openUrl(QUrl(address));
 }
-
-// Makes a caption label act as part of its button: the label's mouse enter, leave, press and release
-// go straight to the button. Any press shows the button pressed (and gives it the mouse grab, so the
-// user's release reaches the button itself); only a left release can click it.
-class TLabelForwarder : public QObject {
-public:
-    TLabelForwarder(QWidget* label, TImageButton* button) : QObject(label), button_(button) {
-        label->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        switch (event->type()) {
-        case QEvent::Enter:
-            button_->MouseEnter();
-            break;
-        case QEvent::Leave:
-            button_->MouseLeave();
-            break;
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            button_->MouseDown(Qt::LeftButton, QPoint(0, 0));
-            break;
-        case QEvent::MouseButtonRelease:
-            button_->MouseUp(static_cast<QMouseEvent*>(event)->button(), QPoint(0, 0));
-            break;
-        default:
-            break;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    TImageButton* button_;
-};
 
 // A label raises its click on a left release inside it that follows a left press on it.
 class TLabelClick : public QObject {
@@ -151,10 +107,6 @@ private:
     std::function<void()> onClick_;
     bool pressed_ = false;
 };
-
-bool RunInProgress() {
-    return BatchDriver && !BatchDriver->IsIdle();
-}
 
 // The folder a row's output went to, or goes to.
 QString OutputFolderOf(const TItemData& item) {
@@ -186,69 +138,12 @@ private:
     TUIHook* hook_;
 };
 
-QString MissingFileMessage(const QString& path) {
-    return QStringLiteral("Cannot open file \"%1\". %2")
-        .arg(QFileInfo(path).absoluteFilePath(), QString::fromLocal8Bit(std::strerror(ENOENT)));
-}
-
-QString EndOfRunMessage(quint32 converted, quint32 failed, bool encoderNeverStarted, const QString& encoder) {
-    if (failed == 0)
-        return WorksDone;
-    if (encoderNeverStarted && converted == 0)
-        return QStringLiteral("No file was converted: the encoder could not be started (tried %1).")
-            .arg(encoder);
-    const quint32 total = converted + failed;
-    return QStringLiteral("%1 of %2 %3 converted. %4 failed: hover over a red row to see why.")
-        .arg(converted)
-        .arg(total)
-        .arg(total == 1 ? QStringLiteral("file") : QStringLiteral("files"))
-        .arg(failed);
-}
-
 QStringList DroppedFiles(const QList<QUrl>& urls) {
     QStringList files;
     for (const QUrl& url : urls)
         if (url.isLocalFile() && !url.toLocalFile().isEmpty())
             files << url.toLocalFile();
     return files;
-}
-
-QStringList VideoFilesIn(const QString& folder) {
-    QDir dir(folder);
-    QStringList files;
-    const QStringList names =
-        dir.entryList(VideoPatterns, QDir::Files | QDir::Readable | QDir::Hidden, QDir::Name);
-    for (const QString& name : names)
-        files << dir.absoluteFilePath(name);
-    return files;
-}
-
-QString CountText(quint32 total, quint32 finished) {
-    return QString::asprintf("%u files, finished %u of %u", total, finished, total);
-}
-
-// Built by hand: it runs every second of a conversion, and a format string costs more than the text.
-QString TimestampText(qint64 seconds) {
-    seconds = qMax<qint64>(seconds, 0);
-    QString text = QStringLiteral("timestamp: ");
-    const auto twoDigits = [&text](qint64 value) {
-        if (value < 10)
-            text += u'0';
-        text += QString::number(value);
-    };
-    twoDigits(seconds / 3600);
-    text += u':';
-    twoDigits((seconds / 60) % 60);
-    text += u':';
-    twoDigits(seconds % 60);
-    return text;
-}
-
-QString ListFileName(const QString& chosen) {
-    const QString name = chosen.mid(chosen.lastIndexOf(u'/') + 1);
-    const qsizetype dot = name.lastIndexOf(u'.');
-    const QString extension = dot < 0 ? QString() : name.mid(dot);
-    return extension == QStringLiteral(".rfl") ? chosen : chosen + QStringLiteral(".rfl");
 }
 
 void ShowCommandError(const QString& message) {
@@ -282,7 +177,7 @@ TUIHook::~TUIHook() {
 }
 
 void TUIHook::BindLabel(QWidget* label, TImageButton* button) {
-    new TLabelForwarder(label, button);
+    button->ForwardFrom(label);
 }
 
 void TUIHook::Setup() {
@@ -298,7 +193,7 @@ void TUIHook::Setup() {
     BindLabel(w->lbList, w->btnList);
     // 4. The window starts idle: only Stop is disabled.
     w->btnStop->SetEnabled(false);
-    SetLabelColor(w->lbStop, Colors::Grey);
+    SetTextColor(w->lbStop, Colors::Grey);
     // 5. Buttons and the update label.
     connect(w->btnAdd, &TImageButton::Click, this, Guarded([this, w] { AddFiles(w->btnAdd); }));
     connect(w->btnConvert, &TImageButton::Click, this, Guarded([this, w] { ConvertItems(w->btnConvert); }));
@@ -325,6 +220,11 @@ void TUIHook::Setup() {
     BatchDriver->OnComplete =
         Guarded([this](TCommand* sender, bool stopped) { ConvertComplete(sender, stopped); });
     BatchDriver->OnTimer = Guarded([this](TCommand* sender) { ConvertTick(sender); });
+    // The row that starts gets the focus and the selection, and the list the keyboard focus.
+    BatchDriver->OnItemStarted = Guarded([w](TCommand*, TVirtualNode* node) {
+        w->VirtualStringTree1->setFocus();
+        w->VirtualStringTree1->Selected(node, true);
+    });
     // 10. The list file manager.
     SaveManager = new TSaveManager(w->VirtualStringTree1);
 
@@ -340,34 +240,26 @@ void TUIHook::Setup() {
     w->VirtualStringTree1->viewport()->installEventFilter(listEvents);
     w->VirtualStringTree1->setAcceptDrops(true);
     w->VirtualStringTree1->viewport()->setAcceptDrops(true);
-    if (TDosCommand* runner = BatchDriver->Runner()) {
-        runner->OnTerminated = [this, ended = runner->OnTerminated](TDosCommand* sender, quint32 exitCode) {
-            ++launched_;
-            notStarted_ += exitCode == DOS_COMMAND_NOT_STARTED;
-            if (ended)
-                ended(sender, exitCode);
-        };
-    }
 }
 
 void TUIHook::SetIdleState() {
     TmainDlg* w = mainDlg;
     w->btnAdd->SetEnabled(true);
-    SetLabelColor(w->lbAdd, Colors::DarkBlue);
+    SetTextColor(w->lbAdd, Colors::DarkBlue);
     w->btnConvert->SetEnabled(true);
-    SetLabelColor(w->lbConvert, Colors::DarkBlue);
+    SetTextColor(w->lbConvert, Colors::DarkBlue);
     w->btnStop->SetEnabled(false);
-    SetLabelColor(w->lbStop, Colors::Grey);
+    SetTextColor(w->lbStop, Colors::Grey);
 }
 
 void TUIHook::SetConvertingState() {
     TmainDlg* w = mainDlg;
     w->btnAdd->SetEnabled(false);
-    SetLabelColor(w->lbAdd, Colors::Grey);
+    SetTextColor(w->lbAdd, Colors::Grey);
     w->btnConvert->SetEnabled(false);
-    SetLabelColor(w->lbConvert, Colors::Grey);
+    SetTextColor(w->lbConvert, Colors::Grey);
     w->btnStop->SetEnabled(true);
-    SetLabelColor(w->lbStop, Colors::DarkBlue);
+    SetTextColor(w->lbStop, Colors::DarkBlue);
 }
 
 void TUIHook::AddFiles(QObject*) {
@@ -423,8 +315,6 @@ void TUIHook::ConvertItems(QObject*) {
         return;
     }
     stopRequested_ = false;
-    launched_ = 0;
-    notStarted_ = 0;
     SetConvertingState();
     BatchDriver->Start();
 }
@@ -500,22 +390,18 @@ void TUIHook::OpenUpdatePage(QObject*) {
 
 void TUIHook::ConvertProgress(TCommand*, quint32 percent) {
     mainDlg->ProgressBar1->SetPosition(int(percent));
-    RefreshCount(quint32(BatchDriver->CurrentIndex()) + 1);
+    RefreshCount(BatchDriver->FinishedCount());
 }
 
 void TUIHook::ConvertComplete(TCommand*, bool stopped) {
     SetIdleState();
     const bool stopRequested = std::exchange(stopRequested_, false);
     if (!stopped && !stopRequested) {
-        // Every row took part in a run that was not stopped, and no row can change during a run.
-        quint32 converted = 0, failed = 0;
-        const TVirtualStringTree* tree = mainDlg->VirtualStringTree1;
-        for (TVirtualNode* node = tree->GetFirst(); node; node = tree->GetNextSibling(node)) {
-            const qint32 status = tree->GetNodeData(node)->Status;
-            converted += status == stConverted;
-            failed += status != stConverted;
-        }
-        const bool neverStarted = launched_ > 0 && notStarted_ == launched_;
+        // Every row took part in a run that was not stopped.
+        const TCommand::TCounts& counts = BatchDriver->Counts();
+        const quint32 converted = counts.Converted;
+        const quint32 failed = counts.Failed + counts.Stopped + counts.NotStarted;
+        const bool neverStarted = counts.EncoderRuns > 0 && counts.EncoderStartFailures == counts.EncoderRuns;
         Dialogs().ShowMessage(
             mainDlg,
             EndOfRunMessage(converted, failed, neverStarted, QString::fromUtf8(BatchDriver->EncoderPath())),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/texts.h"
 #include "platform/errors.h"
 
 #include <QApplication>
@@ -22,25 +23,9 @@ inline const QString SupportPage = QStringLiteral("https://quelvid.org/support")
 inline const QString HomePage = QStringLiteral("https://quelvid.org/");
 } // namespace WebPages
 
-// The count label's text: "%d files, finished %d of %d" with total, finished and total.
-QString CountText(quint32 total, quint32 finished);
-// The elapsed-time readout: "timestamp: hh:mm:ss", each part at least two digits.
-QString TimestampText(qint64 seconds);
-// A list file name as Export writes it: ".rfl" appended unless the name already ends in exactly ".rfl".
-QString ListFileName(const QString& chosen);
-
-// The message for a file handed to the program that does not exist, as everywhere else:
-// "Cannot open file "%s". No such file or directory".
-QString MissingFileMessage(const QString& path);
-// What a run says when it has ended without a stop: the congratulation when every item converted,
-// else how many converted and how many failed; a run whose encoder never started names the encoder
-// it tried.
-QString EndOfRunMessage(quint32 converted, quint32 failed, bool encoderNeverStarted, const QString& encoder);
 // The files and folders a drop on the item list stands for; addresses that are not local files are
 // left out. OpenFiles takes them from there.
 QStringList DroppedFiles(const QList<QUrl>& urls);
-// The video files directly inside a folder (by the Add dialog's extensions, any letter case), sorted by name.
-QStringList VideoFilesIn(const QString& folder);
 
 // Shows an error that ended a command, as a message box owned by the main window.
 void ShowCommandError(const QString& message);
@@ -134,8 +119,6 @@ private:
     friend class TListEventFilter;
 
     bool stopRequested_ = false;
-    quint32 launched_ = 0;   // encoder starts asked for in the current run
-    quint32 notStarted_ = 0; // of them, the ones whose encoder could not be started
     QStringList pendingFiles_;
     bool pendingScheduled_ = false;
 };

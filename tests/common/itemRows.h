@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/VirtualStringTree.h"
+#include "platform/widgets/VirtualStringTree.h"
 
 #include <QList>
 #include <QString>

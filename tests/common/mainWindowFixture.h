@@ -4,8 +4,8 @@
 #include "controls/MyButtonEx.h"
 #include "engine/command.h"
 #include "items/addForm.h"
-#include "platform/VirtualStringTree.h"
 #include "platform/dialogSeam.h"
+#include "platform/widgets/VirtualStringTree.h"
 #include "shell/mainForm.h"
 
 #include "encoderFixture.h"

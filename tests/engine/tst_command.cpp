@@ -1,7 +1,7 @@
 #include "engine/command.h"
 #include "engine/overwriteManager.h"
-#include "platform/VirtualStringTree.h"
 #include "platform/dialogSeam.h"
+#include "platform/widgets/VirtualStringTree.h"
 
 #include "encoderFixture.h"
 #include "processProbe.h"

@@ -7,11 +7,11 @@
 #include "encoderFixture.h"
 #include "engine/command.h"
 #include "items/treeManager.h"
-#include "platform/VirtualStringTree.h"
-#include "platform/clipboardSeam.h"
 #include "platform/dialogSeam.h"
 #include "platform/errors.h"
 #include "platform/programFolder.h"
+#include "platform/widgets/VirtualStringTree.h"
+#include "platform/widgets/clipboardSeam.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "items/saveManager.h"
-#include "platform/VirtualStringTree.h"
 #include "platform/errors.h"
+#include "platform/widgets/VirtualStringTree.h"
 
 #include "itemRows.h"
 

@@ -1,7 +1,7 @@
 #include "items/itemManager.h"
 #include "items/treeManager.h"
-#include "platform/VirtualStringTree.h"
 #include "platform/errors.h"
+#include "platform/widgets/VirtualStringTree.h"
 
 #include "itemRows.h"
 

@@ -3,7 +3,7 @@
 #include "engine/command.h"
 #include "items/treeManager.h"
 #include "items/treeManagerView.h"
-#include "platform/VirtualStringTree.h"
+#include "platform/widgets/VirtualStringTree.h"
 
 #include "encoderFixture.h"
 #include "pixelProbe.h"

@@ -8,9 +8,9 @@
 #include "engine/command.h"
 #include "items/itemManager.h"
 #include "items/treeManager.h"
-#include "platform/VirtualStringTree.h"
 #include "platform/dialogSeam.h"
 #include "platform/programFolder.h"
+#include "platform/widgets/VirtualStringTree.h"
 #include "shell/mainForm.h"
 #include "shell/uihook.h"
 

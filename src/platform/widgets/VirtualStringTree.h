@@ -1,38 +1,23 @@
 #pragma once
 
-#include "platform/bigAlloc.h"
-#include "platform/itemRecord.h"
+#include "platform/itemList.h"
 
 #include <QList>
 #include <QPixmap>
 #include <QPoint>
 #include <QTreeView>
 #include <functional>
-#include <vector>
 
 class QMenu;
 class QPainter;
 class TVirtualTreeModel;
-
-// One row of the list. A node is a stable handle: it stays valid while other rows are added or
-// deleted, until its own row is deleted or the list is cleared.
-struct TVirtualNode {
-    TItemNodeData Data; // zero-filled when the row is created
-    // The row's zero-based position in the list (the same as TVirtualStringTree::Index).
-    quint32 Index() const { return index_; }
-
-private:
-    friend class TVirtualStringTree;
-    quint32 index_ = 0;
-};
-using PVirtualNode = TVirtualNode*;
 
 // The item list control: a flat list of rows, each owning one TItemNodeData, shown in a QTreeView
 // with two columns. Texts, pictures, hints, the context menu and cell backgrounds come from the
 // On* events; an unbound event is skipped. Appending, clearing and walking cost linear time
 // overall, and changes between BeginUpdate and the outermost EndUpdate reach the view as one
 // notification, so a million rows stay fast.
-class TVirtualStringTree : public QTreeView {
+class TVirtualStringTree : public QTreeView, public TItemList {
     Q_OBJECT
 public:
     explicit TVirtualStringTree(QWidget* parent = nullptr);
@@ -40,24 +25,22 @@ public:
 
     // Appends a row after the last one and returns it. Only top-level rows exist: a parent other
     // than nullptr is ignored.
-    PVirtualNode AddChild(PVirtualNode parent = nullptr);
-    TItemNodeData* GetNodeData(PVirtualNode node) const { return node ? &node->Data : nullptr; }
-    PVirtualNode GetFirst() const { return nodes_.empty() ? nullptr : nodes_.front(); }
-    PVirtualNode GetLast() const { return nodes_.empty() ? nullptr : nodes_.back(); }
-    PVirtualNode GetNextSibling(PVirtualNode node) const {
-        return (node && size_t(node->index_) + 1 < nodes_.size()) ? nodes_[node->index_ + 1] : nullptr;
-    }
+    PVirtualNode AddChild(PVirtualNode parent = nullptr) final;
+    PVirtualNode GetFirst() const final { return store_.First(); }
+    PVirtualNode GetLast() const { return store_.Last(); }
+    PVirtualNode GetNextSibling(PVirtualNode node) const final { return store_.Next(node); }
     // The row at a position, or nullptr outside the list.
-    PVirtualNode NodeAt(quint32 index) const { return index < nodes_.size() ? nodes_[index] : nullptr; }
-    quint32 TotalCount() const { return quint32(nodes_.size()); }
-    quint32 Index(PVirtualNode node) const { return node ? node->index_ : 0; }
+    PVirtualNode NodeAt(quint32 index) const final {
+        return index < store_.Size() ? store_.At(index) : nullptr;
+    }
+    quint32 TotalCount() const final { return quint32(store_.Size()); }
     int GetNodeLevel(PVirtualNode) const { return 0; }
 
     // Repaints one row (after the outermost EndUpdate when inside an update).
-    void InvalidateNode(PVirtualNode node);
+    void InvalidateNode(PVirtualNode node) final;
     // Repaints one cell of a row, for a change that shows in that column only (inside an update,
     // or for a row not shown yet, the whole row as InvalidateNode does).
-    void InvalidateCell(PVirtualNode node, int column);
+    void InvalidateCell(PVirtualNode node, int column) final;
 
     // Selection is one row at a time: selecting a row drops the previous selection.
     void Selected(PVirtualNode node, bool selected);
@@ -74,10 +57,10 @@ public:
     // Deletes the rows from position `count` on, releasing their records (OnFreeNode first), so
     // that a change that failed half-way can take back the rows it appended. The memory of rows
     // appended last goes back to the list's store for the next rows, or to the system.
-    void DeleteFrom(quint32 count);
+    void DeleteFrom(quint32 count) final;
 
-    void BeginUpdate();
-    void EndUpdate();
+    void BeginUpdate() final;
+    void EndUpdate() final;
     int UpdateCount() const { return updateCount_; }
 
     // The row under a point of the viewport, or nullptr.
@@ -122,36 +105,13 @@ private:
     friend class TVirtualTreeDelegate;
 
     void flushPending();
-    PVirtualNode newNode();
     void freeNode(PVirtualNode node);
-    void releaseStore();
 
-    // Rows live in slabs; a deleted row's place is reused by the next new row.
-    struct TSlab {
-        TVirtualNode* nodes;
-        size_t capacity;
-        size_t used;
-    };
-    std::vector<TSlab> slabs_;
-    std::vector<PVirtualNode> free_;
-
-    TBigVector<PVirtualNode> nodes_;
+    TItemStore store_;
     TVirtualTreeModel* model_ = nullptr;
     int updateCount_ = 0;
     int nodeHeight_ = 18;
     // Rows invalidated inside an update, repainted at the outermost EndUpdate.
     quint32 dirtyFirst_ = 0, dirtyLast_ = 0;
     bool dirty_ = false;
-};
-
-// Brackets a change of the list with BeginUpdate/EndUpdate, also when the change ends in an error.
-class TTreeUpdate {
-public:
-    explicit TTreeUpdate(TVirtualStringTree* tree) : tree_(tree) { tree_->BeginUpdate(); }
-    ~TTreeUpdate() { tree_->EndUpdate(); }
-    TTreeUpdate(const TTreeUpdate&) = delete;
-    TTreeUpdate& operator=(const TTreeUpdate&) = delete;
-
-private:
-    TVirtualStringTree* tree_;
 };

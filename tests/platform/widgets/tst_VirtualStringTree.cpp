@@ -1,4 +1,4 @@
-#include "platform/VirtualStringTree.h"
+#include "platform/widgets/VirtualStringTree.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "platform/VirtualStringTree.h"
+#include "platform/widgets/VirtualStringTree.h"
 
 #include <QAbstractTableModel>
 #include <QContextMenuEvent>
@@ -22,7 +22,7 @@ public:
     QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override {
         if (parent.isValid() || row < 0 || row >= shown_ || column < 0 || column >= 2)
             return {};
-        return createIndex(row, column, tree_->nodes_[size_t(row)]);
+        return createIndex(row, column, tree_->store_.At(size_t(row)));
     }
 
     Qt::ItemFlags flags(const QModelIndex& index) const override {
@@ -147,54 +147,26 @@ TVirtualStringTree::TVirtualStringTree(QWidget* parent) : QTreeView(parent) {
 }
 
 TVirtualStringTree::~TVirtualStringTree() {
-    // The records are released by their own destructors; OnFreeNode is not raised here, since the
-    // object it is bound to may already be gone at shutdown.
+    // The records are released by the store's own destructor; OnFreeNode is not raised here, since
+    // the object it is bound to may already be gone at shutdown.
     model_->beginReset();
-    for (PVirtualNode node : nodes_)
-        node->~TVirtualNode();
-    nodes_.clear();
+    TBigVector<PVirtualNode> gone = store_.TakeAll();
     model_->endReset(0);
-    releaseStore();
-}
-
-PVirtualNode TVirtualStringTree::newNode() {
-    if (!free_.empty()) {
-        void* place = free_.back();
-        free_.pop_back();
-        return new (place) TVirtualNode;
-    }
-    if (slabs_.empty() || slabs_.back().used == slabs_.back().capacity) {
-        // Slabs grow from a few rows to 8 MiB, so a short list stays small and a long one costs
-        // few large blocks.
-        constexpr size_t largest = (size_t(8) << 20) / sizeof(TVirtualNode);
-        const size_t capacity = slabs_.empty() ? 64 : std::min(slabs_.back().capacity * 2, largest);
-        slabs_.push_back(
-            {static_cast<TVirtualNode*>(BigAlloc(capacity * sizeof(TVirtualNode))), capacity, 0});
-    }
-    TSlab& slab = slabs_.back();
-    return new (slab.nodes + slab.used++) TVirtualNode;
-}
-
-void TVirtualStringTree::releaseStore() {
-    for (const TSlab& slab : slabs_)
-        BigFree(slab.nodes, slab.capacity * sizeof(TVirtualNode));
-    slabs_.clear();
-    free_.clear();
+    for (PVirtualNode node : gone)
+        store_.Release(node);
 }
 
 PVirtualNode TVirtualStringTree::AddChild(PVirtualNode) {
-    PVirtualNode node = newNode();
-    node->index_ = quint32(nodes_.size());
-    nodes_.push_back(node);
+    PVirtualNode node = store_.Append();
     if (updateCount_ == 0)
-        model_->announceAppended(int(nodes_.size()));
+        model_->announceAppended(int(store_.Size()));
     return node;
 }
 
 void TVirtualStringTree::InvalidateNode(PVirtualNode node) {
     if (!node)
         return;
-    const quint32 row = node->index_;
+    const quint32 row = node->Index();
     if (updateCount_ > 0 || int(row) >= model_->shown_) {
         if (!dirty_) {
             dirtyFirst_ = dirtyLast_ = row;
@@ -211,7 +183,7 @@ void TVirtualStringTree::InvalidateNode(PVirtualNode node) {
 void TVirtualStringTree::InvalidateCell(PVirtualNode node, int column) {
     if (!node)
         return;
-    const QModelIndex index = model_->index(int(node->index_), column);
+    const QModelIndex index = model_->index(int(node->Index()), column);
     if (updateCount_ > 0 || !index.isValid()) {
         InvalidateNode(node);
         return;
@@ -232,7 +204,7 @@ void TVirtualStringTree::EndUpdate() {
 
 void TVirtualStringTree::flushPending() {
     const int shownBefore = model_->shown_;
-    model_->announceAppended(int(nodes_.size()));
+    model_->announceAppended(int(store_.Size()));
     if (dirty_) {
         dirty_ = false;
         // Rows announced just now are painted anyway; repaint the others that changed.
@@ -251,8 +223,8 @@ void TVirtualStringTree::Selected(PVirtualNode node, bool selected) {
 }
 
 bool TVirtualStringTree::Selected(PVirtualNode node) const {
-    return node && int(node->index_) < model_->shown_ &&
-           selectionModel()->isRowSelected(int(node->index_), QModelIndex());
+    return node && int(node->Index()) < model_->shown_ &&
+           selectionModel()->isRowSelected(int(node->Index()), QModelIndex());
 }
 
 PVirtualNode TVirtualStringTree::GetFirstSelected() const {
@@ -260,7 +232,7 @@ PVirtualNode TVirtualStringTree::GetFirstSelected() const {
     PVirtualNode first = nullptr;
     for (const QModelIndex& index : rows) {
         PVirtualNode node = model_->nodeOf(index);
-        if (!first || node->index_ < first->index_)
+        if (!first || node->Index() < first->Index())
             first = node;
     }
     return first;
@@ -281,8 +253,7 @@ void TVirtualStringTree::SetFocusedNode(PVirtualNode node) {
 void TVirtualStringTree::freeNode(PVirtualNode node) {
     if (OnFreeNode)
         OnFreeNode(node);
-    node->~TVirtualNode();
-    free_.push_back(node);
+    store_.Release(node);
 }
 
 void TVirtualStringTree::DeleteSelectedNodes() {
@@ -304,21 +275,17 @@ void TVirtualStringTree::DeleteSelectedNodes() {
             --begin;
         const int first = rows[begin], last = rows[end - 1];
         model_->beginRemove(first, last);
-        std::vector<PVirtualNode> gone(nodes_.begin() + first, nodes_.begin() + last + 1);
-        nodes_.erase(nodes_.begin() + first, nodes_.begin() + last + 1);
+        const std::vector<PVirtualNode> gone = store_.Take(size_t(first), size_t(last));
         model_->endRemove(last - first + 1);
         for (PVirtualNode node : gone)
             freeNode(node);
         end = begin;
     }
-    for (size_t i = size_t(rows.front()); i < nodes_.size(); ++i)
-        nodes_[i]->index_ = quint32(i);
 }
 
 void TVirtualStringTree::Clear() {
     model_->beginReset();
-    TBigVector<PVirtualNode> gone;
-    gone.swap(nodes_);
+    const TBigVector<PVirtualNode> gone = store_.TakeAll();
     dirty_ = false;
     model_->endReset(0);
     if (OnFreeNode) {
@@ -326,12 +293,12 @@ void TVirtualStringTree::Clear() {
             OnFreeNode(node);
     }
     for (PVirtualNode node : gone)
-        node->~TVirtualNode();
-    releaseStore();
+        store_.Release(node);
+    store_.Compact();
 }
 
 void TVirtualStringTree::DeleteFrom(quint32 count) {
-    if (count >= nodes_.size())
+    if (count >= store_.Size())
         return;
     const QModelIndex current = selectionModel()->currentIndex();
     if (current.isValid() && current.row() >= int(count))
@@ -339,8 +306,7 @@ void TVirtualStringTree::DeleteFrom(quint32 count) {
     const int shown = model_->shown_;
     if (int(count) < shown)
         model_->beginRemove(int(count), shown - 1);
-    TBigVector<PVirtualNode> gone(nodes_.begin() + count, nodes_.end());
-    nodes_.resize(count);
+    const TBigVector<PVirtualNode> gone = store_.TakeFrom(count);
     if (int(count) < shown)
         model_->endRemove(shown - int(count));
     if (dirty_) {
@@ -349,34 +315,9 @@ void TVirtualStringTree::DeleteFrom(quint32 count) {
         else
             dirtyLast_ = std::min(dirtyLast_, count - 1);
     }
-    for (auto it = gone.rbegin(); it != gone.rend(); ++it) {
-        if (OnFreeNode)
-            OnFreeNode(*it);
-        (*it)->~TVirtualNode();
-        free_.push_back(*it);
-    }
-    // Free places at the end of the newest slabs go back to the slab, and a slab left empty goes
-    // back to the system, so that rows taken back after a long failed change cost no memory.
-    while (!nodes_.empty() && !free_.empty()) {
-        TSlab& slab = slabs_.back();
-        const auto inSlab = std::partition(free_.begin(), free_.end(), [&](PVirtualNode place) {
-            return place < slab.nodes || place >= slab.nodes + slab.used;
-        });
-        std::sort(inSlab, free_.end());
-        const size_t others = size_t(inSlab - free_.begin());
-        while (free_.size() > others && free_.back() == slab.nodes + slab.used - 1) {
-            free_.pop_back();
-            --slab.used;
-        }
-        if (slab.used > 0 || slabs_.size() == 1)
-            break;
-        BigFree(slab.nodes, slab.capacity * sizeof(TVirtualNode));
-        slabs_.pop_back();
-    }
-    if (nodes_.empty())
-        releaseStore();
-    else if (nodes_.size() < nodes_.capacity() / 4)
-        nodes_.shrink_to_fit();
+    for (PVirtualNode node : gone)
+        freeNode(node);
+    store_.Compact();
 }
 
 PVirtualNode TVirtualStringTree::GetNodeAt(const QPoint& viewportPos) const {

@@ -1,5 +1,5 @@
-#include "platform/colors.h"
 #include "platform/rounding.h"
+#include "platform/widgets/colors.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "platform/clipboardSeam.h"
+#include "platform/widgets/clipboardSeam.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

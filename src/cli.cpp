@@ -1,0 +1,19 @@
+#include "console/consoleConvert.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#ifndef QUELVID_VERSION
+#define QUELVID_VERSION "0"
+#endif
+
+// The program without a window: `quelvid --convert ...` and `quelvid --list-formats` come here.
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Quelvid"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUELVID_VERSION));
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QFile::decodeName(argv[i]);
+    return RunConsole(arguments);
+}

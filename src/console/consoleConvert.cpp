@@ -1,0 +1,409 @@
+#include "console/consoleConvert.h"
+
+#include "console/consoleOptions.h"
+#include "console/reportFile.h"
+#include "engine/command.h"
+#include "engine/commandManager.h"
+#include "engine/texts.h"
+#include "platform/dialogSeam.h"
+#include "platform/errors.h"
+#include "platform/itemList.h"
+#include "platform/listFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QJsonObject>
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <memory>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+namespace {
+
+void printLine(const QString& text) {
+    std::fputs((text + u'\n').toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
+}
+
+QString fileNameOf(const QString& path) {
+    return path.mid(path.lastIndexOf(u'/') + 1);
+}
+
+// What the run prints: on a terminal one status line rewritten in place, with every failure kept
+// above it; elsewhere one plain line per item start and end, without carriage returns.
+class TProgressLog {
+public:
+    explicit TProgressLog(bool quiet) : quiet_(quiet), terminal_(::isatty(STDERR_FILENO) == 1) {}
+
+    bool Terminal() const { return terminal_; }
+
+    // A line that stays (a failure, a message, the summary).
+    void Keep(const QString& text) {
+        ClearStatus();
+        printLine(text);
+    }
+    void Plain(const QString& text) {
+        if (!quiet_ && !terminal_)
+            printLine(text);
+    }
+    void Status(const QString& text) {
+        if (quiet_ || !terminal_)
+            return;
+        QString shown = text;
+        struct winsize size = {};
+        const int columns =
+            ::ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 ? size.ws_col : 80;
+        // A line that wraps could no longer be rewritten in place.
+        if (shown.size() >= columns)
+            shown = shown.left(qMax(0, columns - 2)) + QStringLiteral("…");
+        std::fputs(("\r\033[K" + shown).toLocal8Bit().constData(), stderr);
+        std::fflush(stderr);
+        statusShown_ = true;
+    }
+    void ClearStatus() {
+        if (statusShown_) {
+            std::fputs("\r\033[K", stderr);
+            statusShown_ = false;
+        }
+    }
+
+private:
+    bool quiet_;
+    bool terminal_;
+    bool statusShown_ = false;
+};
+
+// A message the engine would show in a box (the encoder could not be started) is printed instead.
+class TConsoleMessages : public TDialogSeam {
+public:
+    explicit TConsoleMessages(TProgressLog& log) : log_(log) {}
+    QStringList GetOpenFileNames(QWidget*, const QString&, const QString&) override { return {}; }
+    QString GetOpenFileName(QWidget*, const QString&, const QString&) override { return {}; }
+    QString GetSaveFileName(QWidget*, const QString&, const QString&) override { return {}; }
+    QString BrowseForFolder(QWidget*, const QString&, const QString&) override { return {}; }
+    void ShowMessage(QWidget*, const QString& text, const QString&, TMessageIcon) override {
+        log_.Keep(QStringLiteral("quelvid: ") + text);
+    }
+
+private:
+    TProgressLog& log_;
+};
+
+int signalPipe[2] = {-1, -1};
+volatile sig_atomic_t firstSignal = 0;
+
+void onStopSignal(int signal) {
+    const int saved = errno;
+    if (firstSignal == 0)
+        firstSignal = signal;
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
+    errno = saved;
+}
+
+class TConsoleRun {
+public:
+    TConsoleRun(const TConsoleOptions& options) : options_(options), log_(options.Quiet), messages_(log_) {}
+    ~TConsoleRun() {
+        SetDialogs(nullptr);
+        delete CommandManager;
+        CommandManager = nullptr;
+    }
+
+    int Run();
+
+private:
+    int LoadCatalogue();
+    int ResolveFormat(qint32& formatIndex);
+    int ReadInputs(qint32 formatIndex);
+    int Convert();
+    QString Counter(TVirtualNode* node) const {
+        return QStringLiteral("[%1/%2]").arg(node->Index() + 1).arg(rows_.TotalCount());
+    }
+    void ShowStatus();
+    void ItemEnded(const TCommand::TItemEnd& end);
+
+    const TConsoleOptions& options_;
+    TProgressLog log_;
+    TConsoleMessages messages_;
+    TPlainItemList rows_;
+    TReportFile report_;
+    std::unique_ptr<TCommand> driver_;
+    QElapsedTimer clock_;
+    qint64 lastStatus_ = -1000;
+};
+
+int TConsoleRun::LoadCatalogue() {
+    CommandManager = new TCommandManager(QString());
+    try {
+        if (!CommandManager->LoadDefault()) {
+            log_.Keep(
+                QStringLiteral("quelvid: no format list found (looked for %1 and %2)")
+                    .arg(TCommandManager::UserCatalogueFile(), TCommandManager::ShippedCatalogueFile()));
+            return ConsoleCannotStart;
+        }
+    } catch (const std::exception& error) {
+        log_.Keep(QStringLiteral("quelvid: the format list cannot be read: ") + ErrorText(error));
+        return ConsoleCannotStart;
+    }
+    return ConsoleConverted;
+}
+
+int TConsoleRun::ResolveFormat(qint32& formatIndex) {
+    formatIndex = -1;
+    if (options_.Format.isEmpty())
+        return ConsoleConverted;
+    bool number = false;
+    const qint32 index = options_.Format.toInt(&number);
+    if (number && CommandManager->IsValidIndex(index)) {
+        formatIndex = index;
+        return ConsoleConverted;
+    }
+    if (!number) {
+        const qsizetype byName = CommandManager->FormatNames().indexOf(options_.Format);
+        if (byName >= 0) {
+            formatIndex = qint32(byName);
+            return ConsoleConverted;
+        }
+    }
+    log_.Keep(QStringLiteral("quelvid: unknown format '%1' (quelvid --list-formats lists them)")
+                  .arg(options_.Format));
+    return ConsoleUsageError;
+}
+
+int TConsoleRun::ReadInputs(qint32 formatIndex) {
+    QString outputFolder;
+    if (!options_.OutputFolder.isEmpty()) {
+        const QFileInfo folder(options_.OutputFolder);
+        if (!folder.isDir()) {
+            log_.Keep(QStringLiteral("quelvid: the output folder \"%1\" does not exist")
+                          .arg(options_.OutputFolder));
+            return ConsoleUsageError;
+        }
+        outputFolder = folder.absoluteFilePath();
+        if (!outputFolder.endsWith(u'/'))
+            outputFolder += u'/';
+    }
+    // Every input is read whole, so that each shard sees the same positions; the shard's rows are
+    // then moved into the list that runs.
+    TPlainItemList all;
+    TListFile lists(&all);
+    for (const QString& input : options_.Inputs) {
+        const QString path = QFileInfo(input).absoluteFilePath();
+        if (IsListFile(input)) {
+            try {
+                if (!QFileInfo::exists(path))
+                    throw EFOpenError(MissingFileMessage(path));
+                lists.Import(path);
+            } catch (const std::exception& error) {
+                log_.Keep(QStringLiteral("quelvid: ") + ErrorText(error));
+                return ConsoleCannotStart;
+            }
+            continue;
+        }
+        TItemData item;
+        item.FileName = path;
+        item.FormatIndex = formatIndex;
+        item.OutputFolder = outputFolder;
+        AppendItemRow(&all, std::move(item));
+    }
+    quint32 position = 0;
+    for (PVirtualNode node = all.GetFirst(); node; node = all.GetNextSibling(node), ++position)
+        if (position % options_.ShardCount == options_.ShardIndex)
+            AppendItemRow(&rows_, std::move(all.GetNodeData(node)->ItemData));
+    return ConsoleConverted;
+}
+
+void TConsoleRun::ShowStatus() {
+    const qint64 now = clock_.elapsed();
+    // Progress lines come several times a second; a terminal needs no more than a few redraws.
+    if (now - lastStatus_ < 200)
+        return;
+    lastStatus_ = now;
+    const TCommand::TCounts& counts = driver_->Counts();
+    QString running;
+    for (PVirtualNode node = rows_.GetFirst(); node; node = rows_.GetNextSibling(node)) {
+        const TItemNodeData* data = rows_.GetNodeData(node);
+        if (!data->ItemData.Running)
+            continue;
+        const TItemOutcome* outcome = data->ItemData.Outcome.get();
+        running = Counter(node) + u' ' + fileNameOf(data->ItemData.FileName);
+        if (outcome && outcome->Permille >= 0)
+            running += QStringLiteral("  ") + ProgressText(outcome->Permille, outcome->SecondsLeft);
+        break;
+    }
+    log_.Status(QStringLiteral("%1  |  %2 converted, %3 failed  |  %4")
+                    .arg(running)
+                    .arg(counts.Converted)
+                    .arg(counts.Failed + counts.Stopped)
+                    .arg(ClockText(clock_.elapsed() / 1000, TClockForm::Padded)));
+}
+
+void TConsoleRun::ItemEnded(const TCommand::TItemEnd& end) {
+    const TItemData& item = rows_.GetNodeData(end.Node)->ItemData;
+    const TItemOutcome* outcome = item.Outcome.get();
+    // A failed row's output is gone; a stopped row's shorter output is kept.
+    const QString output = outcome && end.End != TCommand::TEnd::Failed ? outcome->OutputFile : QString();
+    const QString reason = outcome ? outcome->Reason().simplified() : QString();
+    const QString status = end.End == TCommand::TEnd::Converted ? QStringLiteral("converted")
+                           : end.End == TCommand::TEnd::Stopped ? QStringLiteral("stopped")
+                                                                : QStringLiteral("failed");
+    const QString seconds = QString::number(end.Seconds, 'f', 1);
+    if (end.End == TCommand::TEnd::Converted) {
+        log_.Plain(QStringLiteral("%1 converted %2 -> %3 (%4 s)")
+                       .arg(Counter(end.Node), item.FileName, output, seconds));
+    } else {
+        log_.Keep(QStringLiteral("%1 %2 %3: %4").arg(Counter(end.Node), status, item.FileName, reason));
+    }
+    if (report_.IsOpen()) {
+        QJsonObject line;
+        line.insert(QStringLiteral("input"), item.FileName);
+        line.insert(QStringLiteral("output"), output);
+        line.insert(QStringLiteral("format"), CommandManager->IsValidIndex(item.FormatIndex)
+                                                  ? CommandManager->FormatNames().at(item.FormatIndex)
+                                                  : QString());
+        line.insert(QStringLiteral("status"), status);
+        line.insert(QStringLiteral("seconds"), qRound(end.Seconds * 1000.0) / 1000.0);
+        line.insert(QStringLiteral("reason"), reason);
+        if (!report_.Append(line))
+            log_.Keep(QStringLiteral("quelvid: the report file took only part of a line: %1")
+                          .arg(QString::fromLocal8Bit(std::strerror(errno))));
+    }
+    lastStatus_ = -1000;
+    ShowStatus();
+}
+
+int TConsoleRun::Convert() {
+    if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+        log_.Keep(QStringLiteral("quelvid: ") + QString::fromLocal8Bit(std::strerror(errno)));
+        return ConsoleCannotStart;
+    }
+    QSocketNotifier stopSignal(signalPipe[0], QSocketNotifier::Read);
+    driver_ = std::make_unique<TCommand>(&rows_);
+    BatchDriver = driver_.get();
+    bool complete = false;
+    QObject::connect(&stopSignal, &QSocketNotifier::activated, &stopSignal, [this] {
+        char buffer[16];
+        while (::read(signalPipe[0], buffer, sizeof buffer) > 0) {
+        }
+        log_.Keep(QStringLiteral("quelvid: stopping: the running encoders are asked to end"));
+        driver_->Stop();
+    });
+    struct sigaction action = {};
+    action.sa_handler = onStopSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signal : {SIGINT, SIGTERM})
+        ::sigaction(signal, &action, nullptr);
+
+    driver_->OnItemStarted = [this](TCommand*, TVirtualNode* node) {
+        log_.Plain(QStringLiteral("%1 converting %2")
+                       .arg(Counter(node), rows_.GetNodeData(node)->ItemData.FileName));
+        lastStatus_ = -1000;
+        ShowStatus();
+    };
+    driver_->OnItemProgress = [this](TCommand*, TVirtualNode*) { ShowStatus(); };
+    driver_->OnItemEnded = [this](TCommand*, const TCommand::TItemEnd& end) { ItemEnded(end); };
+    // Bound so that each row's status is recorded, as in the window.
+    driver_->OnProgress = [](TCommand*, quint32) {};
+    driver_->OnTimer = [this](TCommand*) {
+        lastStatus_ = -1000;
+        ShowStatus();
+    };
+    driver_->OnComplete = [&complete](TCommand*, bool) {
+        complete = true;
+        QCoreApplication::exit(0);
+    };
+    if (rows_.TotalCount() > 0) {
+        driver_->Start();
+        if (!complete)
+            QCoreApplication::exec();
+    }
+    const TCommand::TCounts counts = driver_->Counts();
+    const quint32 notStarted = rows_.TotalCount() - counts.Ended();
+    QString summary =
+        QStringLiteral("quelvid: %1 converted, %2 failed").arg(counts.Converted).arg(counts.Failed);
+    if (counts.Stopped > 0)
+        summary += QStringLiteral(", %1 stopped").arg(counts.Stopped);
+    summary += QStringLiteral(", %1 not started; elapsed %2")
+                   .arg(notStarted)
+                   .arg(ClockText(clock_.elapsed() / 1000, TClockForm::Padded));
+    log_.Keep(summary);
+    BatchDriver = nullptr;
+    driver_.reset();
+    if (firstSignal != 0)
+        return 128 + firstSignal;
+    return counts.Converted == rows_.TotalCount() ? ConsoleConverted : ConsoleSomeFailed;
+}
+
+int TConsoleRun::Run() {
+    clock_.start();
+    SetDialogs(&messages_);
+    if (!options_.ReportFile.isEmpty()) {
+        QString error;
+        if (!report_.Open(options_.ReportFile, &error)) {
+            log_.Keep(QStringLiteral("quelvid: ") + error);
+            return ConsoleUsageError;
+        }
+    }
+    if (const int status = LoadCatalogue())
+        return status;
+    qint32 formatIndex = -1;
+    if (const int status = ResolveFormat(formatIndex))
+        return status;
+    if (TCommand::FindEncoder().isEmpty()) {
+        log_.Keep(QStringLiteral("quelvid: ") + TCommand::EncoderMissingMessage());
+        return ConsoleCannotStart;
+    }
+    if (const int status = ReadInputs(formatIndex))
+        return status;
+    return Convert();
+}
+
+int listFormats() {
+    TCommandManager catalogue{QString()};
+    try {
+        if (!catalogue.LoadDefault()) {
+            printLine(
+                QStringLiteral("quelvid: no format list found (looked for %1 and %2)")
+                    .arg(TCommandManager::UserCatalogueFile(), TCommandManager::ShippedCatalogueFile()));
+            return ConsoleCannotStart;
+        }
+    } catch (const std::exception& error) {
+        printLine(QStringLiteral("quelvid: the format list cannot be read: ") + ErrorText(error));
+        return ConsoleCannotStart;
+    }
+    QString text;
+    for (qint32 i = 0; i < catalogue.Count(); ++i)
+        text += QStringLiteral("%1\t%2\n").arg(i).arg(catalogue.FormatNames().at(i));
+    std::fputs(text.toLocal8Bit().constData(), stdout);
+    return ConsoleConverted;
+}
+
+} // namespace
+
+int RunConsole(const QStringList& arguments) {
+    const TConsoleOptions options = ParseConsoleOptions(arguments);
+    switch (options.Action) {
+    case TConsoleOptions::TAction::Error:
+        printLine(QStringLiteral("quelvid: ") + options.Error);
+        std::fputs(ConsoleUsageText().toLocal8Bit().constData(), stderr);
+        return ConsoleUsageError;
+    case TConsoleOptions::TAction::Help:
+        std::fputs(ConsoleHelpText().toLocal8Bit().constData(), stdout);
+        return ConsoleConverted;
+    case TConsoleOptions::TAction::ListFormats:
+        return listFormats();
+    case TConsoleOptions::TAction::Convert:
+        break;
+    }
+    TConsoleRun run(options);
+    return run.Run();
+}

@@ -1,0 +1,155 @@
+#include "console/consoleOptions.h"
+
+namespace {
+
+TConsoleOptions usageError(const QString& error) {
+    TConsoleOptions options;
+    options.Action = TConsoleOptions::TAction::Error;
+    options.Error = error;
+    return options;
+}
+
+// "I/N" with 0 <= I < N.
+bool parseShard(const QString& text, quint32& index, quint32& count) {
+    const qsizetype slash = text.indexOf(u'/');
+    if (slash <= 0)
+        return false;
+    bool indexOk = false, countOk = false;
+    const qulonglong i = text.left(slash).toULongLong(&indexOk);
+    const qulonglong n = text.mid(slash + 1).toULongLong(&countOk);
+    // toULongLong takes a sign and blanks; a shard is written in plain digits.
+    for (QChar c : text)
+        if (c != u'/' && !c.isDigit())
+            return false;
+    if (!indexOk || !countOk || n == 0 || i >= n || n > 0xFFFFFFFFull)
+        return false;
+    index = quint32(i);
+    count = quint32(n);
+    return true;
+}
+
+} // namespace
+
+bool IsListFile(const QString& input) {
+    return input.endsWith(QStringLiteral(".rfl"), Qt::CaseInsensitive);
+}
+
+TConsoleOptions ParseConsoleOptions(const QStringList& arguments) {
+    TConsoleOptions options;
+    bool convert = false, listFormats = false, help = false, optionsEnded = false, formatGiven = false;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (optionsEnded || argument.size() < 2 || !argument.startsWith(u'-')) {
+            if (!argument.isEmpty())
+                options.Inputs << argument;
+            continue;
+        }
+        if (argument == QLatin1String("--")) {
+            optionsEnded = true;
+            continue;
+        }
+        QString name = argument;
+        QString value;
+        bool inlineValue = false;
+        if (argument.startsWith(QLatin1String("--"))) {
+            const qsizetype equals = argument.indexOf(u'=');
+            if (equals > 0) {
+                name = argument.left(equals);
+                value = argument.mid(equals + 1);
+                inlineValue = true;
+            }
+        }
+        const auto takeValue = [&]() -> bool {
+            if (inlineValue)
+                return true;
+            if (i + 1 >= arguments.size())
+                return false;
+            value = arguments.at(++i);
+            return true;
+        };
+        if (name == QLatin1String("--convert") && !inlineValue) {
+            convert = true;
+        } else if (name == QLatin1String("--list-formats") && !inlineValue) {
+            listFormats = true;
+        } else if ((name == QLatin1String("--help") || name == QLatin1String("-h")) && !inlineValue) {
+            help = true;
+        } else if ((name == QLatin1String("--quiet") || name == QLatin1String("-q")) && !inlineValue) {
+            options.Quiet = true;
+        } else if (name == QLatin1String("--format")) {
+            if (!takeValue() || value.isEmpty())
+                return usageError(QStringLiteral("option '--format' needs a format number or name"));
+            options.Format = value;
+            formatGiven = true;
+        } else if (name == QLatin1String("--output")) {
+            if (!takeValue() || value.isEmpty())
+                return usageError(QStringLiteral("option '--output' needs a folder"));
+            options.OutputFolder = value;
+        } else if (name == QLatin1String("--report")) {
+            if (!takeValue() || value.isEmpty())
+                return usageError(QStringLiteral("option '--report' needs a file name"));
+            options.ReportFile = value;
+        } else if (name == QLatin1String("--shard")) {
+            if (!takeValue())
+                return usageError(QStringLiteral("option '--shard' needs a value I/N"));
+            if (!parseShard(value, options.ShardIndex, options.ShardCount))
+                return usageError(QStringLiteral("bad --shard '%1': give I/N with 0 <= I < N").arg(value));
+        } else {
+            return usageError(QStringLiteral("unknown option '%1'").arg(argument));
+        }
+    }
+    if (help) {
+        options.Action = TConsoleOptions::TAction::Help;
+        return options;
+    }
+    if (convert == listFormats)
+        return usageError(convert ? QStringLiteral("--convert and --list-formats do not go together")
+                                  : QStringLiteral("give --convert or --list-formats"));
+    if (listFormats) {
+        if (!options.Inputs.isEmpty() || formatGiven || !options.OutputFolder.isEmpty() ||
+            !options.ReportFile.isEmpty() || options.ShardCount != 1)
+            return usageError(QStringLiteral("--list-formats takes no other options or files"));
+        options.Action = TConsoleOptions::TAction::ListFormats;
+        return options;
+    }
+    if (options.Inputs.isEmpty())
+        return usageError(QStringLiteral("no list file or file to convert"));
+    if (!formatGiven) {
+        for (const QString& input : options.Inputs)
+            if (!IsListFile(input))
+                return usageError(
+                    QStringLiteral("'%1' is not a list file (.rfl): give its format with --format")
+                        .arg(input));
+    }
+    options.Action = TConsoleOptions::TAction::Convert;
+    return options;
+}
+
+QString ConsoleUsageText() {
+    return QStringLiteral(
+        "Usage: quelvid --convert [--format N|NAME] [--output DIR] [--shard I/N] [--report FILE]\n"
+        "                         [--quiet] (LIST.rfl | FILE)...\n"
+        "       quelvid --list-formats\n");
+}
+
+QString ConsoleHelpText() {
+    return ConsoleUsageText() +
+           QStringLiteral(
+               "\n"
+               "Converts without a window: each row of the list files, and each other file given, is\n"
+               "converted by ffmpeg, one after another, with the same formats, output names and\n"
+               "failure reasons as the Quelvid window.\n"
+               "\n"
+               "  --format N|NAME  the format of the files that are not list files: its number or its\n"
+               "                   exact name, as --list-formats prints them (rows of a list file keep\n"
+               "                   their own format and folder)\n"
+               "  --output DIR     where those files are converted to (default: the default output folder)\n"
+               "  --shard I/N      convert only the rows whose position in the whole input is I modulo N,\n"
+               "                   so that N processes, each with its own I, share one input\n"
+               "  --report FILE    append one JSON line per item as it ends (input, output, format,\n"
+               "                   status, seconds, reason)\n"
+               "  -q, --quiet      print only failures and the summary\n"
+               "\n"
+               "Exit status: 0 every item converted, 1 some item failed, 2 a usage error (nothing run),\n"
+               "3 nothing could start (no encoder, no catalogue, a list that cannot be read),\n"
+               "130 or 143 stopped by SIGINT or SIGTERM (outputs made so far are kept).\n");
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What `quelvid --convert` and `quelvid --list-formats` were asked to do. Read from the arguments
+// alone (argv[0] first), before any catalogue or file is looked at.
+struct TConsoleOptions {
+    enum class TAction { Convert, ListFormats, Help, Error };
+    TAction Action = TAction::Error;
+    QString Format;       // --format: a catalogue index or an exact format name; empty when not given
+    QString OutputFolder; // --output, as given; empty: the default output folder
+    quint32 ShardIndex = 0;
+    quint32 ShardCount = 1; // --shard I/N
+    QString ReportFile;     // --report
+    bool Quiet = false;
+    QStringList Inputs; // list files (.rfl) and other files, as given, in order
+    QString Error;      // for Error: what was wrong
+};
+
+TConsoleOptions ParseConsoleOptions(const QStringList& arguments);
+
+// The usage lines and the --help text of the console front end.
+QString ConsoleUsageText();
+QString ConsoleHelpText();
+
+// Whether an input is read as a list file: its name ends in ".rfl", in any letter case.
+bool IsListFile(const QString& input);

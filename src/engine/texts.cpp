@@ -1,0 +1,88 @@
+#include "engine/texts.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+
+QString CountText(quint32 total, quint32 finished) {
+    return QString::asprintf("%u files, finished %u of %u", total, finished, total);
+}
+
+// Built by hand: the readout runs every second of a conversion, and a format string costs more than
+// the text.
+QString ClockText(qint64 seconds, TClockForm form) {
+    seconds = qMax<qint64>(seconds, 0);
+    QString text;
+    const auto append = [&text](qint64 value, bool twoDigits) {
+        if (twoDigits && value < 10)
+            text += u'0';
+        text += QString::number(value);
+    };
+    const qint64 hours = seconds / 3600;
+    const bool padded = form == TClockForm::Padded;
+    if (padded || hours > 0) {
+        append(hours, padded);
+        text += u':';
+        append((seconds / 60) % 60, true);
+    } else {
+        append((seconds / 60) % 60, false);
+    }
+    text += u':';
+    append(seconds % 60, true);
+    return text;
+}
+
+QString TimestampText(qint64 seconds) {
+    return QStringLiteral("timestamp: ") + ClockText(seconds, TClockForm::Padded);
+}
+
+QString ProgressText(qint32 permille, qint32 secondsLeft) {
+    const QString percent = QStringLiteral("%1 %").arg(qBound(0, permille, 1000) / 10);
+    return secondsLeft < 0 ? percent
+                           : percent + QStringLiteral(", about ") +
+                                 ClockText(secondsLeft, TClockForm::Short) + QStringLiteral(" left");
+}
+
+QString ListFileName(const QString& chosen) {
+    const QString name = chosen.mid(chosen.lastIndexOf(u'/') + 1);
+    const qsizetype dot = name.lastIndexOf(u'.');
+    const QString extension = dot < 0 ? QString() : name.mid(dot);
+    return extension == QStringLiteral(".rfl") ? chosen : chosen + QStringLiteral(".rfl");
+}
+
+QString MissingFileMessage(const QString& path) {
+    return QStringLiteral("Cannot open file \"%1\". %2")
+        .arg(QFileInfo(path).absoluteFilePath(), QString::fromLocal8Bit(std::strerror(ENOENT)));
+}
+
+QString EndOfRunMessage(quint32 converted, quint32 failed, bool encoderNeverStarted, const QString& encoder) {
+    if (failed == 0)
+        return QStringLiteral("Congratulations, works done!");
+    if (encoderNeverStarted && converted == 0)
+        return QStringLiteral("No file was converted: the encoder could not be started (tried %1).")
+            .arg(encoder);
+    const quint32 total = converted + failed;
+    return QStringLiteral("%1 of %2 %3 converted. %4 failed: hover over a red row to see why.")
+        .arg(converted)
+        .arg(total)
+        .arg(total == 1 ? QStringLiteral("file") : QStringLiteral("files"))
+        .arg(failed);
+}
+
+const QStringList& VideoPatterns() {
+    static const QStringList patterns{"*.mpg", "*.mpeg", "*.wmv", "*.avi", "*.vob",
+                                      "*.mov", "*.mp2",  "*.mpv", "*.mp4", "*.flv"};
+    return patterns;
+}
+
+QStringList VideoFilesIn(const QString& folder) {
+    QDir dir(folder);
+    QStringList files;
+    const QStringList names =
+        dir.entryList(VideoPatterns(), QDir::Files | QDir::Readable | QDir::Hidden, QDir::Name);
+    for (const QString& name : names)
+        files << dir.absoluteFilePath(name);
+    return files;
+}
