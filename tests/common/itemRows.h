@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/widgets/VirtualStringTree.h"
+#include "platform/itemList.h"
 
 #include <QList>
 #include <QString>
@@ -13,7 +13,7 @@ struct Row {
     bool operator==(const Row&) const = default;
 };
 
-inline QList<Row> rows(const TVirtualStringTree& tree) {
+inline QList<Row> rows(const TItemList& tree) {
     QList<Row> list;
     for (PVirtualNode n = tree.GetFirst(); n; n = tree.GetNextSibling(n)) {
         const TItemNodeData* d = tree.GetNodeData(n);

@@ -1,7 +1,7 @@
 #include "engine/command.h"
 #include "engine/overwriteManager.h"
 #include "platform/dialogSeam.h"
-#include "platform/widgets/VirtualStringTree.h"
+#include "platform/itemList.h"
 
 #include "encoderFixture.h"
 #include "processProbe.h"
@@ -34,7 +34,7 @@ struct TDriverRecorder {
     }
 };
 
-PVirtualNode addItem(TVirtualStringTree& tree, const QString& fileName, qint32 formatIndex,
+PVirtualNode addItem(TPlainItemList& tree, const QString& fileName, qint32 formatIndex,
                      const QString& outputFolder = QString()) {
     PVirtualNode node = tree.AddChild();
     TItemNodeData* data = tree.GetNodeData(node);
@@ -45,14 +45,14 @@ PVirtualNode addItem(TVirtualStringTree& tree, const QString& fileName, qint32 f
     return node;
 }
 
-QList<qint32> statuses(const TVirtualStringTree& tree) {
+QList<qint32> statuses(const TPlainItemList& tree) {
     QList<qint32> result;
     for (PVirtualNode node = tree.GetFirst(); node; node = tree.GetNextSibling(node))
         result << tree.GetNodeData(node)->Status;
     return result;
 }
 
-bool allAtRest(const TVirtualStringTree& tree) {
+bool allAtRest(const TPlainItemList& tree) {
     for (PVirtualNode node = tree.GetFirst(); node; node = tree.GetNextSibling(node)) {
         if (tree.GetNodeData(node)->ItemData.Running || tree.GetNodeData(node)->ItemData.AnimationStep != 0)
             return false;
@@ -136,7 +136,7 @@ bool writeScript(const QString& path, const QByteArray& body, bool executable = 
     return !executable || file.setPermissions(file.permissions() | QFile::ExeOwner);
 }
 
-const TItemOutcome& outcomeOf(const TVirtualStringTree& tree, PVirtualNode node) {
+const TItemOutcome& outcomeOf(const TPlainItemList& tree, PVirtualNode node) {
     static const TItemOutcome none;
     const TItemOutcome* outcome = tree.GetNodeData(node)->ItemData.Outcome.get();
     return outcome ? *outcome : none;
@@ -193,7 +193,7 @@ private slots:
         QFETCH(int, count);
         QFETCH(QStringList, expected);
         TEncoderFixture fixture;
-        TVirtualStringTree tree;
+        TPlainItemList tree;
         QStringList outputs;
         for (int i = 0; i < count; ++i) {
             addItem(tree, input(shortClip_, QStringLiteral("clip%1.avi").arg(i)), TEncoderFixture::fmtQuick);
@@ -217,12 +217,18 @@ private slots:
 
     void commandLineIsBuiltFromTheItem() {
         TEncoderFixture fixture;
-        TVirtualStringTree tree;
+        TPlainItemList tree;
         const QString in = input(shortClip_, "clip.avi");
         PVirtualNode node = addItem(tree, in, TEncoderFixture::fmtQuick);
         TCommand driver(&tree);
         TDriverRecorder recorder;
         recorder.Bind(driver);
+        QList<PVirtualNode> started;
+        driver.OnItemStarted = [&](TCommand*, PVirtualNode startedNode) {
+            // Announced once the row shows as converting.
+            QCOMPARE(tree.GetNodeData(startedNode)->Status, stConverting);
+            started << startedNode;
+        };
         driver.Start();
 
         const QByteArray encoder = (fixture.Folder() + "bin/ffmpeg").toUtf8();
@@ -241,7 +247,7 @@ private slots:
         QCOMPARE(driver.Timer()->timerType(), Qt::PreciseTimer);
         QCOMPARE(tree.GetNodeData(node)->Status, stConverting);
         QVERIFY(tree.GetNodeData(node)->ItemData.Running);
-        QVERIFY(tree.Selected(node));
+        QCOMPARE(started, QList<PVirtualNode>{node});
         QTRY_VERIFY_WITH_TIMEOUT(recorder.Complete, 60000);
     }
 
@@ -266,7 +272,7 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("taken");
         }
-        TVirtualStringTree tree;
+        TPlainItemList tree;
         addItem(tree, input(shortClip_, inputName), TEncoderFixture::fmtQuick, out.path() + u'/');
         TCommand driver(&tree);
         TDriverRecorder recorder;
@@ -301,7 +307,7 @@ private slots:
         QFETCH(QStringList, expected);
         QFETCH(QList<qint32>, expectedStatuses);
         TEncoderFixture fixture;
-        TVirtualStringTree tree;
+        TPlainItemList tree;
         for (int i = 0; i < count; ++i) {
             addItem(tree, input(i == 0 ? shortClip_ : longClip_, QStringLiteral("clip%1.avi").arg(i)),
                     i == 0 ? TEncoderFixture::fmtQuick : TEncoderFixture::fmtRealTime);
@@ -339,7 +345,7 @@ private slots:
 
     void secondRunConvertsEverythingAgain() {
         TEncoderFixture fixture;
-        TVirtualStringTree tree;
+        TPlainItemList tree;
         addItem(tree, input(shortClip_, "a.avi"), TEncoderFixture::fmtQuick);
         addItem(tree, input(mediumClip_, "b.avi"), TEncoderFixture::fmtRealTime);
         TCommand driver(&tree);
@@ -369,7 +375,7 @@ private slots:
 
     void busyBarRunsThroughSeventyFiveSteps() {
         TEncoderFixture fixture;
-        TVirtualStringTree tree;
+        TPlainItemList tree;
         PVirtualNode node = addItem(tree, input(longClip_, "long.avi"), TEncoderFixture::fmtRealTime);
         TCommand driver(&tree);
         TDriverRecorder recorder;
@@ -403,7 +409,7 @@ private slots:
         const QString in = work.filePath("in dir $(touch pwned)");
         const QString out = work.filePath("out 'dir' \"x\"") + u'/';
         QDir().mkpath(out);
-        TVirtualStringTree tree;
+        TPlainItemList tree;
         for (const QString& name : names)
             addItem(tree, input(shortClip_, name, in), TEncoderFixture::fmtQuick, out);
         TCommand driver(&tree);
@@ -467,7 +473,7 @@ private slots:
         QVERIFY(message.contains("apt install ffmpeg"));
 
         // A run uses what the look found, and shows the program's own place when nothing was found.
-        TVirtualStringTree tree;
+        TPlainItemList tree;
         addItem(tree, input(shortClip_, "clip.avi"), TEncoderFixture::fmtQuick);
         TCommand driver(&tree);
         TDriverRecorder recorder;
@@ -514,7 +520,7 @@ private slots:
                                            "seg.ts\n#EXT-X-ENDLIST\n"
                                      : "ffconcat version 1.0\nfile " + url.toUtf8() + "clip.avi\n");
         }
-        TVirtualStringTree tree;
+        TPlainItemList tree;
         PVirtualNode node = addItem(tree, item, TEncoderFixture::fmtQuick, folder);
         TCommand driver(&tree);
         TDriverRecorder recorder;
@@ -542,7 +548,7 @@ private slots:
         const QString previousDir = QDir::currentPath();
         QDir::setCurrent(work.path());
         QVERIFY(QFile::copy(shortClip_, work.filePath("a:b.avi")));
-        TVirtualStringTree tree;
+        TPlainItemList tree;
         PVirtualNode node = addItem(tree, "a:b.avi", TEncoderFixture::fmtQuick, out.path() + u'/');
         TCommand driver(&tree);
         TDriverRecorder recorder;
@@ -566,7 +572,7 @@ private slots:
         QTemporaryDir out;
         const QString in = input(shortClip_, "clip.avi");
         const int count = 300;
-        TVirtualStringTree tree;
+        TPlainItemList tree;
         for (int i = 0; i < count; ++i)
             addItem(tree, in, TEncoderFixture::fmtQuick, out.path() + u'/');
         TCommand driver(&tree);
@@ -612,7 +618,7 @@ private slots:
             QVERIFY(taken.open(QIODevice::WriteOnly));
             taken.write("taken");
         }
-        TVirtualStringTree tree;
+        TPlainItemList tree;
         const PVirtualNode good =
             addItem(tree, input(shortClip_, "good.avi"), TEncoderFixture::fmtQuick, out.path() + u'/');
         const PVirtualNode bad = addItem(tree, damaged, TStrictCatalogue::fmtStrict, out.path() + u'/');
@@ -660,7 +666,7 @@ private slots:
                             "for last; do :; done\nout=\"${last#file:}\"\necho partial > \"$out\"\n"
                             "echo started\nexec sleep 600\n"));
         QTemporaryDir out;
-        TVirtualStringTree tree;
+        TPlainItemList tree;
         PVirtualNode node =
             addItem(tree, input(shortClip_, "clip.avi"), TEncoderFixture::fmtQuick, out.path() + u'/');
         TCommand driver(&tree);
@@ -682,7 +688,7 @@ private slots:
         const QString clip = clips_.filePath("twenty.avi");
         if (!QFileInfo::exists(clip))
             QVERIFY(TEncoderFixture::MakeClip(clip, 20));
-        TVirtualStringTree tree;
+        TPlainItemList tree;
         PVirtualNode node = addItem(tree, input(clip, "twenty.avi"), TEncoderFixture::fmtRealTime);
         TCommand driver(&tree);
         TDriverRecorder recorder;
@@ -716,7 +722,7 @@ private slots:
         QVERIFY(QProcess::execute(QStringLiteral(QUELVID_FFMPEG),
                                   {"-nostdin", "-v", "error", "-y", "-i", mediumClip_, "-an", "-c:v", "copy",
                                    "-f", "m4v", stream}) == 0);
-        TVirtualStringTree tree;
+        TPlainItemList tree;
         PVirtualNode node = addItem(tree, stream, TEncoderFixture::fmtQuick);
         TCommand driver(&tree);
         TDriverRecorder recorder;
@@ -752,7 +758,7 @@ private slots:
         QVERIFY(QDir(videos).removeRecursively());
         QTemporaryDir work;
         const QString missing = work.filePath("missing/deeper/");
-        TVirtualStringTree tree;
+        TPlainItemList tree;
         PVirtualNode node = addItem(tree, input(shortClip_, "clip.avi"), TEncoderFixture::fmtQuick,
                                     chosen ? missing : QString());
         TCommand driver(&tree);
@@ -781,7 +787,7 @@ private slots:
         TPathOverride path(emptyPath.path());
         TScriptedDialogs dialogs;
         SetDialogs(&dialogs);
-        TVirtualStringTree tree;
+        TPlainItemList tree;
         for (int i = 0; i < 3; ++i)
             addItem(tree, input(shortClip_, QStringLiteral("clip%1.avi").arg(i)), TEncoderFixture::fmtQuick);
         TCommand driver(&tree);
@@ -823,7 +829,7 @@ private slots:
         TEncoderFixture fixture;
         TScriptedDialogs dialogs;
         SetDialogs(&dialogs);
-        TVirtualStringTree tree;
+        TPlainItemList tree;
         addItem(tree, input(shortClip_, "a.avi"), TEncoderFixture::fmtQuick);
         addItem(tree, input(shortClip_, "b.avi"), 7);
         addItem(tree, input(shortClip_, "c.avi"), -1);
@@ -847,7 +853,7 @@ private slots:
 
     void freeingTheDriverMidRunEndsTheEncoderSilently() {
         TEncoderFixture fixture;
-        TVirtualStringTree tree;
+        TPlainItemList tree;
         addItem(tree, input(longClip_, "a.avi"), TEncoderFixture::fmtRealTime);
         addItem(tree, input(longClip_, "b.avi"), TEncoderFixture::fmtRealTime);
         auto* driver = new TCommand(&tree);
