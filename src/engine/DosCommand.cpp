@@ -3,9 +3,9 @@
 #include "platform/dialogSeam.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QMutex>
 #include <QProcess>
+#include <QVariant>
 #include <QWaitCondition>
 #include <algorithm>
 #include <cstring>
@@ -77,10 +77,14 @@ void detach(TDosRunLink& link) {
     link.Wake();
 }
 
+// The title of the program's message boxes. A GUI application publishes its display name as a
+// property; the engine reads it through the meta-object system, so that it needs nothing beyond Qt
+// Core.
 QString applicationTitle() {
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        return QGuiApplication::applicationDisplayName();
-    return QCoreApplication::applicationName();
+    QString title;
+    if (const QCoreApplication* application = QCoreApplication::instance())
+        title = application->property("applicationDisplayName").toString();
+    return title.isEmpty() ? QCoreApplication::applicationName() : title;
 }
 
 QString notStartedMessage(const QByteArray& commandLine) {
