@@ -1,14 +1,13 @@
 #pragma once
 
+#include "engine/childProcess.h"
 #include "platform/errors.h"
 
 #include <QByteArray>
-#include <QMutex>
 #include <QObject>
 #include <QStringList>
 #include <QThread>
 #include <QTimer>
-#include <QWaitCondition>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -95,6 +94,8 @@ public:
 };
 
 class TDosCommand;
+// What one run shares between its runner (main thread) and its worker.
+struct TDosRunLink;
 using TNewLineEvent =
     std::function<void(TDosCommand* sender, const QByteArray& newLine, TOutputType outputType)>;
 using TTerminateEvent = std::function<void(TDosCommand* sender, quint32 exitCode)>;
@@ -113,51 +114,18 @@ class TProcessTimer : public QTimer {
 public:
     explicit TProcessTimer(QObject* owner = nullptr);
 
-    qint32 SinceBeginning() const { return FCounters->SinceBeginning.load(); }
-    qint32 SinceLastOutput() const { return FCounters->SinceLastOutput.load(); }
-    const std::shared_ptr<TProcessCounters>& Counters() const { return FCounters; }
+    qint32 SinceBeginning() const { return counters_->SinceBeginning.load(); }
+    qint32 SinceLastOutput() const { return counters_->SinceLastOutput.load(); }
+    const std::shared_ptr<TProcessCounters>& Counters() const { return counters_; }
 
     // Interval 1000 ms, both counters 0, enabled.
     void StartCounting();
     // SinceLastOutput back to 0; safe from any thread.
-    void ResetLastOutput() { FCounters->SinceLastOutput.store(0); }
+    void ResetLastOutput() { counters_->SinceLastOutput.store(0); }
     void StopCounting();
 
 private:
-    std::shared_ptr<TProcessCounters> FCounters;
-};
-
-// What one run shares between its runner (main thread) and its worker.
-struct TDosRunLink {
-    TDosRunLink();
-    ~TDosRunLink();
-    TDosRunLink(const TDosRunLink&) = delete;
-    TDosRunLink& operator=(const TDosRunLink&) = delete;
-
-    // Wakes the worker at once wherever it waits for the child (safe from any thread).
-    void Wake();
-    // Sends the child's process group SIGTERM, once per run (safe from any thread); nothing before
-    // the child exists or once it has been reaped.
-    void TerminateChild();
-
-    // Main thread only. Null once the runner is gone: nothing of the run reaches it any more.
-    TDosCommand* Runner = nullptr;
-    TNewLineEvent OnNewLine;
-    TTerminateEvent OnTerminated;
-
-    std::atomic<bool> StopRequested{false};
-    // The runner is gone (or the program is ending): the worker hands nothing off any more and only
-    // ends its child.
-    std::atomic<bool> Detached{false};
-    // An eventfd the worker waits on beside the child's output and end.
-    const int WakeFd;
-
-    QMutex Mutex;
-    QWaitCondition HandedOff;
-    int Group = -1;          // the child's process group while the child is unreaped
-    bool Terminated = false; // the group got its SIGTERM
-    quint64 Posted = 0;      // hand-offs posted by the worker
-    quint64 Done = 0;        // hand-offs finished on the main thread
+    std::shared_ptr<TProcessCounters> counters_;
 };
 
 // The worker of one run: starts the child (vfork and exec, without a shell, from an argument vector),
@@ -194,18 +162,12 @@ private:
         TOutputType Type;
         TReturnCode ReturnCode;
     };
-    struct TChild {
-        int Pid = -1;
-        int PidFd = -1;
-        int Output = -1; // our end of the child's merged stdout and stderr, non-blocking
-    };
 
+    // Throws TCreatePipeError or TCreateProcessError when the child could not be started.
     void StartChild(const QStringList& argv);
-    bool ChildEnded(int* exitCode);
-    bool ReadOutput(bool split);
-    void WaitForChild(bool stopped);
-    void EndGroupLeftovers(bool stopped);
-    void WaitReadable(int timeoutMs, bool* childReady, bool* outputReady);
+    // Takes everything waiting in the child's output, once the lines of the read before have been
+    // handled, and hands its lines off as one piece.
+    void ReadOutput();
     void Split(const char* data, qsizetype size);
     void Deliver(QByteArray line, TOutputType type);
     void HandOffLines(bool final = false);
@@ -217,19 +179,16 @@ private:
     bool WaitHandedOff(quint64 ticket);
     bool TimedOut() const;
 
-    const TSettings FSettings;
-    const std::shared_ptr<TDosRunLink> FLink;
-    const std::shared_ptr<TProcessCounters> FCounters;
+    const TSettings settings_;
+    const std::shared_ptr<TDosRunLink> link_;
+    const std::shared_ptr<TProcessCounters> counters_;
 
-    TChild FChild;
-    QByteArray FBuffer;
-    bool FOutputOpen = false;
-    qint64 FTerminatedAt = -1; // monotonic ms of the SIGTERM to the child's group; -1 before it
-    QByteArray FPendingLine;
-    bool FPreviousReadEndedWithCR = false;
-    TReturnCode FReturnCode = rcCRLF;
-    std::vector<TLine> FBatch;
-    quint64 FLinesInFlight = 0; // the ticket of lines handed off and not yet waited for; 0: none
+    TChildProcess child_;
+    QByteArray pendingLine_;
+    bool previousReadEndedWithCR_ = false;
+    TReturnCode returnCode_ = rcCRLF;
+    std::vector<TLine> batch_;
+    quint64 linesInFlight_ = 0; // the ticket of lines handed off and not yet waited for; 0: none
 };
 
 class TDosCommand : public QObject {
@@ -255,13 +214,13 @@ public:
     // Terminator of the most recent complete line (rcCRLF until the first one); while an OnNewLine
     // handler runs, of the line being handled or, for a beginning, of the complete line before it.
     // It carries over from one run to the next.
-    TReturnCode OutputReturnCode() const { return FOutputReturnCode; }
+    TReturnCode OutputReturnCode() const { return outputReturnCode_; }
     // The message of a run whose child could not be started ("<command line> doesn't exist."), set
     // before that run's OnTerminated; empty for a run that started its child.
-    QString LastStartError() const { return FLastStartError; }
+    QString LastStartError() const { return lastStartError_; }
     // True while a worker is held (from Execute until Stop or the end of the run).
-    bool Running() const { return FCurrent != nullptr; }
-    TProcessTimer* ProcessTimer() const { return FTimer; }
+    bool Running() const { return current_ != nullptr; }
+    TProcessTimer* ProcessTimer() const { return timer_; }
 
     // Starts a run and returns at once; nothing at all when CommandLine is empty.
     void Execute();
@@ -279,11 +238,11 @@ private:
     friend class TDosThread;
     void RunEnded(const std::shared_ptr<TDosRunLink>& link);
 
-    quint32 FPriorityClass = NORMAL_PRIORITY_CLASS;
-    TReturnCode FOutputReturnCode = rcCRLF;
-    QString FLastStartError;
-    TProcessTimer* FTimer = nullptr;
-    std::shared_ptr<TDosRunLink> FCurrent;           // the held run
-    TDosRunLink* FLatest = nullptr;                  // the run started last, held or not
-    std::vector<std::shared_ptr<TDosRunLink>> FRuns; // every run whose end has not been handled
+    quint32 priorityClass_ = NORMAL_PRIORITY_CLASS;
+    TReturnCode outputReturnCode_ = rcCRLF;
+    QString lastStartError_;
+    TProcessTimer* timer_ = nullptr;
+    std::shared_ptr<TDosRunLink> current_;           // the held run
+    TDosRunLink* latest_ = nullptr;                  // the run started last, held or not
+    std::vector<std::shared_ptr<TDosRunLink>> runs_; // every run whose end has not been handled
 };

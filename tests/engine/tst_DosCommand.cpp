@@ -400,6 +400,21 @@ private slots:
         QCOMPARE(dialogs.Messages[0].Caption, QCoreApplication::applicationName());
     }
 
+    // The application object's display name (a property of a GUI application) titles the message.
+    void failedStartIsTitledWithTheDisplayName() {
+        const QVariant before = qApp->property("applicationDisplayName");
+        const auto restore = qScopeGuard([&] { qApp->setProperty("applicationDisplayName", before); });
+        qApp->setProperty("applicationDisplayName", QStringLiteral("Quelvid Title"));
+        TScriptedDialogs dialogs;
+        SetDialogs(&dialogs);
+        const auto unset = qScopeGuard([] { SetDialogs(nullptr); });
+        TDosCommand runner;
+        runner.CommandLine = "\"/nonexistent/ffmpeg\" -i \"a.avi\"";
+        runner.Execute();
+        QTRY_COMPARE_WITH_TIMEOUT(dialogs.Messages.size(), 1, 10000);
+        QCOMPARE(dialogs.Messages[0].Caption, QStringLiteral("Quelvid Title"));
+    }
+
     void emptyCommandLineDoesNothing() {
         TDosCommand runner;
         TRecorder recorder;

@@ -1,0 +1,321 @@
+#include "engine/childProcess.h"
+
+#include <QFile>
+#include <QStandardPaths>
+#include <cerrno>
+#include <csignal>
+#include <ctime>
+#include <fcntl.h>
+#include <poll.h>
+#include <pthread.h>
+#include <sys/eventfd.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+// Without a pidfd (a kernel older than 5.3) or an eventfd, the child's end or a wake cannot end a
+// wait.
+constexpr int POLL_MS_WITHOUT_PIDFD = 50;
+// While a group member other than the child lingers after the child's end, it is looked at this often.
+constexpr int LEFTOVER_POLL_MS = 10;
+// The pipe holds this much, so that one read takes what a fast child writes meanwhile.
+constexpr int PIPE_SIZE = 1 << 20;
+// The read buffer's first size; it doubles while a read fills it.
+constexpr qsizetype FIRST_BUFFER_SIZE = 1024;
+
+qint64 monotonicMs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+void closeFd(int& fd) {
+    if (fd >= 0)
+        ::close(fd);
+    fd = -1;
+}
+
+// Moves a descriptor above the standard ones, so that the child's dup2 calls never clobber it.
+int aboveStandardFds(int fd) {
+    if (fd < 0 || fd > 2)
+        return fd;
+    const int moved = ::fcntl(fd, F_DUPFD_CLOEXEC, 3);
+    ::close(fd);
+    return moved;
+}
+
+// The program to execute: a name with a '/' as it stands, a bare name looked up on PATH.
+QByteArray programPath(const QString& program) {
+    if (program.isEmpty())
+        return {};
+    if (program.contains(u'/'))
+        return QFile::encodeName(program);
+    const QString found = QStandardPaths::findExecutable(program);
+    return found.isEmpty() ? QByteArray() : QFile::encodeName(found);
+}
+
+// In the child between vfork and exec: async-signal-safe system calls only, and nothing written to
+// the memory it shares with the program.
+[[noreturn]] void execChild(const char* program, char* const* argv, pid_t parent, int input, int output,
+                            int errorReport) {
+    ::setpgid(0, 0);
+    // The kernel ends the child when the thread that started it dies; if the parent died before this
+    // took effect, the child has already been handed to another process and ends itself.
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (::getppid() != parent)
+        ::_exit(127);
+    ::dup2(input, STDIN_FILENO);
+    ::dup2(output, STDOUT_FILENO);
+    ::dup2(output, STDERR_FILENO);
+    // The child starts with default signal handling whatever the program ignores or blocks.
+    struct sigaction byDefault {};
+    byDefault.sa_handler = SIG_DFL;
+    for (int sig = 1; sig < NSIG; ++sig) {
+        if (sig != SIGKILL && sig != SIGSTOP)
+            ::sigaction(sig, &byDefault, nullptr);
+    }
+    ::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC); // nothing else of the program leaks into the child
+    sigset_t none;
+    ::sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    ::execve(program, argv, environ);
+    const int error = errno;
+    [[maybe_unused]] const ssize_t written = ::write(errorReport, &error, sizeof error);
+    ::_exit(127);
+}
+
+// Kept out of line so that nothing of the caller's frame is live across vfork.
+[[gnu::noinline]] pid_t spawnChild(const char* program, char* const* argv, int input, int output,
+                                   int errorReport) {
+    const pid_t parent = ::getpid();
+    const pid_t pid = ::vfork();
+    if (pid == 0)
+        execChild(program, argv, parent, input, output, errorReport);
+    return pid;
+}
+
+} // namespace
+
+void TerminateGroup(int group) {
+    ::kill(-group, SIGTERM);
+}
+
+TWakeEvent::TWakeEvent() : fd_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
+
+TWakeEvent::~TWakeEvent() {
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+void TWakeEvent::Signal() {
+    if (fd_ >= 0) {
+        const quint64 one = 1;
+        [[maybe_unused]] const ssize_t written = ::write(fd_, &one, sizeof one);
+    }
+}
+
+void TWakeEvent::drain() {
+    quint64 wakes;
+    [[maybe_unused]] const ssize_t got = ::read(fd_, &wakes, sizeof wakes);
+}
+
+// ---------------------------------------------------------------------------------------------------
+
+TChildProcess::~TChildProcess() {
+    close();
+}
+
+TChildProcess::TStartResult TChildProcess::Start(const QStringList& argv) {
+    const QByteArray program = argv.isEmpty() ? QByteArray() : programPath(argv.first());
+    if (program.isEmpty())
+        return srNotStarted;
+    std::vector<QByteArray> words;
+    words.reserve(size_t(argv.size()));
+    for (const QString& word : argv)
+        words.push_back(word.toUtf8());
+    std::vector<char*> args;
+    for (QByteArray& word : words)
+        args.push_back(word.data());
+    args.push_back(nullptr);
+
+    int input = aboveStandardFds(::open("/dev/null", O_RDONLY | O_CLOEXEC));
+    int output[2] = {-1, -1};
+    int report[2] = {-1, -1};
+    if (input < 0 || ::pipe2(output, O_CLOEXEC) != 0 || ::pipe2(report, O_CLOEXEC) != 0) {
+        startError_ = errno;
+        closeFd(input);
+        closeFd(output[0]);
+        closeFd(output[1]);
+        return srNoPipes;
+    }
+    for (int* fd : {&output[0], &output[1], &report[0], &report[1]})
+        *fd = aboveStandardFds(*fd);
+    ::fcntl(output[0], F_SETPIPE_SZ, PIPE_SIZE);
+
+    // vfork: the child borrows the program's memory until exec instead of copying its page tables,
+    // which costs milliseconds in a large program. No handler of the program may run in the child
+    // before exec: signals wait until the child has reset them, and the thread's own mask comes back
+    // right after.
+    sigset_t all, previous;
+    ::sigfillset(&all);
+    ::pthread_sigmask(SIG_SETMASK, &all, &previous);
+    const pid_t pid = spawnChild(program.constData(), args.data(), input, output[1], report[1]);
+    ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    closeFd(input);
+    closeFd(output[1]);
+    closeFd(report[1]);
+    if (pid < 0) {
+        closeFd(output[0]);
+        closeFd(report[0]);
+        return srNotStarted;
+    }
+    // Also from this side, so that the group exists before anything signals it.
+    ::setpgid(pid, pid);
+    pid_ = pid;
+    pidFd_ = int(::syscall(SYS_pidfd_open, pid, 0)); // close-on-exec by design
+    output_ = output[0];
+
+    int execError = 0;
+    ssize_t got;
+    do
+        got = ::read(report[0], &execError, sizeof execError);
+    while (got < 0 && errno == EINTR);
+    closeFd(report[0]);
+    if (got > 0) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        pid_ = -1;
+        close();
+        return srNotStarted;
+    }
+    ::fcntl(output_, F_SETFL, ::fcntl(output_, F_GETFL) | O_NONBLOCK);
+    outputOpen_ = true;
+    buffer_.resize(FIRST_BUFFER_SIZE);
+    return srStarted;
+}
+
+// While the child is unreaped its process id, and with it its group's id, cannot be given to another
+// process.
+bool TChildProcess::Ended(int* exitCode) {
+    siginfo_t info{};
+    if (::waitid(P_PID, id_t(pid_), &info, WEXITED | WNOHANG | WNOWAIT) != 0) {
+        if (errno == EINTR)
+            return false;
+        *exitCode = 255; // reaped behind our back: it cannot be running, and it did not succeed
+        return true;
+    }
+    if (info.si_pid != pid_)
+        return false;
+    *exitCode = info.si_code == CLD_EXITED ? info.si_status : 128 + info.si_status;
+    return true;
+}
+
+// The buffer doubles while a read fills it, and never shrinks. A read that leaves room in the buffer
+// has emptied the pipe, so a wake costs one read as a rule.
+QByteArrayView TChildProcess::Read() {
+    qsizetype got = 0;
+    for (;;) {
+        if (got == buffer_.size())
+            buffer_.resize(buffer_.size() * 2);
+        const ssize_t r = ::read(output_, buffer_.data() + got, size_t(buffer_.size() - got));
+        if (r > 0) {
+            got += qsizetype(r);
+            if (got < buffer_.size())
+                break;
+            continue;
+        }
+        if (r < 0 && errno == EINTR)
+            continue;
+        outputOpen_ = r < 0 && errno == EAGAIN;
+        break;
+    }
+    return QByteArrayView(buffer_.constData(), got);
+}
+
+void TChildProcess::Wait(TWakeEvent& wake, int timeoutMs, bool* childReady, bool* outputReady) {
+    pollfd fds[3];
+    nfds_t count = 0;
+    fds[count++] = {wake.fd_, POLLIN, 0};
+    const nfds_t child = pidFd_ >= 0 ? count++ : 0;
+    if (child)
+        fds[child] = {pidFd_, POLLIN, 0};
+    if ((!child || wake.fd_ < 0) && (timeoutMs < 0 || timeoutMs > POLL_MS_WITHOUT_PIDFD))
+        timeoutMs = POLL_MS_WITHOUT_PIDFD;
+    const nfds_t output = outputOpen_ ? count++ : 0;
+    if (output)
+        fds[output] = {output_, POLLIN, 0};
+    const int ready = ::poll(fds, count, timeoutMs);
+    if (ready > 0 && (fds[0].revents & POLLIN))
+        wake.drain();
+    *childReady = !child || (ready > 0 && fds[child].revents != 0);
+    *outputReady = output && ready > 0 && fds[output].revents != 0;
+}
+
+void TChildProcess::GroupTerminated() {
+    groupTerminated_ = true;
+    terminatedAt_ = monotonicMs();
+}
+
+void TChildProcess::WaitForEnd(TWakeEvent& wake) {
+    for (;;) {
+        int exitCode = 0;
+        if (Ended(&exitCode))
+            break;
+        int timeoutMs = -1;
+        if (terminatedAt_ >= 0) {
+            const qint64 left = terminatedAt_ + TERMINATE_GRACE_MS - monotonicMs();
+            if (left <= 0) {
+                ::kill(-pid_, SIGKILL);
+                terminatedAt_ = -1; // no second grace period
+                continue;
+            }
+            timeoutMs = int(left);
+        }
+        bool childReady = false, outputReady = false;
+        Wait(wake, timeoutMs, &childReady, &outputReady);
+        if (outputReady)
+            Read();
+    }
+}
+
+void TChildProcess::Reap() {
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+    endGroupLeftovers();
+    close();
+    pid_ = -1;
+}
+
+// What the child left of its group after its own end (a wrapper's children) goes as well: SIGTERM,
+// and SIGKILL when it is still there after the grace period.
+void TChildProcess::endGroupLeftovers() {
+    const pid_t group = pid_;
+    if (::kill(-group, 0) != 0)
+        return;
+    if (!groupTerminated_) {
+        ::kill(-group, SIGTERM);
+        groupTerminated_ = true;
+        terminatedAt_ = monotonicMs();
+    }
+    const qint64 graceEnd = (terminatedAt_ >= 0 ? terminatedAt_ : monotonicMs()) + TERMINATE_GRACE_MS;
+    while (::kill(-group, 0) == 0 && monotonicMs() < graceEnd)
+        ::poll(nullptr, 0, LEFTOVER_POLL_MS);
+    if (::kill(-group, SIGKILL) != 0)
+        return;
+    const qint64 killEnd = monotonicMs() + KILL_WAIT_MS;
+    while (::kill(-group, 0) == 0 && monotonicMs() < killEnd)
+        ::poll(nullptr, 0, LEFTOVER_POLL_MS);
+}
+
+void TChildProcess::close() {
+    closeFd(pidFd_);
+    closeFd(output_);
+    outputOpen_ = false;
+    buffer_ = QByteArray();
+}
