@@ -1,5 +1,6 @@
 #include "items/BrowseFolder.h"
 #include "platform/dialogSeam.h"
+#include "platform/widgets/desktopSeams.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -26,6 +27,8 @@ public:
 class TestBrowseFolder : public QObject {
     Q_OBJECT
 private slots:
+    // The real Qt dialogs, as the program with a window uses them.
+    void initTestCase() { UseDesktopSeams(); }
     void cleanup() { SetDialogs(nullptr); }
 
     void answerBecomesFolderField_data() {

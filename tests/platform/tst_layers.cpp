@@ -29,8 +29,8 @@ QList<TLayer> readLayers() {
         const QStringList parts = QString::fromUtf8(raw).split(u'|');
         if (parts.size() != 4)
             continue;
-        TLayer layer{parts[0], parts[1], {}, parts[3].split(u';', Qt::SkipEmptyParts)};
-        for (const QString& dependency : parts[2].split(u';', Qt::SkipEmptyParts))
+        TLayer layer{parts[0], parts[1], {}, parts[3].split(u',', Qt::SkipEmptyParts)};
+        for (const QString& dependency : parts[2].split(u',', Qt::SkipEmptyParts))
             if (dependency.startsWith(QStringLiteral("quelvid_")))
                 layer.Dependencies << dependency.mid(8);
         layers << layer;

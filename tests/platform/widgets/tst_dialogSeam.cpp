@@ -1,4 +1,5 @@
 #include "platform/dialogSeam.h"
+#include "platform/widgets/desktopSeams.h"
 
 #include "onNextModal.h"
 
@@ -14,6 +15,8 @@
 class TestDialogSeam : public QObject {
     Q_OBJECT
 private slots:
+    // The real Qt dialogs, as the program with a window uses them.
+    void initTestCase() { UseDesktopSeams(); }
     void filtersBecomeQtFilters_data() {
         QTest::addColumn<QString>("vcl");
         QTest::addColumn<QString>("qt");
