@@ -36,8 +36,26 @@ bool isPrologFiller(unsigned char c) {
            c == 0xFE || c == 0xFF;
 }
 
-bool isNameEnd(char c) {
-    return isBlank(c) || c == '/' || c == '>' || c == '<' || c == '=' || c == '"' || c == '\'';
+quint64 load64(const char* p) {
+    quint64 word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+}
+
+// The first byte from p on that is not filler, or `end`. Runs of NUL bytes (a file of garbage, a
+// sparse file) are passed over a word at a time, at about the speed of reading them.
+const char* skipFiller(const char* p, const char* end) {
+    for (;;) {
+        while (end - p >= 32 && (load64(p) | load64(p + 8) | load64(p + 16) | load64(p + 24)) == 0)
+            p += 32;
+        while (end - p >= 8 && load64(p) == 0)
+            p += 8;
+        const char* stop = std::min(end, p + 8);
+        while (p < stop && isPrologFiller(static_cast<unsigned char>(*p)))
+            ++p;
+        if (p < stop || p == end)
+            return p;
+    }
 }
 
 bool allBlank(QByteArrayView s) {
@@ -45,6 +63,15 @@ bool allBlank(QByteArrayView s) {
         if (!isBlank(c))
             return false;
     return true;
+}
+
+// A NUL byte ends a name; the caller then refuses it.
+bool isNameEnd(char c) {
+    return isBlank(c) || c == '/' || c == '>' || c == '<' || c == '=' || c == '"' || c == '\'' || c == '\0';
+}
+
+bool containsNul(QByteArrayView s) {
+    return !s.isEmpty() && std::memchr(s.data(), 0, size_t(s.size())) != nullptr;
 }
 
 void appendUtf8(std::string& out, quint32 cp) {
@@ -206,16 +233,20 @@ public:
     const std::string& decoded() const { return decoded_; }
 
 private:
-    // Where a parse (re)starts: the beginning, just inside the root element, or after it.
+    // Where a parse (re)starts: before the root element, just inside it, or after it.
     enum TPhase { kProlog, kContent, kEpilog };
+    // A construct before or after the root element that a streaming parse is in the middle of.
+    enum TMisc { kNoMisc, kMiscInstruction, kMiscComment, kMiscDoctype };
 
     // Parses from the last checkpoint to the end of the input. A streaming parse that runs out of
     // window raises TNeedMore and is called again, after a refill, with the state of that
     // checkpoint: no element below the root is open and every child before it was handed over.
+    // Before and after the root element the checkpoint follows the parse, so filler, comments and
+    // the like there never make the window grow.
     void parseFromCheckpoint() {
         switch (phase_) {
         case kProlog:
-            p_ = 0;
+            p_ = checkpoint_;
             doc_.nodes_.clear();
             stack_.clear();
             runs_.clear();
@@ -258,15 +289,14 @@ private:
     void refill() {
         char* data = window_.get();
         size_t keep = 0;
-        size_t from = 0;
+        const auto from = size_t(checkpoint_);
         if (phase_ != kProlog) {
             auto& root = doc_.nodes_[0];
             std::memmove(data, data + root.nameOff, root.nameLen);
             root.nameOff = 0;
             keep = root.nameLen;
-            from = size_t(checkpoint_);
-            checkpoint_ = qsizetype(keep);
         }
+        checkpoint_ = qsizetype(keep);
         const size_t tail = length_ - from;
         std::memmove(data + keep, data + from, tail);
         length_ = keep + tail;
@@ -322,8 +352,12 @@ private:
         bool cdata;
     };
 
-    qsizetype find(QByteArrayView needle, qsizetype from) const {
+    // The next `needle` from `from` on, inside an element. A NUL byte before it is refused as
+    // `what`, where it stands, even before the end of the construct has been read.
+    qsizetype find(QByteArrayView needle, qsizetype from, const char* what) const {
         const qsizetype at = s_.indexOf(needle, from);
+        if (containsNul(s_.sliced(from, (at < 0 ? s_.size() : at) - from)))
+            invalid(what);
         if (at < 0)
             endOfInput();
         return at;
@@ -333,13 +367,36 @@ private:
             throw TNeedMore{};
         return s_.sliced(p_).startsWith(prefix);
     }
+    // Streaming: the end of the window within a construct before or after the root element. The
+    // parse resumes at p_, in the same construct.
+    [[noreturn]] void needMoreFromHere() {
+        if (final_)
+            invalid("Unexpected end of file");
+        checkpoint_ = p_;
+        throw TNeedMore{};
+    }
 
     // Declarations, processing instructions, comments, a document type declaration and filler
-    // bytes before (prolog) or after the root element.
+    // bytes before (prolog) or after the root element. Returns at the first other markup, or at the
+    // end of the input. Each construct is read as it passes through the window, so none of them
+    // has to fit in it.
     void skipMisc(bool prolog) {
         for (;;) {
-            while (p_ < s_.size() && isPrologFiller(static_cast<unsigned char>(s_[p_])))
-                ++p_;
+            switch (misc_) {
+            case kNoMisc:
+                break;
+            case kMiscInstruction:
+                skipPast("?>", "Invalid character in processing instruction");
+                continue;
+            case kMiscComment:
+                skipPast("-->", "Invalid character in comment");
+                continue;
+            case kMiscDoctype:
+                skipDoctype();
+                continue;
+            }
+            p_ = skipFiller(s_.data() + p_, s_.data() + s_.size()) - s_.data();
+            checkpoint_ = p_;
             if (p_ >= s_.size()) {
                 if (!final_)
                     throw TNeedMore{};
@@ -348,39 +405,62 @@ private:
             if (s_[p_] != '<')
                 invalid(prolog ? "Unexpected text in file prolog" : "Unexpected text after the root element");
             if (startsWith("<?")) {
-                p_ = find("?>", p_ + 2) + 2;
+                p_ += 2;
+                misc_ = kMiscInstruction;
             } else if (startsWith("<!--")) {
-                p_ = find("-->", p_ + 4) + 3;
+                p_ += 4;
+                misc_ = kMiscComment;
             } else if (startsWith("<!")) {
                 if (!prolog)
                     invalid("Unexpected text after the root element");
-                skipDoctype();
+                p_ += 2;
+                misc_ = kMiscDoctype;
+                doctypeBrackets_ = 0;
+                doctypeQuote_ = 0;
             } else {
                 return;
             }
         }
     }
 
+    // Passes the end of the construct in misc_, which ends with `end`.
+    void skipPast(QByteArrayView end, const char* what) {
+        const qsizetype at = s_.indexOf(end, p_);
+        if (containsNul(s_.sliced(p_, (at < 0 ? s_.size() : at) - p_)))
+            invalid(what);
+        if (at >= 0) {
+            p_ = at + end.size();
+            misc_ = kNoMisc;
+            return;
+        }
+        // Keep the bytes that may be the start of the end, cut by the window's end.
+        p_ = std::max(p_, s_.size() - (end.size() - 1));
+        needMoreFromHere();
+    }
+
+    // A document type declaration ends at the first ">" outside quotes and brackets.
     void skipDoctype() {
-        int bracket = 0;
-        for (qsizetype i = p_ + 2; i < s_.size(); ++i) {
-            const char c = s_[i];
-            if (c == '"' || c == '\'') {
-                const void* q = std::memchr(s_.data() + i + 1, c, size_t(s_.size() - i - 1));
-                if (!q)
-                    break;
-                i = static_cast<const char*>(q) - s_.data();
+        for (; p_ < s_.size(); ++p_) {
+            const char c = s_[p_];
+            if (c == '\0')
+                invalid("Invalid character in document type declaration");
+            if (doctypeQuote_ != 0) {
+                if (c == doctypeQuote_)
+                    doctypeQuote_ = 0;
+            } else if (c == '"' || c == '\'') {
+                doctypeQuote_ = c;
             } else if (c == '[') {
-                ++bracket;
+                ++doctypeBrackets_;
             } else if (c == ']') {
-                if (bracket > 0)
-                    --bracket;
-            } else if (c == '>' && bracket == 0) {
-                p_ = i + 1;
+                if (doctypeBrackets_ > 0)
+                    --doctypeBrackets_;
+            } else if (c == '>' && doctypeBrackets_ == 0) {
+                ++p_;
+                misc_ = kNoMisc;
                 return;
             }
         }
-        endOfInput();
+        needMoreFromHere();
     }
 
     qint32 newNode(TSimpleXmlNodeKind kind) {
@@ -445,13 +525,28 @@ private:
         return id;
     }
 
+    // Whether a text run inside an element with child elements becomes a child node: not when it
+    // is all blanks. While streaming, text directly inside the root is taken without the blanks
+    // and line breaks around it, so that blanks of any length there pass through the window.
+    bool isTextNode(qint32 parent, quint32& off, quint32& len) const {
+        if (!visit_ || parent != 0)
+            return !allBlank(s_.sliced(off, len));
+        while (len > 0 && isBlank(s_[off])) {
+            ++off;
+            --len;
+        }
+        while (len > 0 && isBlank(s_[off + len - 1]))
+            --len;
+        return len > 0;
+    }
+
     // A text run or CDATA section met inside the element of the top frame.
     void addRun(quint32 off, quint32 len, bool cdata) {
         Frame& f = stack_.back();
         if (f.hasChildElement) {
             if (cdata)
                 addLeaf(f.id, xnCData, off, len);
-            else if (!allBlank(s_.sliced(off, len)))
+            else if (isTextNode(f.id, off, len))
                 addLeaf(f.id, xnText, off, len);
             return;
         }
@@ -465,10 +560,11 @@ private:
         qint32 previousAfter = -2, lastInserted = -1;
         for (size_t i = f.runsStart; i < runs_.size(); ++i) {
             const Run& r = runs_[i];
-            if (!r.cdata && allBlank(s_.sliced(r.off, r.len)))
+            quint32 off = r.off, len = r.len;
+            if (!r.cdata && !isTextNode(f.id, off, len))
                 continue;
             const qint32 id = newNode(r.cdata ? xnCData : xnText);
-            setValue(id, r.off, r.len, !r.cdata);
+            setValue(id, off, len, !r.cdata);
             insertAfter(f.id, r.after == previousAfter ? lastInserted : r.after, id);
             previousAfter = r.after;
             lastInserted = id;
@@ -504,6 +600,8 @@ private:
             ++i;
         if (i >= s_.size())
             endOfInput();
+        if (s_[i] == '\0')
+            invalid("Invalid start tag");
         if (i == nameStart)
             invalid("Invalid element name");
         auto& n = doc_.nodes_[size_t(id)];
@@ -531,7 +629,7 @@ private:
             const qsizetype attrStart = i;
             while (i < s_.size() && !isNameEnd(s_[i]))
                 ++i;
-            if (i == attrStart)
+            if (i == attrStart || (i < s_.size() && s_[i] == '\0'))
                 invalid("Invalid attribute");
             while (i < s_.size() && isBlank(s_[i]))
                 ++i;
@@ -548,9 +646,12 @@ private:
             if (q != '"' && q != '\'')
                 invalid("Invalid attribute");
             const void* close = std::memchr(s_.data() + i + 1, q, size_t(s_.size() - i - 1));
+            const qsizetype valueEnd = close ? static_cast<const char*>(close) - s_.data() : s_.size();
+            if (containsNul(s_.sliced(i + 1, valueEnd - i - 1)))
+                invalid("Invalid attribute");
             if (!close)
                 endOfInput();
-            i = static_cast<const char*>(close) - s_.data() + 1;
+            i = valueEnd + 1;
         }
     }
 
@@ -567,11 +668,24 @@ private:
 
     void parseContent() {
         while (!stack_.empty()) {
+            // Streaming: blanks between the root's children are passed over as they come through
+            // the window, whatever their length (text there is taken without them anyway, and the
+            // root's own value is not kept).
+            if (visit_ && stack_.size() == 1 && runs_.empty()) {
+                while (p_ < s_.size() && isBlank(s_[p_]))
+                    ++p_;
+                if (p_ >= s_.size() && !final_) {
+                    deliver();
+                    throw TNeedMore{};
+                }
+            }
             // Text up to the next markup.
             const void* lt = std::memchr(s_.data() + p_, '<', size_t(s_.size() - p_));
+            const qsizetype at = lt ? static_cast<const char*>(lt) - s_.data() : s_.size();
+            if (containsNul(s_.sliced(p_, at - p_)))
+                invalid("Invalid character in text");
             if (!lt)
                 endOfInput();
-            const qsizetype at = static_cast<const char*>(lt) - s_.data();
             if (at > p_)
                 addRun(quint32(p_), quint32(at - p_), false);
             p_ = at;
@@ -613,15 +727,15 @@ private:
                 else if (stack_.size() == 1)
                     deliver();
             } else if (startsWith("<!--")) {
-                const qsizetype end = find("-->", p_ + 4);
+                const qsizetype end = find("-->", p_ + 4, "Invalid character in comment");
                 addLeaf(stack_.back().id, xnComment, quint32(p_ + 4), quint32(end - p_ - 4));
                 p_ = end + 3;
             } else if (startsWith("<![CDATA[")) {
-                const qsizetype end = find("]]>", p_ + 9);
+                const qsizetype end = find("]]>", p_ + 9, "Invalid character in CDATA section");
                 addRun(quint32(p_ + 9), quint32(end - p_ - 9), true);
                 p_ = end + 3;
             } else if (startsWith("<?")) {
-                const qsizetype end = find("?>", p_ + 2);
+                const qsizetype end = find("?>", p_ + 2, "Invalid character in processing instruction");
                 addLeaf(stack_.back().id, xnProcessingInstruction, quint32(p_ + 2), quint32(end - p_ - 2));
                 p_ = end + 2;
             } else {
@@ -644,6 +758,9 @@ private:
     size_t capacity_ = 0, length_ = 0;
     std::unique_ptr<char[]> window_;
     TPhase phase_ = kProlog;
+    TMisc misc_ = kNoMisc;
+    qint64 doctypeBrackets_ = 0;
+    char doctypeQuote_ = 0;
     qsizetype checkpoint_ = 0;
     bool rootHasChildElement_ = false;
 };
