@@ -36,21 +36,48 @@ bool isPrologFiller(unsigned char c) {
            c == 0xFE || c == 0xFF;
 }
 
-quint64 load64(const char* p) {
-    quint64 word;
-    std::memcpy(&word, p, sizeof word);
-    return word;
+// Sixteen bytes at a time, in vector registers where the processor has them.
+using TBytes16 = unsigned char __attribute__((vector_size(16)));
+using TMask16 = signed char __attribute__((vector_size(16)));
+
+TBytes16 load16(const char* p) {
+    TBytes16 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+template <class Vector> bool isZero(Vector v) {
+    quint64 words[2];
+    std::memcpy(words, &v, sizeof words);
+    return (words[0] | words[1]) == 0;
+}
+
+// Zero in the bytes that are blanks or line breaks.
+TMask16 notBlank(TBytes16 v) {
+    return ~((v == ' ') | (v == '\t') | (v == '\n') | (v == '\r'));
+}
+
+// The first byte from p on that is not a blank or line break, or `end`.
+const char* skipBlanks(const char* p, const char* end) {
+    while (end - p >= 32 && isZero(notBlank(load16(p)) | notBlank(load16(p + 16))))
+        p += 32;
+    while (p < end && isBlank(*p))
+        ++p;
+    return p;
 }
 
 // The first byte from p on that is not filler, or `end`. Runs of NUL bytes (a file of garbage, a
-// sparse file) are passed over a word at a time, at about the speed of reading them.
+// sparse file) and of blanks are passed over sixteen bytes at a time, at about the speed of
+// reading them.
 const char* skipFiller(const char* p, const char* end) {
     for (;;) {
-        while (end - p >= 32 && (load64(p) | load64(p + 8) | load64(p + 16) | load64(p + 24)) == 0)
-            p += 32;
-        while (end - p >= 8 && load64(p) == 0)
-            p += 8;
-        const char* stop = std::min(end, p + 8);
+        while (end - p >= 64 && isZero(load16(p) | load16(p + 16) | load16(p + 32) | load16(p + 48)))
+            p += 64;
+        while (end - p >= 16 && isZero(load16(p)))
+            p += 16;
+        while (end - p >= 16 && isZero(notBlank(load16(p))))
+            p += 16;
+        const char* stop = std::min(end, p + 16);
         while (p < stop && isPrologFiller(static_cast<unsigned char>(*p)))
             ++p;
         if (p < stop || p == end)
@@ -672,8 +699,7 @@ private:
             // the window, whatever their length (text there is taken without them anyway, and the
             // root's own value is not kept).
             if (visit_ && stack_.size() == 1 && runs_.empty()) {
-                while (p_ < s_.size() && isBlank(s_[p_]))
-                    ++p_;
+                p_ = skipBlanks(s_.data() + p_, s_.data() + s_.size()) - s_.data();
                 if (p_ >= s_.size() && !final_) {
                     deliver();
                     throw TNeedMore{};
