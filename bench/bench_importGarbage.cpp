@@ -3,7 +3,8 @@
 // time, the peak memory the import added (VmHWM against VmRSS before it) and the message it ended
 // with. The reference is `cat FILE >/dev/null`, a fresh process too, run in turn with the imports so
 // that a busy moment of the shared machine falls on both alike; both are timed by this process from
-// start to exit. Files:
+// start to exit ("process", which for the import includes starting a Qt program, about 100 ms
+// here), and the import also by itself ("call alone"). Files:
 // - a sparse file of 2 GiB - 1 NUL bytes (the largest file a list may be), read as filler before a
 //   root element that never comes;
 // - a list whose two items stand 256 MiB of line breaks apart (a real file, cached before the runs).
@@ -187,8 +188,10 @@ int main(int argc, char** argv) {
                     static_cast<long long>(importMedian), static_cast<long long>(importWorst),
                     catMedian > 0 ? double(importMedian) / double(catMedian) : 0.0,
                     catWorst > 0 ? double(importWorst) / double(catWorst) : 0.0);
-        std::printf("  Import (call alone) median %5lld ms, worst %5lld ms\n",
-                    static_cast<long long>(ownMedian), static_cast<long long>(ownWorst));
+        std::printf("  Import (call alone) median %5lld ms, worst %5lld ms, %.2f x cat (worst %.2f x)\n",
+                    static_cast<long long>(ownMedian), static_cast<long long>(ownWorst),
+                    catMedian > 0 ? double(ownMedian) / double(catMedian) : 0.0,
+                    catWorst > 0 ? double(ownWorst) / double(catWorst) : 0.0);
         std::printf("  memory added at the peak median %lld KiB, worst %lld KiB\n",
                     static_cast<long long>(addedMedian), static_cast<long long>(addedWorst));
         std::printf("  rows and message: %s\n", import.back().rest.constData());
