@@ -15,7 +15,8 @@ qt_libs=$(pkg-config --libs Qt6Core)
 # shellcheck disable=SC2086
 clang++ -std=c++20 -O1 -g -fPIC -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
     -I"$root/src" $qt_flags \
-    "$here/fuzz_simpleXml.cpp" "$root/src/platform/simpleXml.cpp" "$root/src/platform/errors.cpp" \
+    "$here/fuzz_simpleXml.cpp" "$root/src/platform/simpleXml.cpp" "$root/src/platform/simpleXmlReader.cpp" \
+    "$root/src/platform/simpleXmlWriter.cpp" "$root/src/platform/errors.cpp" \
     "$root/src/platform/strConvert.cpp" "$root/src/platform/bigAlloc.cpp" \
     $qt_libs -o "$out/fuzz_simpleXml"
 cd "$out"

@@ -32,6 +32,9 @@
 // - An element with child elements has an empty value; whitespace between its children is
 //   dropped, and any other text run, CDATA section, comment or processing instruction inside it is
 //   a non-element child node in document order.
+// - A NUL byte is filler before and after the root element and refused anywhere else, where it
+//   stands: in a tag, text, a comment, a CDATA section, a processing instruction or a document
+//   type declaration. (A reference such as "&#0;" still gives a NUL byte in a value.)
 // - Failures raise EXmlError with a text starting "Invalid Document: ". Parsing is iterative, so
 //   nesting depth is bounded only by memory; a file of 2 GiB or more is refused.
 //
@@ -164,7 +167,11 @@ public:
     // child of the root (element or not, in document order) is handed to `visit` as soon as it is
     // complete and dropped after the call. The file is read through a window of kStreamWindow
     // bytes, reused from child to child, which grows only for a child of the root that does not fit
-    // in half of it; a long list therefore never exists in memory as a whole file. The handle is
+    // in half of it; a long list therefore never exists in memory as a whole file. What lies
+    // around the root's child elements (filler, the declaration, comments and the like before and
+    // after the root element, blanks between its children) passes through the window whatever its
+    // length, and filler is passed over at about the speed of reading it; for that, a text child of
+    // the root comes without the blanks and line breaks around it. The handle is
     // valid during the call only and must not be used to change the document. The whole input is
     // checked as LoadFromFile checks it, so an EXmlError may come after some children were handed
     // over. Afterwards the document holds an empty root of the file's root name. Same file rules

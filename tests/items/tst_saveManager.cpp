@@ -61,6 +61,35 @@ private:
     void (*oldHandler_)(int) = nullptr;
 };
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+qint64 StatusBytes(const char* field) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(qsizetype(std::strlen(field))).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return -1;
+}
+// Makes the peak resident memory (VmHWM) start again from the current one; false where the
+// system does not allow it.
+bool ResetPeakMemory() {
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
+}
+
 // Permissions mean nothing to root. As root, this runs the current test (and data row) again in a
 // child process of an unprivileged user (setpriv), checks that the child passed it, and returns
 // true: the caller then returns. Otherwise it returns false and the caller runs the check itself.
@@ -260,6 +289,60 @@ private slots:
         const QList<Row> kept{{"/v/a", 0, ""}};
         QCOMPARE(rows(tree), kept);
         QCOMPARE(tree.model()->rowCount(), 1);
+    }
+
+    // A huge file of NUL bytes (a sparse file here), or a list with such garbage around it, is read
+    // through the read window: the memory taken does not grow with the file, and a NUL byte where
+    // it cannot stand is refused at once.
+    void nulGarbageIsReadInBoundedMemory_data() {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<QString>("message"); // empty: the list's one item is added
+        const QByteArray list = "<list>\r\n  <item>\r\n    <filename>/v/a.mp4</filename>\r\n"
+                                "    <format>2</format>\r\n    <path/>\r\n  </item>\r\n</list>\r\n";
+        QTest::addRow("only NUL bytes")
+            << QByteArray() << QByteArray() << "Invalid Document: No root element";
+        QTest::addRow("list after NUL bytes") << QByteArray() << list << QString();
+        QTest::addRow("list before NUL bytes") << list << QByteArray() << QString();
+        QTest::addRow("NUL bytes in a file name") << QByteArray("<list><item><filename>/v/") << QByteArray()
+                                                  << "Invalid Document: Invalid character in text";
+    }
+    void nulGarbageIsReadInBoundedMemory() {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        QFETCH(QString, message);
+        const qint64 garbage = qint64(256) << 20;
+        const QString path = dir_.filePath("garbage.rfl");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(file.write(before), before.size());
+            QVERIFY(file.resize(before.size() + garbage)); // a hole: NUL bytes that take no disk space
+            QVERIFY(file.seek(before.size() + garbage));
+            QCOMPARE(file.write(after), after.size());
+        }
+        TVirtualStringTree tree;
+        addRow(tree, {"/v/existing", 0, ""});
+        TSaveManager manager(&tree);
+        const bool peakReset = ResetPeakMemory();
+        const qint64 startPeak = StatusBytes(peakReset ? "VmRSS:" : "VmHWM:");
+        QString error;
+        try {
+            manager.Import(path);
+        } catch (const EXmlError& e) {
+            error = e.message();
+        }
+        const qint64 grown = StatusBytes("VmHWM:") - startPeak;
+        QFile::remove(path);
+        QCOMPARE(error, message);
+        QList<Row> expected{{"/v/existing", 0, ""}};
+        if (message.isEmpty())
+            expected.append({"/v/a.mp4", 2, ""});
+        QCOMPARE(rows(tree), expected);
+        // AddressSanitizer keeps freed blocks in quarantine, so the bound only means something in a
+        // plain build; the normal suite checks it.
+        if (!kAddressSanitizer)
+            QVERIFY2(grown < qint64(16) << 20, qPrintable(QString::number(grown)));
     }
 
     void missingOrUnopenableFiles() {

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cstring>
 #include <sys/stat.h>
 
@@ -265,7 +266,7 @@ private slots:
     }
 
     // Reading one child of the root at a time hands over exactly the children a whole document
-    // holds, and fails with the same text at the same inputs.
+    // holds (text without the blanks around it), and fails with the same text at the same inputs.
     void streamingSeesWhatTheDocumentHolds_data() {
         QTest::addColumn<QByteArray>("xml");
         QTest::addRow("list file") << QByteArray(
@@ -285,6 +286,13 @@ private slots:
                           "<root k='>' n=\"/>\"><a x=\"1\"/><b>&#X41;&#0065;</b></ROOT><!--end--> \r\n");
         QTest::addRow("unclosed comment in the epilog") << QByteArray("<r><a/></r><!-- x");
         QTest::addRow("markup cut after <") << QByteArray("<r><a/><");
+        QTest::addRow("text between children without its blanks")
+            << QByteArray("<r>\r\n  a b \r\n<x/>  \t\r\n c &amp; \n<!--k-->\n d\n<y/>\n</r>");
+        QTest::addRow("NUL filler around the root") << bytes("\0\0\0 <r>\n <a>1</a>\n</r>\0\0 \0");
+        QTest::addRow("NUL in text") << bytes("<r>\n <a>1</a>\n <a>2\0</a></r>");
+        QTest::addRow("NUL between children") << bytes("<r>\n <a>1</a>\n\0 <a>2</a></r>");
+        QTest::addRow("NUL in a comment before the root") << bytes("<!-- \0 --><r><a>1</a></r>");
+        QTest::addRow("NUL in a doctype") << bytes("<!DOCTYPE r [ \"\0\" ]><r><a>1</a></r>");
     }
     void streamingSeesWhatTheDocumentHolds() {
         QFETCH(QByteArray, xml);
@@ -300,8 +308,18 @@ private slots:
         TSimpleXmlDocument doc;
         try {
             doc.LoadFromBytes(xml);
-            for (TSimpleXmlElement c = doc.Root().FirstChild(); c; c = c.NextSibling())
-                whole << describe(c);
+            for (TSimpleXmlElement c = doc.Root().FirstChild(); c; c = c.NextSibling()) {
+                if (c.Kind() != xnText) {
+                    whole << describe(c);
+                    continue;
+                }
+                QByteArray text = c.Value();
+                while (text.size() > 0 && QByteArrayView(" \t\r\n").contains(text.front()))
+                    text.remove(0, 1);
+                while (text.size() > 0 && QByteArrayView(" \t\r\n").contains(text.back()))
+                    text.chop(1);
+                whole << QByteArray::number(xnText) + ":=" + text;
+            }
         } catch (const EXmlError& e) {
             wholeError = e.Message();
         }
@@ -350,6 +368,156 @@ private slots:
                     QVERIFY2(streamed.size() >= read.size(), where.constData());
             }
         }
+    }
+
+    // A NUL byte is never part of a document's markup or text: before and after the root element
+    // it is filler, anywhere else it is refused where it stands.
+    void nulBytesAreRefusedWhereTheyStand_data() {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<QString>("message"); // empty: accepted, with "x" as the value of <a>
+        QTest::addRow("before the root") << bytes("\0\0<r><a>x</a></r>") << QString();
+        QTest::addRow("after the root") << bytes("<r><a>x</a></r>\r\n\0\0") << QString();
+        QTest::addRow("only NUL bytes")
+            << bytes("\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0") << "Invalid Document: No root element";
+        QTest::addRow("in the root's name")
+            << bytes("<r\0><a>x</a></r>") << "Invalid Document: Invalid start tag";
+        QTest::addRow("in an element name")
+            << bytes("<r><a\0b>x</a\0b></r>") << "Invalid Document: Invalid start tag";
+        QTest::addRow("starting a name")
+            << bytes("<r><\0a>x</a></r>") << "Invalid Document: Invalid start tag";
+        QTest::addRow("in an end tag") << bytes("<r><a>x</a\0></r>") << "Invalid Document: Invalid end tag";
+        QTest::addRow("in an attribute value")
+            << bytes("<r><a k=\"1\0\">x</a></r>") << "Invalid Document: Invalid attribute";
+        QTest::addRow("in an attribute name")
+            << bytes("<r><a k\0=\"1\">x</a></r>") << "Invalid Document: Invalid attribute";
+        QTest::addRow("in place of an attribute")
+            << bytes("<r><a \0>x</a></r>") << "Invalid Document: Invalid attribute";
+        QTest::addRow("in text") << bytes("<r><a>x\0</a></r>")
+                                 << "Invalid Document: Invalid character in text";
+        QTest::addRow("between elements")
+            << bytes("<r><a>x</a>\0<b/></r>") << "Invalid Document: Invalid character in text";
+        QTest::addRow("right inside the root")
+            << bytes("<r>\0<a>x</a></r>") << "Invalid Document: Invalid character in text";
+        // Where it stands: not "Unexpected end of file" at the end of what follows.
+        QTest::addRow("in unfinished text")
+            << bytes("<r><a>x\0\0\0") << "Invalid Document: Invalid character in text";
+        QTest::addRow("in a comment")
+            << bytes("<r><a>x</a><!-- \0 --></r>") << "Invalid Document: Invalid character in comment";
+        QTest::addRow("in an unfinished comment")
+            << bytes("<r><a>x</a><!-- \0") << "Invalid Document: Invalid character in comment";
+        QTest::addRow("in a comment before the root")
+            << bytes("<!-- \0 --><r><a>x</a></r>") << "Invalid Document: Invalid character in comment";
+        QTest::addRow("in a comment after the root")
+            << bytes("<r><a>x</a></r><!-- \0 -->") << "Invalid Document: Invalid character in comment";
+        QTest::addRow("in a CDATA section") << bytes("<r><a><![CDATA[\0]]></a></r>")
+                                            << "Invalid Document: Invalid character in CDATA section";
+        QTest::addRow("in the declaration")
+            << bytes("<?xml version=\"1.0\"\0?><r><a>x</a></r>")
+            << "Invalid Document: Invalid character in processing instruction";
+        QTest::addRow("in a processing instruction")
+            << bytes("<r><?pi \0?><a>x</a></r>")
+            << "Invalid Document: Invalid character in processing instruction";
+        QTest::addRow("in a document type declaration")
+            << bytes("<!DOCTYPE r [\0]><r><a>x</a></r>")
+            << "Invalid Document: Invalid character in document type declaration";
+    }
+    void nulBytesAreRefusedWhereTheyStand() {
+        QFETCH(QByteArray, xml);
+        QFETCH(QString, message);
+        QCOMPARE(parseError(xml), message);
+        if (message.isEmpty())
+            QCOMPARE(valueOf(xml, "a"), QByteArray("x"));
+    }
+
+    // A streaming read keeps its window, whatever length of filler lies before the root element,
+    // between its children or after it, and refuses a NUL byte without reading on to the end.
+    void fillerOfAnyLengthKeepsTheWindow_data() {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<char>("filler");
+        QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<QString>("message"); // empty: two items a and b are handed over
+        const QByteArray a = "<item><filename>a</filename></item>";
+        const QByteArray b = "<item><filename>b</filename></item>";
+        QTest::addRow("NUL bytes before the root")
+            << QByteArray() << '\0' << "<list>" + a + b + "</list>" << QString();
+        QTest::addRow("blanks before the root")
+            << QByteArray() << ' ' << "<list>" + a + b + "</list>" << QString();
+        QTest::addRow("line breaks between elements") << "<list>" + a << '\n' << b + "</list>" << QString();
+        QTest::addRow("blanks right inside the root")
+            << QByteArray("<list>") << ' ' << a + b + "</list>" << QString();
+        QTest::addRow("NUL bytes after the root")
+            << "<list>" + a + b + "</list>" << '\0' << QByteArray() << QString();
+        QTest::addRow("blanks in a comment before the root")
+            << QByteArray("<?xml version=\"1.0\"?><!--") << ' ' << "--><list>" + a + b + "</list>"
+            << QString();
+        QTest::addRow("blanks in a comment after the root")
+            << "<list>" + a + b + "</list><!--" << ' ' << QByteArray("-->") << QString();
+        QTest::addRow("blanks in a processing instruction")
+            << QByteArray("<?pi") << '\t' << "?><list>" + a + b + "</list>" << QString();
+        QTest::addRow("blanks in a document type declaration")
+            << QByteArray("<!DOCTYPE list [") << '\r' << "]><list>" + a + b + "</list>" << QString();
+        QTest::addRow("NUL bytes only")
+            << QByteArray() << '\0' << QByteArray() << "Invalid Document: No root element";
+        QTest::addRow("NUL bytes in a value") << QByteArray("<list><item><filename>") << '\0' << QByteArray()
+                                              << "Invalid Document: Invalid character in text";
+        QTest::addRow("NUL bytes in an attribute") << QByteArray("<list><item a=\"") << '\0' << QByteArray()
+                                                   << "Invalid Document: Invalid attribute";
+        QTest::addRow("NUL bytes in a comment in the root")
+            << QByteArray("<list><!--") << '\0' << QByteArray()
+            << "Invalid Document: Invalid character in comment";
+    }
+    void fillerOfAnyLengthKeepsTheWindow() {
+        QFETCH(QByteArray, before);
+        QFETCH(char, filler);
+        QFETCH(QByteArray, after);
+        QFETCH(QString, message);
+        const qint64 fillerSize = qint64(64) << 20;
+        const qint64 total = before.size() + fillerSize + after.size();
+        qint64 at = 0;
+        size_t largestRead = 0;
+        TSimpleXmlDocument::TReader read = [&](char* into, size_t room) -> size_t {
+            largestRead = std::max(largestRead, room);
+            size_t done = 0;
+            while (done < room && at < total) {
+                qint64 n;
+                if (at < before.size()) {
+                    n = std::min<qint64>(qint64(room - done), before.size() - at);
+                    std::memcpy(into + done, before.constData() + at, size_t(n));
+                } else if (at < before.size() + fillerSize) {
+                    n = std::min<qint64>(qint64(room - done), before.size() + fillerSize - at);
+                    std::memset(into + done, filler, size_t(n));
+                } else {
+                    const qint64 from = at - before.size() - fillerSize;
+                    n = std::min<qint64>(qint64(room - done), after.size() - from);
+                    std::memcpy(into + done, after.constData() + from, size_t(n));
+                }
+                done += size_t(n);
+                at += n;
+            }
+            return done;
+        };
+        QByteArrayList names;
+        QString error;
+        TSimpleXmlDocument doc;
+        try {
+            doc.StreamFromReader(read, [&](const TSimpleXmlElement& child) {
+                if (child.IsElement())
+                    names << child.ChildValue("filename").toByteArray();
+            });
+        } catch (const EXmlError& e) {
+            error = e.Message();
+        }
+        QCOMPARE(error, message);
+        if (message.isEmpty()) {
+            QCOMPARE(names, QByteArrayList({"a", "b"}));
+            QCOMPARE(doc.Root().Name(), QByteArrayView("list"));
+        } else {
+            QVERIFY(names.isEmpty());
+        }
+        QVERIFY2(largestRead <= TSimpleXmlDocument::kStreamWindow, qPrintable(QString::number(largestRead)));
+        // A NUL byte is refused at once, not at the end of the run.
+        if (!message.isEmpty() && before.size() > 0)
+            QVERIFY2(at < qint64(1) << 20, qPrintable(QString::number(at)));
     }
 
     // Only regular files are read; a FIFO or a device would block or never end.
