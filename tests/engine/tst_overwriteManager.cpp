@@ -1,5 +1,13 @@
 #include "engine/overwriteManager.h"
 
+#include <QCoreApplication>
+#include <QProcess>
+#include <QSysInfo>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -79,6 +87,87 @@ private slots:
         QVERIFY(QFile::link(dir.filePath("nowhere/target.mp4"), dir.filePath("clip.mp4")));
         TOverwriteManager manager;
         QCOMPARE(manager.UniqueName(dir.filePath("clip.mp4").toUtf8()), dir.filePath("clip_2.mp4").toUtf8());
+    }
+
+    // A name held by a running conversion is not given to the next one, here or in another
+    // process, and is free again once released.
+    void aReservedNameIsTakenUntilReleased() {
+        QTemporaryDir dir;
+        TOverwriteManager manager;
+        const QByteArray wanted = dir.filePath("clip.mp4").toUtf8();
+        TNameReservation first = manager.Reserve(wanted);
+        QVERIFY(first.Held());
+        QCOMPARE(first.Path(), wanted);
+        QVERIFY(QFileInfo::exists(QString::fromUtf8(TOverwriteManager::MarkerOf(wanted))));
+        TNameReservation second = manager.Reserve(wanted);
+        QCOMPARE(second.Path(), dir.filePath("clip_2.mp4").toUtf8());
+        QCOMPARE(manager.UniqueName(wanted), dir.filePath("clip_2_2.mp4").toUtf8());
+        first.Release();
+        QVERIFY(!QFileInfo::exists(QString::fromUtf8(TOverwriteManager::MarkerOf(wanted))));
+        QCOMPARE(manager.UniqueName(wanted), wanted);
+        second = TNameReservation();
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
+    }
+
+    // A marker left by a process of this machine that no longer runs holds nothing; one whose holder
+    // still runs, or that names another machine, holds its name.
+    void leftOverMarkers_data() {
+        QTest::addColumn<QString>("holder");
+        QTest::addColumn<bool>("taken");
+        QTest::addRow("a process that ended") << "ended" << false;
+        QTest::addRow("a process that runs") << "running" << true;
+        QTest::addRow("another machine") << "elsewhere" << true;
+    }
+    void leftOverMarkers() {
+        QFETCH(QString, holder);
+        QFETCH(bool, taken);
+        QTemporaryDir dir;
+        const QByteArray wanted = dir.filePath("clip.mp4").toUtf8();
+        QProcess ended;
+        ended.start(QStringLiteral("true"), {});
+        QVERIFY(ended.waitForStarted());
+        const qint64 endedPid = ended.processId();
+        QVERIFY(ended.waitForFinished());
+        const qint64 pid = holder == "running" ? QCoreApplication::applicationPid() : endedPid;
+        QByteArray host = QSysInfo::machineHostName().toUtf8();
+        if (holder == "elsewhere")
+            host += "-elsewhere";
+        QFile marker(QString::fromUtf8(TOverwriteManager::MarkerOf(wanted)));
+        QVERIFY(marker.open(QIODevice::WriteOnly));
+        marker.write(host + '\n' + QByteArray::number(holder == "elsewhere" ? 1 : pid) + "\nclip.mp4\n");
+        marker.close();
+        TOverwriteManager manager;
+        TNameReservation reservation = manager.Reserve(wanted);
+        QCOMPARE(reservation.Path(), taken ? dir.filePath("clip_2.mp4").toUtf8() : wanted);
+    }
+
+    // Many processes reserving one name at once each get a name of their own.
+    void racingProcessesGetDistinctNames() {
+        QTemporaryDir dir;
+        const QByteArray wanted = dir.filePath("clip.mp4").toUtf8();
+        TOverwriteManager manager;
+        QList<pid_t> children;
+        for (int i = 0; i < 8; ++i) {
+            const pid_t child = ::fork();
+            if (child == 0) {
+                TNameReservation held = manager.Reserve(wanted);
+                // The name is used: a file stands there before the hold goes.
+                const int fd = ::open(held.Path().constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+                held.Release();
+                ::_exit(fd >= 0 ? 0 : 1);
+            }
+            children << child;
+        }
+        for (pid_t child : children) {
+            int status = 0;
+            QCOMPARE(::waitpid(child, &status, 0), child);
+            QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+        const QStringList names = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(names.size(), 8);
+        for (const QString& name : names)
+            QVERIFY2(!name.endsWith(".reserved"), qPrintable(name));
     }
 };
 
