@@ -94,7 +94,7 @@ int measureOne(const QByteArray& mode, int count) {
             const QByteArray input = item.FileName.toUtf8();
             const QByteArray outputPath = QByteArray("/home/someone/Converted/") +
                                           input.mid(input.lastIndexOf('/') + 1).chopped(4) + ".mp4";
-            TItemOutcome& outcome = item.Outcome.make();
+            TItemOutcome& outcome = item.Outcome.GetOrCreate();
             outcome.OutputFile = QString::fromUtf8(outputPath);
             outcome.OutputFile.squeeze();
             pathChars += outcome.OutputFile.size();

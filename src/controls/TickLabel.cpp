@@ -44,13 +44,13 @@ bool TTickLabel::Simple(const QString& text) const {
 // Lays the text out the way QPainter::drawText does for a single line in the label's rectangle, and
 // keeps the glyphs when there is one glyph per character and the digits can later be swapped.
 void TTickLabel::LayOut(const QString& text) {
-    ++FLayoutCount;
-    FText.clear();
-    FRefused = text; // until the glyphs are kept below
-    FRect = contentsRect();
-    FScale = {logicalDpiY(), devicePixelRatioF()};
-    FRun = QGlyphRun();
-    FDigits.clear();
+    ++layoutCount_;
+    text_.clear();
+    refused_ = text; // until the glyphs are kept below
+    rect_ = contentsRect();
+    scale_ = {logicalDpiY(), devicePixelRatioF()};
+    run_ = QGlyphRun();
+    digits_.clear();
 
     QTextLayout layout(text, font(), this);
     QTextOption option;
@@ -90,31 +90,31 @@ void TTickLabel::LayOut(const QString& text) {
             return; // kerned
     }
 
-    const QRect r = FRect;
+    const QRect r = rect_;
     const qreal advance = line.horizontalAdvance();
     qreal x = 0;
     if (alignment() & Qt::AlignRight)
         x = r.width() - advance;
     else if (alignment() & Qt::AlignHCenter)
         x = (r.width() - advance) / 2;
-    FOrigin = QPointF(r.x() + x, r.y());
-    FRun = run;
-    FDigits = digits;
-    FText = text;
-    FRefused.clear();
+    origin_ = QPointF(r.x() + x, r.y());
+    run_ = run;
+    digits_ = digits;
+    text_ = text;
+    refused_.clear();
 }
 
 // Puts the glyphs of the new digits in place when nothing but digits changed.
 bool TTickLabel::Patch(const QString& text) {
-    if (FText.isEmpty() || !digitsOnlyDiffer(text, FText))
+    if (text_.isEmpty() || !digitsOnlyDiffer(text, text_))
         return false;
-    QList<quint32> glyphs = FRun.glyphIndexes();
+    QList<quint32> glyphs = run_.glyphIndexes();
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != FText[i])
-            glyphs[i] = FDigits[text[i].unicode() - u'0'];
+        if (text[i] != text_[i])
+            glyphs[i] = digits_[text[i].unicode() - u'0'];
     }
-    FRun.setGlyphIndexes(glyphs);
-    FText = text;
+    run_.setGlyphIndexes(glyphs);
+    text_ = text;
     return true;
 }
 
@@ -125,24 +125,24 @@ void TTickLabel::paintEvent(QPaintEvent* event) {
         QLabel::paintEvent(event);
         return;
     }
-    if (contentsRect() != FRect || FScale != std::pair(logicalDpiY(), devicePixelRatioF()))
+    if (contentsRect() != rect_ || scale_ != std::pair(logicalDpiY(), devicePixelRatioF()))
         Forget(); // moved to a screen that lays text out differently, or resized
     // A text whose glyphs could not be kept is not tried again in its new digits, which would not
     // change that; it is drawn the plain way, without being laid out twice.
-    if (current != FText && !Patch(current) && (FRefused.isEmpty() || !digitsOnlyDiffer(current, FRefused)))
+    if (current != text_ && !Patch(current) && (refused_.isEmpty() || !digitsOnlyDiffer(current, refused_)))
         LayOut(current);
-    if (FText.isEmpty()) {
+    if (text_.isEmpty()) {
         QLabel::paintEvent(event);
         return;
     }
     QPainter painter(this);
     painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
-    painter.drawGlyphRun(FOrigin, FRun);
+    painter.drawGlyphRun(origin_, run_);
 }
 
 void TTickLabel::Forget() {
-    FText.clear();
-    FRefused.clear();
+    text_.clear();
+    refused_.clear();
 }
 
 void TTickLabel::changeEvent(QEvent* event) {

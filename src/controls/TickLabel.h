@@ -16,7 +16,7 @@ public:
     using QLabel::QLabel;
 
     // How often the text was laid out whole; for tests.
-    int LayoutCount() const { return FLayoutCount; }
+    int LayoutCount() const { return layoutCount_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -28,12 +28,12 @@ private:
     void LayOut(const QString& text);
     void Forget();
 
-    QString FText;                // the text that FRun shows; empty: nothing laid out
-    QGlyphRun FRun;               // one glyph per character of FText
-    QPointF FOrigin;              // where FRun is drawn
-    QRect FRect;                  // the contents rectangle FRun was placed in
-    std::pair<int, qreal> FScale; // the logical dots per inch and device pixel ratio it was laid out for
-    QList<quint32> FDigits;       // the glyphs of '0' to '9' in FRun's font
-    QString FRefused;             // the last text laid out whose glyphs could not be kept
-    int FLayoutCount = 0;
+    QString text_;                // the text that run_ shows; empty: nothing laid out
+    QGlyphRun run_;               // one glyph per character of text_
+    QPointF origin_;              // where run_ is drawn
+    QRect rect_;                  // the contents rectangle run_ was placed in
+    std::pair<int, qreal> scale_; // the logical dots per inch and device pixel ratio it was laid out for
+    QList<quint32> digits_;       // the glyphs of '0' to '9' in run_'s font
+    QString refused_;             // the last text laid out whose glyphs could not be kept
+    int layoutCount_ = 0;
 };

@@ -201,7 +201,7 @@ void TCommand::Launch(TJob& job, PVirtualNode node) {
     job.OutputWasFree = false;
     job.FormatUnknown = !knownFormat;
     job.Clock.start();
-    TItemOutcome& outcome = item.Outcome.make();
+    TItemOutcome& outcome = item.Outcome.GetOrCreate();
     outcome.OutputFile.clear();
     outcome.ClearFailure();
     outcome.Permille = -1;
@@ -302,7 +302,7 @@ void TCommand::KeepFailure(TItemOutcome& outcome, const QString& reason, const T
 }
 
 TCommand::TEnd TCommand::RecordOutcome(TJob& job, quint32 exitCode) {
-    TItemOutcome& outcome = job.Record->ItemData.Outcome.make();
+    TItemOutcome& outcome = job.Record->ItemData.Outcome.GetOrCreate();
     outcome.Permille = -1;
     outcome.SecondsLeft = -1;
     TEnd end = TEnd::Converted;

@@ -78,15 +78,15 @@ double TEncoderOutput::ParseClock(QByteArrayView clock) {
 }
 
 void TEncoderOutput::Clear() {
-    for (std::string& line : FLines)
+    for (std::string& line : lines_)
         line.clear();
-    FFirst = 0;
-    FCount = 0;
-    FBytes = 0;
-    FLastWasBeginning = false;
-    FDurationSeen = false;
-    FDuration = -1;
-    FTime = -1;
+    first_ = 0;
+    count_ = 0;
+    bytes_ = 0;
+    lastWasBeginning_ = false;
+    durationSeen_ = false;
+    duration_ = -1;
+    time_ = -1;
 }
 
 void TEncoderOutput::Take(QByteArrayView text, bool entireLine) {
@@ -100,65 +100,65 @@ void TEncoderOutput::Take(QByteArrayView text, bool entireLine) {
         if (entireLine || end != std::string_view::npos) {
             const double time = ParseClock(QByteArrayView(line.data() + at, qsizetype(line.size() - at)));
             if (time >= 0)
-                FTime = time;
+                time_ = time;
         }
-    } else if (!FDurationSeen && entireLine) {
+    } else if (!durationSeen_ && entireLine) {
         const std::string_view rest = unindented(line);
         if (startsWith(rest, "Duration:")) {
             // Only the first input's; "N/A" (a stream) leaves the duration unknown.
-            FDurationSeen = true;
+            durationSeen_ = true;
             size_t at = 9;
             while (at < rest.size() && rest[at] == ' ')
                 ++at;
             const double duration = ParseClock(QByteArrayView(rest.data() + at, qsizetype(rest.size() - at)));
-            FDuration = duration > 0 ? duration : -1;
+            duration_ = duration > 0 ? duration : -1;
         } else if (startsWith(rest, "Output #") ||
                    (startsWith(rest, "Input #") && !startsWith(rest, "Input #0"))) {
-            FDurationSeen = true;
+            durationSeen_ = true;
         }
     }
 
     const bool replaceLast =
-        FCount > 0 &&
-        (FLastWasBeginning || (progress && FProgress[size_t((FFirst + FCount - 1) % MaxTailLines)]));
+        count_ > 0 &&
+        (lastWasBeginning_ || (progress && progress_[size_t((first_ + count_ - 1) % MaxTailLines)]));
     Store(text, replaceLast);
-    FProgress[size_t((FFirst + FCount - 1) % MaxTailLines)] = progress;
-    FLastWasBeginning = !entireLine;
+    progress_[size_t((first_ + count_ - 1) % MaxTailLines)] = progress;
+    lastWasBeginning_ = !entireLine;
 }
 
 void TEncoderOutput::Store(QByteArrayView text, bool replaceLast) {
     const size_t size = size_t(std::min<qsizetype>(text.size(), MaxTailBytes - 1));
     if (replaceLast) {
-        std::string& last = Entry(FCount - 1);
-        FBytes -= qsizetype(last.size()) + 1;
+        std::string& last = Entry(count_ - 1);
+        bytes_ -= qsizetype(last.size()) + 1;
         last.assign(text.data(), size);
     } else {
-        if (FCount == MaxTailLines) {
-            FBytes -= qsizetype(Entry(0).size()) + 1;
-            FFirst = (FFirst + 1) % MaxTailLines;
-            --FCount;
+        if (count_ == MaxTailLines) {
+            bytes_ -= qsizetype(Entry(0).size()) + 1;
+            first_ = (first_ + 1) % MaxTailLines;
+            --count_;
         }
-        Entry(FCount).assign(text.data(), size);
-        ++FCount;
+        Entry(count_).assign(text.data(), size);
+        ++count_;
     }
-    FBytes += qsizetype(size) + 1;
-    while (FBytes > MaxTailBytes && FCount > 1) {
-        FBytes -= qsizetype(Entry(0).size()) + 1;
-        FFirst = (FFirst + 1) % MaxTailLines;
-        --FCount;
+    bytes_ += qsizetype(size) + 1;
+    while (bytes_ > MaxTailBytes && count_ > 1) {
+        bytes_ -= qsizetype(Entry(0).size()) + 1;
+        first_ = (first_ + 1) % MaxTailLines;
+        --count_;
     }
 }
 
 qint32 TEncoderOutput::Permille() const {
-    if (FDuration <= 0 || FTime < 0)
+    if (duration_ <= 0 || time_ < 0)
         return -1;
-    return qint32(std::min(1000.0, std::floor(FTime * 1000.0 / FDuration)));
+    return qint32(std::min(1000.0, std::floor(time_ * 1000.0 / duration_)));
 }
 
 QByteArray TEncoderOutput::Tail() const {
     QByteArray tail;
-    tail.reserve(FBytes);
-    for (int i = 0; i < FCount; ++i) {
+    tail.reserve(bytes_);
+    for (int i = 0; i < count_; ++i) {
         const std::string& line = Entry(i);
         tail.append(line.data(), qsizetype(line.size()));
         tail.append('\n');
@@ -172,9 +172,9 @@ QByteArray TEncoderOutput::LastMessage() const {
     // always does. So the last such line is preferred, then any other line.
     qint32 fallback = -1;
     qint32 verdict = -1;
-    for (qint32 i = FCount - 1; i >= 0; --i) {
+    for (qint32 i = count_ - 1; i >= 0; --i) {
         const std::string& line = Entry(i);
-        if (FProgress[size_t((FFirst + i) % MaxTailLines)] || isBlank(line))
+        if (progress_[size_t((first_ + i) % MaxTailLines)] || isBlank(line))
             continue;
         if (isBareVerdict(line)) {
             if (verdict < 0)

@@ -22,9 +22,9 @@ public:
     void Take(QByteArrayView text, bool entireLine);
 
     // Seconds of the first input; -1 when its header gave none or "N/A" (a stream, a picture sequence).
-    double DurationSeconds() const { return FDuration; }
+    double DurationSeconds() const { return duration_; }
     // The encoder's position in the output, in seconds; -1 before its first progress line.
-    double TimeSeconds() const { return FTime; }
+    double TimeSeconds() const { return time_; }
     // How far the encoding is, 0..1000; -1 when it cannot be told.
     qint32 Permille() const;
 
@@ -44,20 +44,20 @@ public:
 
 private:
     void Store(QByteArrayView line, bool replaceLast);
-    std::string& Entry(int fromOldest) { return FLines[size_t((FFirst + fromOldest) % MaxTailLines)]; }
+    std::string& Entry(int fromOldest) { return lines_[size_t((first_ + fromOldest) % MaxTailLines)]; }
     const std::string& Entry(int fromOldest) const {
-        return FLines[size_t((FFirst + fromOldest) % MaxTailLines)];
+        return lines_[size_t((first_ + fromOldest) % MaxTailLines)];
     }
 
     // A ring of lines; each keeps its buffer, so taking a line seldom allocates.
-    std::array<std::string, MaxTailLines> FLines;
-    std::array<bool, MaxTailLines> FProgress{};
-    int FFirst = 0;
-    int FCount = 0;
-    qsizetype FBytes = 0;
-    bool FLastWasBeginning = false;
+    std::array<std::string, MaxTailLines> lines_;
+    std::array<bool, MaxTailLines> progress_{};
+    int first_ = 0;
+    int count_ = 0;
+    qsizetype bytes_ = 0;
+    bool lastWasBeginning_ = false;
 
-    bool FDurationSeen = false;
-    double FDuration = -1;
-    double FTime = -1;
+    bool durationSeen_ = false;
+    double duration_ = -1;
+    double time_ = -1;
 };

@@ -76,7 +76,7 @@ public:
     TItemOutcome* operator->() const { return p_.get(); }
     explicit operator bool() const { return bool(p_); }
     // The outcome, created empty when the row has none yet.
-    TItemOutcome& make() {
+    TItemOutcome& GetOrCreate() {
         if (!p_)
             p_ = std::make_unique<TItemOutcome>();
         return *p_;

@@ -303,7 +303,7 @@ TmainDlg::TmainDlg(QWidget* owner)
     N1 = PopupMenu1->addSeparator();
     pmiProperties = PopupMenu1->addAction(QStringLiteral("&Properties"));
     pmiProperties->setStatusTip(QStringLiteral("show properties"));
-    N2 = PopupMenu1->addSeparator();
+    sepOutputEntries = PopupMenu1->addSeparator();
     pmiOpenFolder = PopupMenu1->addAction(QStringLiteral("&Open output folder"));
     pmiOpenFolder->setStatusTip(QStringLiteral("open the folder of the output"));
     pmiShowOutput = PopupMenu1->addAction(QStringLiteral("Show output &file"));
@@ -325,11 +325,11 @@ TmainDlg::~TmainDlg() {
 }
 
 void TmainDlg::FormCreate(QObject*) {
-    FUIHook = new TUIHook();
-    FUIHook->Setup();
+    hook_ = new TUIHook();
+    hook_->Setup();
 }
 
 void TmainDlg::FormDestroy(QObject*) {
-    delete FUIHook;
-    FUIHook = nullptr;
+    delete hook_;
+    hook_ = nullptr;
 }

@@ -58,17 +58,17 @@ public:
     QAction* N1 = nullptr;
     QAction* pmiProperties = nullptr;
     // Reaching what a run made: the row's output folder, and (for a converted row) its output file.
-    QAction* N2 = nullptr;
+    QAction* sepOutputEntries = nullptr;
     QAction* pmiOpenFolder = nullptr;
     QAction* pmiShowOutput = nullptr;
 
-    TUIHook* UIHook() const { return FUIHook; }
+    TUIHook* UIHook() const { return hook_; }
 
 private:
     void FormCreate(QObject* sender);
     void FormDestroy(QObject* sender);
 
-    TUIHook* FUIHook = nullptr;
+    TUIHook* hook_ = nullptr;
 };
 
 // Set when the application creates the main window, before its creation handler runs.

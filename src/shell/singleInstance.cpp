@@ -102,19 +102,19 @@ bool DecodeHandOver(const QByteArray& bytes, QStringList& files, bool& bad) {
     return true;
 }
 
-TSingleInstance::TSingleInstance(QString socketPath) : FSocketPath(std::move(socketPath)) {}
+TSingleInstance::TSingleInstance(QString socketPath) : socketPath_(std::move(socketPath)) {}
 
 TSingleInstance::~TSingleInstance() {
     Close();
 }
 
 void TSingleInstance::Close() {
-    if (FServer) {
-        FServer->close();
-        delete FServer;
-        FServer = nullptr;
+    if (server_) {
+        server_->close();
+        delete server_;
+        server_ = nullptr;
     }
-    FLock.reset();
+    lock_.reset();
 }
 
 QString TSingleInstance::DefaultSocketPath() {
@@ -144,21 +144,21 @@ QString TSingleInstance::DefaultSocketPath() {
 }
 
 TSingleInstance::THandOver TSingleInstance::HandOver(const QStringList& files, QString* error) {
-    if (FSocketPath.isEmpty())
+    if (socketPath_.isEmpty())
         return THandOver::NoneRunning;
-    if (!FLock) {
-        FLock = std::make_unique<QLockFile>(FSocketPath + QStringLiteral(".lock"));
+    if (!lock_) {
+        lock_ = std::make_unique<QLockFile>(socketPath_ + QStringLiteral(".lock"));
         // A holder that is alive is starting up and will listen shortly; one that has died leaves
         // a lock that QLockFile sees through.
-        if (!FLock->tryLock(LockTimeoutMs))
-            FLock.reset();
+        if (!lock_->tryLock(LockTimeoutMs))
+            lock_.reset();
     }
     QLocalSocket socket;
-    socket.connectToServer(FSocketPath);
+    socket.connectToServer(socketPath_);
     if (!socket.waitForConnected(ConnectTimeoutMs))
         return THandOver::NoneRunning;
     // Someone answers: the window belongs to them, so this start does not keep the lock.
-    FLock.reset();
+    lock_.reset();
     socket.write(EncodeHandOver(files));
     while (socket.bytesToWrite() > 0)
         if (!socket.waitForBytesWritten(ReplyTimeoutMs))
@@ -178,29 +178,29 @@ TSingleInstance::THandOver TSingleInstance::HandOver(const QStringList& files, Q
 }
 
 bool TSingleInstance::Listen(QString* error) {
-    if (FSocketPath.isEmpty()) {
+    if (socketPath_.isEmpty()) {
         if (error)
             *error = QStringLiteral("no private folder for the socket");
         return false;
     }
-    FServer = new QLocalServer(this);
-    FServer->setSocketOptions(QLocalServer::UserAccessOption);
-    bool listening = FServer->listen(FSocketPath);
-    if (!listening && FServer->serverError() == QAbstractSocket::AddressInUseError) {
+    server_ = new QLocalServer(this);
+    server_->setSocketOptions(QLocalServer::UserAccessOption);
+    bool listening = server_->listen(socketPath_);
+    if (!listening && server_->serverError() == QAbstractSocket::AddressInUseError) {
         // Nobody answered on it a moment ago (HandOver), so it is left over from a crash.
-        QLocalServer::removeServer(FSocketPath);
-        listening = FServer->listen(FSocketPath);
+        QLocalServer::removeServer(socketPath_);
+        listening = server_->listen(socketPath_);
     }
-    FLock.reset();
+    lock_.reset();
     if (!listening) {
         if (error)
-            *error = FServer->errorString();
-        delete FServer;
-        FServer = nullptr;
+            *error = server_->errorString();
+        delete server_;
+        server_ = nullptr;
         return false;
     }
-    connect(FServer, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* socket = FServer->nextPendingConnection()) {
+    connect(server_, &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket* socket = server_->nextPendingConnection()) {
             connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
             connect(socket, &QLocalSocket::readyRead, this, [this, socket] { ReadRequest(socket); });
             // A client that connects and says nothing is dropped after a while.

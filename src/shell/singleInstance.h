@@ -36,7 +36,7 @@ public:
     // Stops listening and removes the socket; called before the application object goes.
     void Close();
 
-    const QString& SocketPath() const { return FSocketPath; }
+    const QString& SocketPath() const { return socketPath_; }
 
     // <runtime folder>/org.quelvid.Quelvid-<display> (one window per display), or the same in a
     // per-user private folder in the temp folder when there is no runtime folder. Empty, so every
@@ -51,9 +51,9 @@ signals:
 private:
     void ReadRequest(QLocalSocket* socket);
 
-    QString FSocketPath;
-    std::unique_ptr<QLockFile> FLock;
-    QLocalServer* FServer = nullptr;
+    QString socketPath_;
+    std::unique_ptr<QLockFile> lock_;
+    QLocalServer* server_ = nullptr;
 };
 
 // Brings the window to the front and gives it the focus, un-minimising it.

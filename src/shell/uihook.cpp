@@ -131,7 +131,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        return hook_->ListEvent(watched, event) || QObject::eventFilter(watched, event);
+        return hook_->HandleDeleteKeyAndDrops(watched, event) || QObject::eventFilter(watched, event);
     }
 
 private:
@@ -521,7 +521,7 @@ void TUIHook::ShowOutputFile(QObject*) {
     Desktop().ShowFile(file);
 }
 
-bool TUIHook::ListEvent(QObject* watched, QEvent* event) {
+bool TUIHook::HandleDeleteKeyAndDrops(QObject* watched, QEvent* event) {
     TVirtualStringTree* tree = mainDlg ? mainDlg->VirtualStringTree1 : nullptr;
     if (!tree)
         return false;

@@ -114,7 +114,8 @@ private:
     // Adjusts the item menu to the row it is opened on.
     void PrepareItemMenu();
     TVirtualNode* ItemMenuRow() const;
-    bool ListEvent(QObject* watched, QEvent* event);
+    // The Delete key on the item list and files dragged onto it; true when the event was taken.
+    bool HandleDeleteKeyAndDrops(QObject* watched, QEvent* event);
 
     friend class TListEventFilter;
 

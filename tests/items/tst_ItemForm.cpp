@@ -170,7 +170,7 @@ private slots:
         TItemNodeData* data = tree_->GetNodeData(row);
         data->Status = status;
         if (ran) {
-            TItemOutcome& outcome = data->ItemData.Outcome.make();
+            TItemOutcome& outcome = data->ItemData.Outcome.GetOrCreate();
             outcome.SetFailure(reason, details);
             outcome.OutputFile = output;
         }
@@ -201,7 +201,7 @@ private slots:
         for (int i = 1; i <= 20; ++i)
             tail += "line " + QByteArray::number(i) + ": Fehler bei \xc3\xa4 \xe2\x80\x94 " +
                     QByteArray(300, 'x') + '\n';
-        data->ItemData.Outcome.make().SetFailure("line 20", tail);
+        data->ItemData.Outcome.GetOrCreate().SetFailure("line 20", tail);
         TRecordedClipboard clipboard;
         SetClipboard(&clipboard);
         bool sameLookAsOk = false;
@@ -457,7 +457,7 @@ private slots:
         QVERIFY(dialog.grab().save(folder + "/item-property.png"));
 
         item.OutputFolder.clear();
-        TItemOutcome& outcome = item.Outcome.make();
+        TItemOutcome& outcome = item.Outcome.GetOrCreate();
         outcome.OutputFile = "/home/ana/Videos/Quelvid/holiday beach_2.mp4";
         outcome.SetFailure("stopped; the partial output was kept: " + outcome.OutputFile,
                            "frame=  250 fps=0.0 q=-1.0 size=     256kB time=00:00:09.96\n");

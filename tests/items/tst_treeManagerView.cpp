@@ -172,7 +172,7 @@ void TestTreeManagerView::hintText() {
     data->Status = status;
     data->ItemData.Running = running;
     if (ran) {
-        TItemOutcome& outcome = data->ItemData.Outcome.make();
+        TItemOutcome& outcome = data->ItemData.Outcome.GetOrCreate();
         outcome.SetFailure(reason, "frame=1\nlast line\n");
         outcome.OutputFile = output;
         outcome.Permille = permille;
@@ -250,7 +250,7 @@ void TestTreeManagerView::progressBox() {
     item.Running = running;
     item.AnimationStep = quint32(step);
     if (permille > -2)
-        item.Outcome.make().Permille = permille;
+        item.Outcome.GetOrCreate().Permille = permille;
     const QImage cell = PaintCell(item);
     for (const QPoint p :
          {QPoint(5, 5), QPoint(94, 5), QPoint(5, 19), QPoint(94, 19), QPoint(50, 5), QPoint(5, 12)})
@@ -307,7 +307,7 @@ void TestTreeManagerView::busyBarPaintedInTheList() {
 
     // The driver reports 40 % and repaints the row: 35 of the 88 inner columns (706..740) fill,
     // under the unchanged bar.
-    list.tree.GetNodeData(second)->ItemData.Outcome.make().Permille = 400;
+    list.tree.GetNodeData(second)->ItemData.Outcome.GetOrCreate().Permille = 400;
     list.tree.InvalidateNode(second);
     shot = list.tree.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(QColor(shot.pixel(706, 31)), FillTop);
