@@ -16,6 +16,7 @@
 #include "items/treeManagerView.h"
 #include "platform/dialogSeam.h"
 #include "platform/errors.h"
+#include "platform/nearestFolder.h"
 #include "platform/programFolder.h"
 #include "platform/widgets/VirtualStringTree.h"
 #include "platform/widgets/colors.h"
@@ -51,10 +52,10 @@ const QString ExportFolderKey = QStringLiteral("dialogs/exportFolder");
 const QString AddFormatKey = QStringLiteral("add/format");
 const QString AddOutputFolderKey = QStringLiteral("add/outputFolder");
 
-// A remembered folder that still exists, else empty (the dialog's own default).
+// A remembered folder, or the nearest one above it that still exists; empty: the dialog's own
+// default.
 QString RememberedFolder(const QString& key) {
-    const QString folder = TSettingsStore::Value(key).toString();
-    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
+    return NearestExistingFolder(TSettingsStore::Value(key).toString());
 }
 
 void RememberFolderOf(const QString& key, const QString& file) {

@@ -98,6 +98,7 @@ private slots:
     void openFilesWaitsForTheRunToEnd();
     void openFilesReportsMissingFiles();
     void choicesRememberedAcrossRestarts();
+    void removedRememberedFoldersStartInTheNearestFolderLeft();
     void damagedSettingsMeanDefaults_data();
     void damagedSettingsMeanDefaults();
 };
@@ -550,7 +551,7 @@ void TestUIHook::outputEntriesOfTheItemMenu() {
     f.AddFiles({"/videos/clip.avi", "/videos/other.avi", "/videos/third.avi"});
     // Row 0 converted to the default folder; row 1 waits for a folder of its own; row 2 failed.
     f.Row(0).Status = stConverted;
-    f.Row(0).ItemData.Outcome.make().OutputFile = output;
+    f.Row(0).ItemData.Outcome.GetOrCreate().OutputFile = output;
     f.Row(1).ItemData.OutputFolder = chosen;
     f.Row(2).Status = stFailed;
 
@@ -818,6 +819,25 @@ void TestUIHook::choicesRememberedAcrossRestarts() {
     QTest::mouseClick(f.Window->btnImport, Qt::LeftButton);
     QTest::mouseClick(f.Window->btnExport, Qt::LeftButton); // the list is empty: no dialog
     QCOMPARE(f.Dialogs.InitialFolders, QStringList({videos.path(), exports.path()}));
+}
+
+// The folders the Add, Import and Export dialogs remember have been removed since: each starts in
+// the nearest folder above its own that is still there.
+void TestUIHook::removedRememberedFoldersStartInTheNearestFolderLeft() {
+    QTemporaryDir home;
+    const QString kept = home.path() + QStringLiteral("/kept");
+    QVERIFY(QDir().mkpath(kept + QStringLiteral("/lists")));
+    const QByteArray settings =
+        QStringLiteral("[dialogs]\naddFolder=%1/videos/2025\nimportFolder=%1/lists/old\n"
+                       "exportFolder=%2/exports\n")
+            .arg(kept, home.path() + QStringLiteral("/gone"))
+            .toUtf8();
+    TMainWindowFixture f(true, true, settings);
+    f.AddFiles({kept + QStringLiteral("/a.avi")});
+    QTest::mouseClick(f.Window->btnImport, Qt::LeftButton);
+    QTest::mouseClick(f.Window->btnExport, Qt::LeftButton);
+    QCOMPARE(f.Dialogs.InitialFolders, QStringList({kept, kept + QStringLiteral("/lists"), home.path()}));
+    QVERIFY(!QFileInfo::exists(kept + QStringLiteral("/videos")));
 }
 
 void TestUIHook::damagedSettingsMeanDefaults_data() {

@@ -1,6 +1,7 @@
 #include "platform/widgets/desktopSeams.h"
 
 #include "platform/dialogSeam.h"
+#include "platform/nearestFolder.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -34,8 +35,10 @@ public:
                                             QFileDialog::DontConfirmOverwrite);
     }
     QString BrowseForFolder(QWidget* owner, const QString& title, const QString& initialFolder) override {
-        const QString start =
-            initialFolder.isEmpty() ? TSettingsStore::Value(PickedFolderKey).toString() : initialFolder;
+        // A folder that has gone since (a removed project, an unplugged disk) starts the picker in
+        // the nearest folder that is still there.
+        const QString start = NearestExistingFolder(
+            initialFolder.isEmpty() ? TSettingsStore::Value(PickedFolderKey).toString() : initialFolder);
         const QString folder =
             QFileDialog::getExistingDirectory(owner, title, start, QFileDialog::ShowDirsOnly);
         if (!folder.isEmpty())

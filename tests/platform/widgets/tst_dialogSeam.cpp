@@ -96,6 +96,37 @@ private slots:
         TSettingsStore::SetFile(QString());
     }
 
+    // A remembered pick, or a given start, that has been removed since: the picker starts in the
+    // nearest folder that is still there, and remembers nothing new when cancelled.
+    void realFolderPickerStartsInTheNearestFolderLeft() {
+        QTemporaryDir config, dir;
+        TSettingsStore::SetFile(config.filePath(QStringLiteral("quelvid.conf")));
+        const QString kept = dir.filePath(QStringLiteral("kept"));
+        QVERIFY(QDir().mkpath(kept + QStringLiteral("/picked/clips")));
+        TSettingsStore::SetValue(QStringLiteral("dialogs/pickedFolder"),
+                                 kept + QStringLiteral("/picked/clips"));
+        QVERIFY(QDir(kept + QStringLiteral("/picked")).removeRecursively());
+        QStringList startedIn;
+        const auto cancelNextPick = [&] {
+            OnNextModal([&](QWidget* modal) {
+                auto* dialog = qobject_cast<QFileDialog*>(modal);
+                QVERIFY(dialog);
+                startedIn << dialog->directory().absolutePath();
+                dialog->reject();
+            });
+        };
+        cancelNextPick();
+        QVERIFY(Dialogs().BrowseForFolder(nullptr, QStringLiteral("Save Directory"), QString()).isEmpty());
+        cancelNextPick();
+        QVERIFY(Dialogs()
+                    .BrowseForFolder(nullptr, QStringLiteral("Save Directory"),
+                                     kept + QStringLiteral("/gone/too"))
+                    .isEmpty());
+        QCOMPARE(startedIn, QStringList({kept, kept}));
+        QVERIFY(!QFileInfo::exists(kept + QStringLiteral("/picked")));
+        TSettingsStore::SetFile(QString());
+    }
+
     // Settings: what is written is read back by a fresh store; a damaged file reads as empty and is
     // replaced by the next write.
     void settingsRoundTripAndDamage() {
@@ -125,13 +156,17 @@ private slots:
     // The user's own file: organization and application "quelvid" under the XDG config folder.
     void settingsLiveInTheConfigFolder() {
         QTemporaryDir dir;
+        const QByteArray suiteConfig = qgetenv("XDG_CONFIG_HOME");
         qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
         TSettingsStore::SetFile(QString());
         QCOMPARE(TSettingsStore::FileName(), dir.path() + QStringLiteral("/quelvid/quelvid.conf"));
         TSettingsStore::SetValue(QStringLiteral("dialogs/addFolder"), QStringLiteral("/srv"));
         QVERIFY(QFile::exists(TSettingsStore::FileName()));
         TSettingsStore::SetFile(QString());
-        qunsetenv("XDG_CONFIG_HOME");
+        if (suiteConfig.isEmpty())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", suiteConfig);
     }
 };
 
