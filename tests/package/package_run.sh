@@ -2,7 +2,7 @@
 # The unpacked package's program, started by an unprivileged user with a video on its command line:
 # the Add Files dialog lists it, OK adds it, Convert converts it into ~/Videos/Quelvid/ (the program
 # folder belongs to root), the output plays, and the program folder is left untouched. The windows
-# carry the application icon.
+# carry the application icon. Then `quelvid --convert` converts the clip again without a display.
 #   package_run.sh <folder with the .deb> <version> <artefact folder>
 set -u
 source "$(dirname "$0")/../common/desktop.sh"
@@ -65,6 +65,21 @@ duration=$(ffprobe -v error -show_entries format=duration -of csv=p=0 "$outputs"
 streams=$(ffprobe -v error -select_streams v -show_entries stream=codec_type -of csv=p=0 "$outputs")
 [ "$streams" = video ] || desktop_fail "the output has no video stream: $outputs"
 awk -v d="$duration" 'BEGIN { exit !(d > 0.5) }' || desktop_fail "the output lasts $duration s"
+
+# The same program without a display: `quelvid --convert` hands over to quelvid-cli beside it, which
+# converts the clip for a script, as the same user, with nothing but PATH and HOME.
+mkdir -p "$home/cli-out" && chown "$owner" "$home/cli-out"
+"${user[@]}" env -i HOME="$home" PATH=/usr/bin:/bin "$program" --convert --format 0 --output "$home/cli-out" \
+    --report "$home/cli-out.jsonl" "$clip" 2>"$DESKTOP_ARTEFACTS/convert.log"
+status=$?
+cat "$DESKTOP_ARTEFACTS/convert.log"
+[ $status = 0 ] || desktop_fail "quelvid --convert without a display ended with $status"
+cli_output=$(find "$home/cli-out" -type f)
+[ "$(echo "$cli_output" | grep -c .)" = 1 ] || desktop_fail "expected one output in cli-out, found: '$cli_output'"
+[ "$(ffprobe -v error -select_streams v -show_entries stream=codec_type -of csv=p=0 "$cli_output")" = video ] ||
+    desktop_fail "the --convert output has no video stream: $cli_output"
+grep -q '"status":"converted"' "$home/cli-out.jsonl" || desktop_fail "the report holds no converted item"
+
 listing >"$DESKTOP_WORK/after.txt"
 diff "$DESKTOP_WORK/before.txt" "$DESKTOP_WORK/after.txt" || desktop_fail "the program folder changed"
 desktop_pass "converted into $outputs ($duration s), program folder untouched"

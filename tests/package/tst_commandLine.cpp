@@ -88,7 +88,12 @@ void tst_commandLine::absoluteFileNames() {
 
 void tst_commandLine::texts() {
     QVERIFY(UsageText().startsWith(QStringLiteral("Usage: quelvid")));
-    QCOMPARE(UsageText().count(u'\n'), 1);
+    // One line for each way to start it: the window, a batch without a display, the format list.
+    const QStringList lines = UsageText().split(u'\n');
+    QCOMPARE(lines.size(), 4);
+    QVERIFY(lines.last().isEmpty());
+    QVERIFY(lines.at(1).trimmed().startsWith(QStringLiteral("quelvid --convert ")));
+    QCOMPARE(lines.at(2).trimmed(), QStringLiteral("quelvid --list-formats"));
     QVERIFY(HelpText().startsWith(UsageText()));
     QVERIFY(HelpText().contains(QStringLiteral("--version")));
     QCOMPARE(VersionText(QStringLiteral("1.0")), QStringLiteral("Quelvid 1.0\n"));
