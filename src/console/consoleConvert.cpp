@@ -346,13 +346,6 @@ int TConsoleRun::Convert() {
 int TConsoleRun::Run() {
     clock_.start();
     SetDialogs(&messages_);
-    if (!options_.ReportFile.isEmpty()) {
-        QString error;
-        if (!report_.Open(options_.ReportFile, &error)) {
-            log_.Keep(QStringLiteral("quelvid: ") + error);
-            return ConsoleUsageError;
-        }
-    }
     if (const int status = LoadCatalogue())
         return status;
     qint32 formatIndex = -1;
@@ -364,6 +357,15 @@ int TConsoleRun::Run() {
     }
     if (const int status = ReadInputs(formatIndex))
         return status;
+    // Made only once the run is sure to start: a usage error or a run that cannot start leaves
+    // nothing behind.
+    if (!options_.ReportFile.isEmpty()) {
+        QString error;
+        if (!report_.Open(options_.ReportFile, &error)) {
+            log_.Keep(QStringLiteral("quelvid: ") + error);
+            return ConsoleUsageError;
+        }
+    }
     return Convert();
 }
 

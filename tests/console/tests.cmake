@@ -1,0 +1,2 @@
+# tst_consoleConvert runs the built program (quelvid, which hands over to quelvid-cli) as a script would.
+add_dependencies(tst_consoleConvert quelvid quelvid-cli)

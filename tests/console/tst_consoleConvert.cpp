@@ -1,0 +1,627 @@
+// `quelvid --convert` and `quelvid --list-formats` as a script or a batch system runs them: the built
+// program, started with nothing in its environment but PATH and HOME (no display at all), converting
+// clips made here with the real ffmpeg.
+
+#include "processProbe.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+
+namespace {
+
+const QString Program = QStringLiteral(QUELVID_BUILD_DIR "/quelvid");
+const QString SystemPath = QStringLiteral("/usr/bin:/bin");
+const QString H264Format = QStringLiteral("MP4 video (H.264 / AAC)");
+
+struct TRun {
+    bool Finished = false;
+    int ExitCode = -1;
+    QString Out;
+    QString Err;
+};
+
+// Like `env -i PATH=<path> HOME=<home>`.
+QProcessEnvironment scrubbedEnvironment(const QString& home, const QString& path = SystemPath) {
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("PATH"), path);
+    environment.insert(QStringLiteral("HOME"), home);
+    return environment;
+}
+
+void prepare(QProcess& process, const QString& home, const QString& folder,
+             const QString& path = SystemPath) {
+    process.setProcessEnvironment(scrubbedEnvironment(home, path));
+    process.setWorkingDirectory(folder);
+    process.setStandardInputFile(QProcess::nullDevice());
+}
+
+TRun finish(QProcess& process) {
+    TRun run;
+    run.Finished = process.waitForFinished(180000) && process.exitStatus() == QProcess::NormalExit;
+    run.ExitCode = process.exitCode();
+    run.Out = QString::fromUtf8(process.readAllStandardOutput());
+    run.Err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+TRun runProgram(const QString& program, const QStringList& arguments, const QString& home,
+                const QString& folder, const QString& path = SystemPath) {
+    QProcess process;
+    prepare(process, home, folder, path);
+    process.start(program, arguments);
+    if (!process.waitForStarted(10000))
+        return {};
+    return finish(process);
+}
+
+bool makeClip(const QString& path, int seconds) {
+    const QString duration = QStringLiteral(":duration=%1").arg(seconds);
+    return QProcess::execute(QStringLiteral(QUELVID_FFMPEG),
+                             {"-nostdin", "-v", "error", "-y", "-f", "lavfi", "-i",
+                              "testsrc=size=160x120:rate=10" + duration, "-f", "lavfi", "-i",
+                              "sine=frequency=440:sample_rate=8000" + duration, "-c:v", "mpeg4", "-c:a",
+                              "pcm_s16le", "-f", "avi", path}) == 0;
+}
+
+bool writeFile(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+// A list file as the program writes it: each row its file, format index and output folder.
+bool writeList(const QString& path, const QStringList& inputs, const QString& outputFolder, int format = 0) {
+    QByteArray text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<list>\r\n";
+    for (const QString& input : inputs)
+        text += "<item><filename>" + input.toHtmlEscaped().toUtf8() + "</filename><format>" +
+                QByteArray::number(format) + "</format><path>" +
+                (outputFolder + u'/').toHtmlEscaped().toUtf8() + "</path></item>\r\n";
+    text += "</list>\r\n";
+    return writeFile(path, text);
+}
+
+// Every entry of a folder, hidden ones included.
+QStringList entriesOf(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+QStringList markersIn(const QString& folder) {
+    return QDir(folder).entryList({QStringLiteral(".quelvid-*.reserved")}, QDir::Files | QDir::Hidden);
+}
+
+// The report's lines, each parsed as a JSON object; false when a line is not one.
+bool readReport(const QString& path, QList<QJsonObject>& lines) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray text = file.readAll();
+    if (!text.endsWith('\n'))
+        return false;
+    for (const QByteArray& line : text.chopped(1).split('\n')) {
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(line, &error);
+        if (error.error != QJsonParseError::NoError || !document.isObject()) {
+            qWarning("not a JSON object: %s", line.constData());
+            return false;
+        }
+        lines << document.object();
+    }
+    return true;
+}
+
+bool hasVideoStream(const QString& path) {
+    QProcess probe;
+    probe.start(QStringLiteral(QUELVID_FFPROBE), {"-v", "error", "-select_streams", "v:0", "-show_entries",
+                                                  "stream=codec_type", "-of", "csv=p=0", path});
+    return probe.waitForFinished(30000) && probe.exitCode() == 0 &&
+           probe.readAllStandardOutput().trimmed() == "video";
+}
+
+// Processes, zombies included, whose command line holds the text.
+QList<qint64> processesMentioning(const QString& text) {
+    QList<qint64> found;
+    const QByteArray needle = text.toUtf8();
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool numeric = false;
+        const qint64 pid = entry.toLongLong(&numeric);
+        QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(entry));
+        if (numeric && pid != qint64(::getpid()) && commandLine.open(QIODevice::ReadOnly) &&
+            commandLine.readAll().contains(needle))
+            found << pid;
+    }
+    return found;
+}
+
+// The ids of a process's children, zombies included.
+QList<qint64> childrenOf(qint64 parent) {
+    QList<qint64> children;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = stat.readAll();
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1 && fields[1].toLongLong() == parent)
+            children << entry.toLongLong();
+    }
+    return children;
+}
+
+QString shellQuoted(const QString& text) {
+    QString quoted = text;
+    return u'\'' + quoted.replace(u'\'', QLatin1String("'\\''")) + u'\'';
+}
+
+QString fileNameOf(const QString& path) {
+    return QFileInfo(path).fileName();
+}
+
+} // namespace
+
+class tst_consoleConvert : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void listWithFailures();
+    void looseFiles_data();
+    void looseFiles();
+    void listFormats();
+    void usageErrors_data();
+    void usageErrors();
+    void cannotStart_data();
+    void cannotStart();
+    void stopBySignal_data();
+    void stopBySignal();
+    void terminal();
+    void quiet_data();
+    void quiet();
+    void shardsShareOneFolder();
+
+private:
+    // A program folder of its own: the built program and its console half, with or without the
+    // catalogue and bin/ffmpeg.
+    bool copyProgram(const QString& folder, bool catalogue, bool encoder);
+    // Replaces %OUT, %REPORT, %GOOD, %DIR in the arguments.
+    QStringList expand(const QStringList& arguments, const QString& folder) const;
+
+    QTemporaryDir work_;
+    QString home_;     // an empty home: the shipped catalogue is used
+    QString slowHome_; // a home whose own catalogue's one format encodes no faster than real time
+    QString good_, second_, damaged_, missing_, long_;
+};
+
+bool tst_consoleConvert::copyProgram(const QString& folder, bool catalogue, bool encoder) {
+    if (!QDir().mkpath(folder + "/bin"))
+        return false;
+    for (const char* name : {"quelvid", "quelvid-cli"})
+        if (!QFile::copy(QStringLiteral(QUELVID_BUILD_DIR "/") + name, folder + u'/' + name))
+            return false;
+    if (catalogue && !QFile::copy(QStringLiteral(QUELVID_BUILD_DIR "/command"), folder + "/command"))
+        return false;
+    return !encoder || QFile::link(QStringLiteral(QUELVID_FFMPEG), folder + "/bin/ffmpeg");
+}
+
+QStringList tst_consoleConvert::expand(const QStringList& arguments, const QString& folder) const {
+    QStringList expanded;
+    for (QString argument : arguments)
+        expanded << argument.replace("%OUT", folder + "/out")
+                        .replace("%REPORT", folder + "/out/report.jsonl")
+                        .replace("%GOOD", good_)
+                        .replace("%DIR", folder);
+    return expanded;
+}
+
+void tst_consoleConvert::initTestCase() {
+    QVERIFY(work_.isValid());
+    QVERIFY(QFileInfo(Program).isExecutable());
+    QVERIFY(QFileInfo(QStringLiteral(QUELVID_BUILD_DIR "/quelvid-cli")).isExecutable());
+    const QDir work(work_.path());
+    home_ = work.filePath("home");
+    slowHome_ = work.filePath("slow home");
+    QVERIFY(work.mkpath("home") && work.mkpath("slow home/.config/quelvid") && work.mkpath("clips"));
+    QVERIFY(writeFile(slowHome_ + "/.config/quelvid/command",
+                      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<formats>\n"
+                      "  <entry><format>MP4 real time</format>"
+                      "<params>-nostdin -n -vf realtime -c:v mpeg4 -q:v 8 -c:a aac -b:a 32k</params>"
+                      "<ext>mp4</ext></entry>\n</formats>\n"));
+    good_ = work.filePath("clips/good.avi");
+    second_ = work.filePath("clips/second clip.avi");
+    damaged_ = work.filePath("clips/damaged.mp4");
+    missing_ = work.filePath("clips/missing.avi");
+    long_ = work.filePath("clips/long.avi");
+    QVERIFY(makeClip(good_, 1));
+    QVERIFY(makeClip(second_, 1));
+    QVERIFY(makeClip(long_, 60));
+    QByteArray noise(64 * 1024, '\0');
+    QRandomGenerator random(20240611);
+    random.fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
+    QVERIFY(writeFile(damaged_, noise));
+    QVERIFY(copyProgram(work.filePath("no encoder"), true, false));
+    QVERIFY(copyProgram(work.filePath("no catalogue"), false, true));
+}
+
+void tst_consoleConvert::listWithFailures() {
+    QTemporaryDir dir;
+    const QString out = dir.filePath("out");
+    QVERIFY(QDir().mkpath(out));
+    const QString list = dir.filePath("three.rfl");
+    QVERIFY(writeList(list, {good_, damaged_, missing_}, out));
+    const QString report = dir.filePath("report.jsonl");
+
+    const TRun run = runProgram(Program, {"--convert", "--report", report, list}, home_, dir.path());
+    QVERIFY2(run.Finished, qPrintable(run.Err));
+    QCOMPARE(run.ExitCode, 1);
+    QVERIFY(run.Out.isEmpty());
+    QVERIFY2(!run.Err.contains(u'\r'), qPrintable(run.Err));
+
+    QList<QJsonObject> lines;
+    QVERIFY(readReport(report, lines));
+    QCOMPARE(lines.size(), 3);
+    QHash<QString, QJsonObject> byInput;
+    for (const QJsonObject& line : lines) {
+        byInput.insert(line["input"].toString(), line);
+        QCOMPARE(line["format"].toString(), H264Format);
+        QVERIFY(line["seconds"].isDouble() && line["seconds"].toDouble() >= 0);
+    }
+    const QString converted = out + "/good.mp4";
+    QCOMPARE(byInput[good_]["status"].toString(), QStringLiteral("converted"));
+    QCOMPARE(byInput[good_]["output"].toString(), converted);
+    QCOMPARE(byInput[good_]["reason"].toString(), QString());
+    for (const QString& failed : {damaged_, missing_}) {
+        const QJsonObject line = byInput[failed];
+        QCOMPARE(line["status"].toString(), QStringLiteral("failed"));
+        QCOMPARE(line["output"].toString(), QString());
+        QVERIFY2(!line["reason"].toString().isEmpty(), qPrintable(failed));
+    }
+    QVERIFY2(byInput[damaged_]["reason"].toString().contains("Invalid data"),
+             qPrintable(byInput[damaged_]["reason"].toString()));
+    QVERIFY2(byInput[missing_]["reason"].toString().contains("No such file"),
+             qPrintable(byInput[missing_]["reason"].toString()));
+
+    // One plain line as each item starts and ends; the failures with their reasons.
+    const QStringList expected{
+        "[1/3] converting " + good_,
+        "[1/3] converted " + good_ + " -> " + converted + " (",
+        "[2/3] converting " + damaged_,
+        "[2/3] failed " + damaged_ + ": " + byInput[damaged_]["reason"].toString(),
+        "[3/3] converting " + missing_,
+        "[3/3] failed " + missing_ + ": " + byInput[missing_]["reason"].toString(),
+        "quelvid: 1 converted, 2 failed, 0 not started; elapsed ",
+    };
+    const QStringList printed = run.Err.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(printed.size(), expected.size());
+    for (qsizetype i = 0; i < expected.size(); ++i)
+        QVERIFY2(printed[i].startsWith(expected[i]), qPrintable(printed[i]));
+
+    // The good output plays; a failed row leaves nothing, and no name stays reserved.
+    QVERIFY(hasVideoStream(converted));
+    QCOMPARE(entriesOf(out), QStringList{"good.mp4"});
+    QVERIFY(markersIn(out).isEmpty());
+}
+
+void tst_consoleConvert::looseFiles_data() {
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("extension");
+
+    QTest::addRow("by number") << "0"
+                               << "mp4";
+    QTest::addRow("by exact name") << H264Format << "mp4";
+    QTest::addRow("another format by name") << "AVI video (MPEG-4 / MP3)"
+                                            << "avi";
+}
+
+void tst_consoleConvert::looseFiles() {
+    QFETCH(QString, format);
+    QFETCH(QString, extension);
+    QTemporaryDir dir;
+    const QString out = dir.filePath("out");
+    QVERIFY(QDir().mkpath(out));
+
+    const TRun run = runProgram(Program, {"--convert", "--format", format, "--output", out, good_, second_},
+                                home_, dir.path());
+    QVERIFY2(run.Finished, qPrintable(run.Err));
+    QVERIFY2(run.ExitCode == 0, qPrintable(run.Err));
+    const QStringList outputs{out + "/good." + extension, out + "/second clip." + extension};
+    QVERIFY2(run.Err.contains("[1/2] converted " + good_ + " -> " + outputs[0] + " ("), qPrintable(run.Err));
+    QVERIFY2(run.Err.contains("[2/2] converted " + second_ + " -> " + outputs[1] + " ("),
+             qPrintable(run.Err));
+    QVERIFY2(run.Err.contains("quelvid: 2 converted, 0 failed, 0 not started; elapsed "),
+             qPrintable(run.Err));
+    for (const QString& output : outputs)
+        QVERIFY2(hasVideoStream(output), qPrintable(output));
+    QCOMPARE(entriesOf(out).size(), 2);
+}
+
+void tst_consoleConvert::listFormats() {
+    QTemporaryDir dir;
+    const TRun run = runProgram(Program, {"--list-formats"}, home_, dir.path());
+    QVERIFY(run.Finished);
+    QCOMPARE(run.ExitCode, 0);
+    QCOMPARE(run.Err, QString());
+    QFile catalogue(QStringLiteral(QUELVID_BUILD_DIR "/command"));
+    QVERIFY(catalogue.open(QIODevice::ReadOnly));
+    const QStringList printed = run.Out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(printed.size(), catalogue.readAll().count("<entry>"));
+    for (qsizetype i = 0; i < printed.size(); ++i) {
+        const QStringList fields = printed[i].split(u'\t');
+        QCOMPARE(fields.size(), 2);
+        QCOMPARE(fields[0], QString::number(i));
+        QVERIFY(!fields[1].isEmpty());
+    }
+    QCOMPARE(printed.first(), "0\t" + H264Format);
+    QVERIFY(printed.contains("6\tAVI video (MPEG-4 / MP3)"));
+}
+
+void tst_consoleConvert::usageErrors_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+
+    const QStringList to{"--output", "%OUT", "--report", "%REPORT"};
+    QTest::addRow("unknown option") << QStringList{"--convert", "--format", "0", "--frobnicate"} + to +
+                                           QStringList{"%GOOD"}
+                                    << "unknown option '--frobnicate'";
+    QTest::addRow("unknown option before --convert")
+        << QStringList{"--frobnicate", "--convert", "--format", "0"} + to + QStringList{"%GOOD"}
+        << "unknown option '--frobnicate'";
+    QTest::addRow("format number out of range")
+        << QStringList{"--convert", "--format", "99"} + to + QStringList{"%GOOD"} << "unknown format '99'";
+    QTest::addRow("format name not exact")
+        << QStringList{"--convert", "--format", "mp4 video (h.264 / aac)"} + to + QStringList{"%GOOD"}
+        << "unknown format";
+    QTest::addRow("bad shard") << QStringList{"--convert", "--format", "0", "--shard", "4/4"} + to +
+                                      QStringList{"%GOOD"}
+                               << "bad --shard '4/4'";
+    QTest::addRow("loose file without --format")
+        << QStringList{"--convert"} + to + QStringList{"%GOOD"} << "give its format with --format";
+    QTest::addRow("no inputs") << QStringList{"--convert", "--format", "0"} + to << "no list file or file";
+    QTest::addRow("output folder missing") << QStringList{"--convert",    "--format", "0",       "--output",
+                                                          "%OUT/missing", "--report", "%REPORT", "%GOOD"}
+                                           << "does not exist";
+    QTest::addRow("report folder missing")
+        << QStringList{"--convert", "--format", "0", "--output", "%OUT", "--report", "%OUT/missing/r.jsonl",
+                       "%GOOD"}
+        << "Cannot create file";
+}
+
+void tst_consoleConvert::usageErrors() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    QVERIFY(QDir().mkpath(dir.filePath("out")));
+
+    const TRun run = runProgram(Program, expand(arguments, dir.path()), home_, dir.path());
+    QVERIFY(run.Finished);
+    QCOMPARE(run.ExitCode, 2);
+    QVERIFY2(run.Err.startsWith("quelvid: ") && run.Err.contains(message), qPrintable(run.Err));
+    QCOMPARE(run.Out, QString());
+    QCOMPARE(entriesOf(dir.filePath("out")), QStringList());
+}
+
+void tst_consoleConvert::cannotStart_data() {
+    QTest::addColumn<QString>("program"); // a program folder under the work folder; empty: the build's
+    QTest::addColumn<QString>("path");    // PATH; %DIR: an empty folder
+    QTest::addColumn<QByteArray>("list"); // the content of %DIR/list.rfl, when not empty
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+
+    const QStringList loose{"--convert", "--format", "0", "--output", "%OUT", "--report", "%REPORT", "%GOOD"};
+    const QStringList list{"--convert", "--report", "%REPORT", "%DIR/list.rfl"};
+    QTest::addRow("no encoder beside the program nor on the PATH")
+        << "no encoder"
+        << "%DIR" << QByteArray() << loose << "Quelvid needs ffmpeg to convert";
+    QTest::addRow("no catalogue") << "no catalogue" << SystemPath << QByteArray() << loose
+                                  << "no format list found";
+    QTest::addRow("missing list file") << QString() << SystemPath << QByteArray()
+                                       << QStringList{"--convert", "%DIR/nowhere.rfl"} << "nowhere.rfl";
+    QTest::addRow("malformed list") << QString() << SystemPath
+                                    << QByteArray(
+                                           "<?xml version=\"1.0\"?>\n<list><item><filename>%GOOD</filename>"
+                                           "<format>0</format><path>%OUT/</path></item>\n<item><filen")
+                                    << list << "Invalid Document";
+    QTest::addRow("list row with a format that is no number")
+        << QString() << SystemPath
+        << QByteArray(
+               "<list><item><filename>%GOOD</filename><format>mp4</format><path>%OUT/</path></item></list>")
+        << list << "mp4";
+}
+
+void tst_consoleConvert::cannotStart() {
+    QFETCH(QString, program);
+    QFETCH(QString, path);
+    QFETCH(QByteArray, list);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    QVERIFY(QDir().mkpath(dir.filePath("out")));
+    QVERIFY(QDir().mkpath(dir.filePath("empty")));
+    if (!list.isEmpty())
+        QVERIFY(writeFile(dir.filePath("list.rfl"),
+                          expand({QString::fromUtf8(list)}, dir.path()).first().toUtf8()));
+
+    const QString executable = program.isEmpty() ? Program : work_.filePath(program + "/quelvid");
+    const TRun run = runProgram(executable, expand(arguments, dir.path()), home_, dir.path(),
+                                QString(path).replace("%DIR", dir.filePath("empty")));
+    QVERIFY(run.Finished);
+    QCOMPARE(run.ExitCode, 3);
+    QVERIFY2(run.Err.startsWith("quelvid: ") && run.Err.contains(message), qPrintable(run.Err));
+    QCOMPARE(entriesOf(dir.filePath("out")), QStringList());
+}
+
+void tst_consoleConvert::stopBySignal_data() {
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<int>("exitCode");
+    QTest::addRow("SIGTERM") << int(SIGTERM) << 143;
+    QTest::addRow("SIGINT") << int(SIGINT) << 130;
+}
+
+void tst_consoleConvert::stopBySignal() {
+    QFETCH(int, signal);
+    QFETCH(int, exitCode);
+    QTemporaryDir dir;
+    const QString out = dir.filePath("out");
+    QVERIFY(QDir().mkpath(out));
+    const QString report = dir.filePath("report.jsonl");
+    const QString partial = out + "/long.mp4";
+
+    QProcess process;
+    prepare(process, slowHome_, dir.path());
+    process.start(Program, {"--convert", "--format", "0", "--output", out, "--report", report, long_, good_});
+    QVERIFY(process.waitForStarted(10000));
+    // The console half replaces the program in the same process; its encoder is its child.
+    const qint64 pid = process.processId();
+    QList<qint64> encoders;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (encoders = childrenOf(pid), !encoders.isEmpty()) && QFileInfo(partial).size() > 0, 20000);
+    QFile name(QStringLiteral("/proc/%1/comm").arg(encoders.first()));
+    QVERIFY(name.open(QIODevice::ReadOnly));
+    QCOMPARE(name.readAll().trimmed(), QByteArray("ffmpeg"));
+    QTest::qWait(500);
+
+    QCOMPARE(::kill(pid_t(pid), signal), 0);
+    const TRun run = finish(process);
+    QVERIFY2(run.Finished, qPrintable(run.Err));
+    QCOMPARE(run.ExitCode, exitCode);
+    // Every encoder was ended and reaped before the program went.
+    for (qint64 encoder : encoders)
+        QVERIFY2(!ProcessExists(encoder), qPrintable(QString::number(encoder)));
+    QCOMPARE(processesMentioning(out), QList<qint64>());
+
+    QVERIFY2(run.Err.contains("quelvid: 0 converted, 0 failed, 1 stopped, 1 not started; elapsed "),
+             qPrintable(run.Err));
+    QVERIFY2(
+        run.Err.contains("[1/2] stopped " + long_ + ": stopped; the partial output was kept: " + partial),
+        qPrintable(run.Err));
+    QList<QJsonObject> lines;
+    QVERIFY(readReport(report, lines));
+    QCOMPARE(lines.size(), 1);
+    QCOMPARE(lines[0]["status"].toString(), QStringLiteral("stopped"));
+    QCOMPARE(lines[0]["output"].toString(), partial);
+    // The encoder was ended the way that lets it finish its file: what it made so far plays.
+    QVERIFY(hasVideoStream(partial));
+    QCOMPARE(entriesOf(out), QStringList{"long.mp4"});
+}
+
+void tst_consoleConvert::terminal() {
+    QTemporaryDir dir;
+    const QString out = dir.filePath("out");
+    QVERIFY(QDir().mkpath(out));
+    const QString command =
+        QStringList{shellQuoted(Program), "--convert",      "--format",         "0",
+                    "--output",           shellQuoted(out), shellQuoted(good_), shellQuoted(damaged_)}
+            .join(u' ');
+    const TRun run = runProgram(QStringLiteral("script"), {"-qec", command, "/dev/null"}, home_, dir.path());
+    QVERIFY2(run.Finished, qPrintable(run.Err));
+    QCOMPARE(run.ExitCode, 1);
+    const QString& shown = run.Out; // the terminal's output, standard error included
+    // One status line rewritten in place, naming the item and its place in the run.
+    QVERIFY2(shown.contains("\r\033[K[1/2] " + fileNameOf(good_)), qPrintable(shown));
+    QVERIFY2(shown.contains("\r\033[K[2/2] " + fileNameOf(damaged_)), qPrintable(shown));
+    QVERIFY2(shown.contains("converted, 0 failed  |  00:00:"), qPrintable(shown));
+    // Failures and the summary stay; the plain per-item lines are for logs only.
+    QVERIFY2(shown.contains("[2/2] failed " + damaged_ + ": "), qPrintable(shown));
+    QVERIFY2(shown.contains("quelvid: 1 converted, 1 failed, 0 not started; elapsed "), qPrintable(shown));
+    QVERIFY2(!shown.contains("converting"), qPrintable(shown));
+    QVERIFY2(!shown.contains("[1/2] converted"), qPrintable(shown));
+    QVERIFY(hasVideoStream(out + "/good.mp4"));
+}
+
+void tst_consoleConvert::quiet_data() {
+    QTest::addColumn<bool>("onTerminal");
+    QTest::addColumn<bool>("withFailure");
+
+    QTest::addRow("log, all converted") << false << false;
+    QTest::addRow("log, one failed") << false << true;
+    QTest::addRow("terminal, one failed") << true << true;
+}
+
+void tst_consoleConvert::quiet() {
+    QFETCH(bool, onTerminal);
+    QFETCH(bool, withFailure);
+    QTemporaryDir dir;
+    const QString out = dir.filePath("out");
+    QVERIFY(QDir().mkpath(out));
+    const QStringList inputs = withFailure ? QStringList{good_, damaged_} : QStringList{good_, second_};
+    const QStringList arguments = QStringList{"--convert", "-q", "--format", "0", "--output", out} + inputs;
+
+    TRun run;
+    if (onTerminal) {
+        QStringList command{shellQuoted(Program)};
+        for (const QString& argument : arguments)
+            command << shellQuoted(argument);
+        run = runProgram(QStringLiteral("script"), {"-qec", command.join(u' '), "/dev/null"}, home_,
+                         dir.path());
+        run.Err = run.Out.replace("\r\n", "\n"); // the terminal ends its lines so
+    } else {
+        run = runProgram(Program, arguments, home_, dir.path());
+    }
+    QVERIFY2(run.Finished, qPrintable(run.Err));
+    QCOMPARE(run.ExitCode, withFailure ? 1 : 0);
+    QVERIFY2(!run.Err.contains(u'\r'), qPrintable(run.Err));
+    const QStringList printed = run.Err.split(u'\n', Qt::SkipEmptyParts);
+    QStringList expected;
+    if (withFailure)
+        expected << "[2/2] failed " + damaged_ + ": ";
+    expected << QStringLiteral("quelvid: %1 converted, %2 failed, 0 not started; elapsed 00:00:")
+                    .arg(withFailure ? 1 : 2)
+                    .arg(withFailure ? 1 : 0);
+    QCOMPARE(printed.size(), expected.size());
+    for (qsizetype i = 0; i < expected.size(); ++i)
+        QVERIFY2(printed[i].startsWith(expected[i]), qPrintable(printed[i]));
+}
+
+void tst_consoleConvert::shardsShareOneFolder() {
+    // Twenty rows of one clip: every row wants the same output name in the same folder.
+    const int rows = 20, shards = 4;
+    QTemporaryDir dir;
+    const QString out = dir.filePath("out");
+    QVERIFY(QDir().mkpath(out));
+    const QString list = dir.filePath("twenty.rfl");
+    QVERIFY(writeList(list, QStringList(rows, good_), out));
+
+    std::vector<std::unique_ptr<QProcess>> processes;
+    for (int shard = 0; shard < shards; ++shard) {
+        auto process = std::make_unique<QProcess>();
+        prepare(*process, home_, dir.path());
+        process->start(Program,
+                       {"--convert", "--shard", QStringLiteral("%1/%2").arg(shard).arg(shards), "--report",
+                        dir.filePath(QStringLiteral("report-%1.jsonl").arg(shard)), list});
+        processes.push_back(std::move(process));
+    }
+    for (auto& process : processes) {
+        const TRun run = finish(*process);
+        QVERIFY2(run.Finished && run.ExitCode == 0, qPrintable(run.Err));
+        QVERIFY2(run.Err.contains(
+                     QStringLiteral("quelvid: %1 converted, 0 failed, 0 not started").arg(rows / shards)),
+                 qPrintable(run.Err));
+    }
+
+    QSet<QString> reported;
+    for (int shard = 0; shard < shards; ++shard) {
+        QList<QJsonObject> lines;
+        QVERIFY(readReport(dir.filePath(QStringLiteral("report-%1.jsonl").arg(shard)), lines));
+        QCOMPARE(lines.size(), rows / shards);
+        for (const QJsonObject& line : lines) {
+            QCOMPARE(line["status"].toString(), QStringLiteral("converted"));
+            QCOMPARE(line["input"].toString(), good_);
+            reported.insert(fileNameOf(line["output"].toString()));
+        }
+    }
+    const QStringList outputs = entriesOf(out);
+    QCOMPARE(outputs.size(), rows);
+    QCOMPARE(reported, QSet<QString>(outputs.begin(), outputs.end()));
+    QVERIFY(markersIn(out).isEmpty());
+    for (const QString& output : outputs)
+        QVERIFY2(QFileInfo(out + u'/' + output).size() > 0, qPrintable(output));
+}
+
+QTEST_GUILESS_MAIN(tst_consoleConvert)
+#include "tst_consoleConvert.moc"
