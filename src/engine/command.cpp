@@ -23,6 +23,13 @@ bool isRegularFile(const QByteArray& path) {
     return !path.isEmpty() && ::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+// A file with something in it: what an encoder that succeeded must leave behind.
+bool holdsData(const QByteArray& path) {
+    struct stat info;
+    return !path.isEmpty() && ::stat(path.constData(), &info) == 0 && S_ISREG(info.st_mode) &&
+           info.st_size > 0;
+}
+
 bool nothingAt(const QByteArray& path) {
     struct stat info;
     return ::lstat(path.constData(), &info) != 0;
@@ -306,7 +313,10 @@ TCommand::TEnd TCommand::RecordOutcome(TJob& job, quint32 exitCode) {
     outcome.Permille = -1;
     outcome.SecondsLeft = -1;
     TEnd end = TEnd::Converted;
-    if (exitCode == 0) {
+    // An encoder can end with success and leave no file or an empty one (a single still picture
+    // into an animation, say): that is no conversion.
+    const bool wroteNothing = exitCode == 0 && !holdsData(job.OutputPath);
+    if (exitCode == 0 && !wroteNothing) {
         outcome.ClearFailure();
     } else {
         const bool stopped = exitCode == STILL_ACTIVE && stopped_;
@@ -315,7 +325,9 @@ TCommand::TEnd TCommand::RecordOutcome(TJob& job, quint32 exitCode) {
         // failed conversion is no use to anyone. A stopped one closed a shorter, playable file.
         if (!stopped && job.OutputWasFree && isRegularFile(job.OutputPath))
             ::unlink(job.OutputPath.constData());
-        KeepFailure(outcome, FailureReason(job, exitCode), job.Output);
+        KeepFailure(outcome,
+                    wroteNothing ? QStringLiteral("the encoder wrote nothing") : FailureReason(job, exitCode),
+                    job.Output);
     }
     job.Output.Clear();
     // The file stands there now, or the name is free again.
@@ -344,7 +356,7 @@ void TCommand::ProcessEnded(TJob& job, quint32 exitCode) {
         OnItemEnded(this, TItemEnd{node, end, double(job.Clock.elapsed()) / 1000.0});
     if (OnProgress) {
         OnProgress(this, total == 0 ? 100u : counts_.Ended() * 100u / total);
-        job.Record->Status = exitCode == 0 ? stConverted : stFailed;
+        job.Record->Status = end == TEnd::Converted ? stConverted : stFailed;
         tree_->InvalidateNode(node);
     }
     job.Runner->Stop();

@@ -568,7 +568,7 @@ private slots:
         // Creates its output, as the encoder does with -n: never over an existing file.
         QVERIFY(writeScript(fixture.Folder() + "bin/ffmpeg",
                             "for last; do :; done\nout=\"${last#file:}\"\n"
-                            "[ -e \"$out\" ] && exit 1\n: > \"$out\" || exit 2\n"));
+                            "[ -e \"$out\" ] && exit 1\nprintf x > \"$out\" || exit 2\n"));
         QTemporaryDir out;
         const QString in = input(shortClip_, "clip.avi");
         const int count = 300;
@@ -596,6 +596,56 @@ private slots:
         // The chain ran up to the limit before numbers took over.
         QVERIFY(QFile::encodeName(longest).size() > limit - 2);
         QVERIFY(outputs.contains(out.filePath("clip_3.mp4")));
+    }
+
+    // An encoder that ends with success but leaves no file, or an empty one, has converted nothing:
+    // the row fails with a plain reason, the empty file goes, and the run goes on.
+    void successWithoutOutputIsAFailure_data() {
+        QTest::addColumn<QString>("encoder"); // a fake's script, or "real" for the shipped GIF format
+        QTest::addRow("exits 0, writes nothing") << "exit 0\n";
+        QTest::addRow("exits 0, leaves an empty file")
+            << "for last; do :; done\nout=\"${last#file:}\"\n: > \"$out\"\nexit 0\n";
+        QTest::addRow("a still picture into an animated GIF") << "real";
+    }
+    void successWithoutOutputIsAFailure() {
+        QFETCH(QString, encoder);
+        const bool real = encoder == "real";
+        TEncoderFixture fixture(real);
+        TCommandManager shipped(QStringLiteral(QUELVID_SOURCE_DIR "/data/command"));
+        qint32 format = TEncoderFixture::fmtQuick;
+        QString in = input(shortClip_, "clip.avi");
+        if (real) {
+            // The real encoder ends with 0 here and leaves an empty file behind.
+            format = qint32(shipped.FormatNames().indexOf(
+                QStringLiteral("Animated GIF (no sound, up to 480 pixels wide)")));
+            QVERIFY(format >= 0);
+            CommandManager = &shipped;
+            in = clips_.filePath("still.png");
+            QCOMPARE(QProcess::execute(QStringLiteral(QUELVID_FFMPEG),
+                                       {"-nostdin", "-v", "error", "-y", "-f", "lavfi", "-i",
+                                        "testsrc=size=64x48:rate=1", "-frames:v", "1", in}),
+                     0);
+        } else {
+            QVERIFY(writeScript(fixture.Folder() + "bin/ffmpeg", encoder.toUtf8()));
+        }
+        QTemporaryDir out;
+        TPlainItemList tree;
+        const PVirtualNode empty = addItem(tree, in, format, out.path() + u'/');
+        const PVirtualNode next = addItem(tree, in, format, out.path() + u'/');
+        TCommand driver(&tree);
+        TDriverRecorder recorder;
+        recorder.Bind(driver);
+        QList<TCommand::TEnd> ends;
+        driver.OnItemEnded = [&](TCommand*, const TCommand::TItemEnd& end) { ends << end.End; };
+        driver.Start();
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.Complete, 60000);
+        QCOMPARE(statuses(tree), (QList<qint32>{stFailed, stFailed}));
+        QCOMPARE(ends, (QList<TCommand::TEnd>{TCommand::TEnd::Failed, TCommand::TEnd::Failed}));
+        QCOMPARE(driver.Counts().Converted, 0u);
+        QCOMPARE(driver.Counts().Failed, 2u);
+        QCOMPARE(outcomeOf(tree, empty).Reason(), QStringLiteral("the encoder wrote nothing"));
+        QCOMPARE(outcomeOf(tree, next).Reason(), QStringLiteral("the encoder wrote nothing"));
+        QCOMPARE(filesIn(out.path()), QStringList());
     }
 
     void aFailedItemLeavesNoJunk() {
