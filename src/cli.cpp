@@ -1,4 +1,5 @@
 #include "console/consoleConvert.h"
+#include "platform/pathNames.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -14,6 +15,6 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationVersion(QStringLiteral(QUELVID_VERSION));
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments << QFile::decodeName(argv[i]);
+        arguments << ArgumentPath(argv[i]);
     return RunConsole(arguments);
 }

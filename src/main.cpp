@@ -1,3 +1,4 @@
+#include "platform/pathNames.h"
 #include "platform/widgets/desktopSeams.h"
 #include "shell/SplashForm.h"
 #include "shell/commandLine.h"
@@ -79,7 +80,7 @@ int main(int argc, char** argv) {
     case TCommandLine::TAction::Run:
         break;
     }
-    const QStringList files = AbsoluteFileNames(commandLine.Files, QDir::currentPath());
+    const QStringList files = AbsoluteFileNames(commandLine.Files, CurrentFolder());
     TSingleInstance instance;
     QString error;
     switch (instance.HandOver(files, &error)) {

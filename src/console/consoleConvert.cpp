@@ -9,6 +9,7 @@
 #include "platform/errors.h"
 #include "platform/itemList.h"
 #include "platform/listFile.h"
+#include "platform/pathNames.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -181,13 +182,12 @@ int TConsoleRun::ResolveFormat(qint32& formatIndex) {
 int TConsoleRun::ReadInputs(qint32 formatIndex) {
     QString outputFolder;
     if (!options_.OutputFolder.isEmpty()) {
-        const QFileInfo folder(options_.OutputFolder);
-        if (!folder.isDir()) {
+        if (!PathIsDir(options_.OutputFolder)) {
             log_.Keep(QStringLiteral("quelvid: the output folder \"%1\" does not exist")
                           .arg(options_.OutputFolder));
             return ConsoleUsageError;
         }
-        outputFolder = folder.absoluteFilePath();
+        outputFolder = AbsolutePath(options_.OutputFolder);
         if (!outputFolder.endsWith(u'/'))
             outputFolder += u'/';
     }
@@ -196,10 +196,10 @@ int TConsoleRun::ReadInputs(qint32 formatIndex) {
     TPlainItemList all;
     TListFile lists(&all);
     for (const QString& input : options_.Inputs) {
-        const QString path = QFileInfo(input).absoluteFilePath();
+        const QString path = AbsolutePath(input);
         if (IsListFile(input)) {
             try {
-                if (!QFileInfo::exists(path))
+                if (!PathExists(path))
                     throw EFOpenError(MissingFileMessage(path));
                 lists.Import(path);
             } catch (const std::exception& error) {
@@ -234,7 +234,7 @@ void TConsoleRun::ShowStatus() {
         if (!data->ItemData.Running)
             continue;
         const TItemOutcome* outcome = data->ItemData.Outcome.get();
-        running = Counter(node) + u' ' + fileNameOf(data->ItemData.FileName);
+        running = Counter(node) + u' ' + PathForDisplay(fileNameOf(data->ItemData.FileName));
         if (outcome && outcome->Permille >= 0)
             running += QStringLiteral("  ") + ProgressText(outcome->Permille, outcome->SecondsLeft);
         break;
@@ -257,10 +257,12 @@ void TConsoleRun::ItemEnded(const TCommand::TItemEnd& end) {
                                                                 : QStringLiteral("failed");
     const QString seconds = QString::number(end.Seconds, 'f', 1);
     if (end.End == TCommand::TEnd::Converted) {
-        log_.Plain(QStringLiteral("%1 converted %2 -> %3 (%4 s)")
-                       .arg(Counter(end.Node), item.FileName, output, seconds));
+        log_.Plain(
+            QStringLiteral("%1 converted %2 -> %3 (%4 s)")
+                .arg(Counter(end.Node), PathForDisplay(item.FileName), PathForDisplay(output), seconds));
     } else {
-        log_.Keep(QStringLiteral("%1 %2 %3: %4").arg(Counter(end.Node), status, item.FileName, reason));
+        log_.Keep(QStringLiteral("%1 %2 %3: %4")
+                      .arg(Counter(end.Node), status, PathForDisplay(item.FileName), reason));
     }
     if (report_.IsOpen()) {
         QJsonObject line;
@@ -305,7 +307,7 @@ int TConsoleRun::Convert() {
 
     driver_->OnItemStarted = [this](TCommand*, TVirtualNode* node) {
         log_.Plain(QStringLiteral("%1 converting %2")
-                       .arg(Counter(node), rows_.GetNodeData(node)->ItemData.FileName));
+                       .arg(Counter(node), PathForDisplay(rows_.GetNodeData(node)->ItemData.FileName)));
         lastStatus_ = -1000;
         ShowStatus();
     };

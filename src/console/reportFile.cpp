@@ -1,5 +1,6 @@
 #include "console/reportFile.h"
 
+#include "platform/pathNames.h"
 #include <QFile>
 #include <QJsonDocument>
 
@@ -14,7 +15,7 @@ TReportFile::~TReportFile() {
 }
 
 bool TReportFile::Open(const QString& path, QString* error) {
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = PathToBytes(path);
     fd_ = ::open(name.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (fd_ < 0 && error)
         *error = QStringLiteral("Cannot create file \"%1\". %2")

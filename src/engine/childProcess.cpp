@@ -1,5 +1,7 @@
 #include "engine/childProcess.h"
 
+#include "platform/pathNames.h"
+
 #include <QFile>
 #include <QStandardPaths>
 #include <cerrno>
@@ -55,7 +57,7 @@ QByteArray programPath(const QString& program) {
     if (program.isEmpty())
         return {};
     if (program.contains(u'/'))
-        return QFile::encodeName(program);
+        return PathToBytes(program);
     const QString found = QStandardPaths::findExecutable(program);
     return found.isEmpty() ? QByteArray() : QFile::encodeName(found);
 }
@@ -138,7 +140,7 @@ TChildProcess::TStartResult TChildProcess::Start(const QStringList& argv) {
     std::vector<QByteArray> words;
     words.reserve(size_t(argv.size()));
     for (const QString& word : argv)
-        words.push_back(word.toUtf8());
+        words.push_back(PathToBytes(word)); // file names with their own bytes; other words as UTF-8
     std::vector<char*> args;
     for (QByteArray& word : words)
         args.push_back(word.data());

@@ -3,6 +3,7 @@
 #include "engine/commandManager.h"
 #include "engine/overwriteManager.h"
 #include "platform/itemList.h"
+#include "platform/pathNames.h"
 #include "platform/programFolder.h"
 
 #include <QDir>
@@ -46,9 +47,9 @@ TCommand::TEncoderCommand TCommand::EncoderCommand(const QByteArray& encoder, co
     // names a URL).
     command.Arguments << QString::fromUtf8(encoder) << QStringLiteral("-protocol_whitelist")
                       << QStringLiteral("file") << QStringLiteral("-i")
-                      << QStringLiteral("file:") + QString::fromUtf8(input)
+                      << QStringLiteral("file:") + PathFromBytes(input)
                       << QProcess::splitCommand(QString::fromUtf8(params))
-                      << QStringLiteral("file:") + QString::fromUtf8(output);
+                      << QStringLiteral("file:") + PathFromBytes(output);
     return command;
 }
 
@@ -186,17 +187,18 @@ void TCommand::Launch(TJob& job, PVirtualNode node) {
     job.Record = tree_->GetNodeData(node);
     TItemData& item = job.Record->ItemData;
 
-    QByteArray outputFolder = item.OutputFolder.toUtf8();
+    // File names as their own bytes from here on: the output name keeps the input's, whatever they are.
+    QByteArray outputFolder = PathToBytes(item.OutputFolder);
     if (outputFolder.isEmpty()) {
         const QString folder = DefaultOutputFolder();
         // Only the default folder is ever made; a folder the user chose and that has gone missing
         // fails the row instead, so a mistyped path never leaves a stray folder tree behind.
         QDir().mkpath(folder);
-        outputFolder = folder.toUtf8();
+        outputFolder = PathToBytes(folder);
     }
 
     const bool knownFormat = CommandManager && CommandManager->IsValidIndex(item.FormatIndex);
-    const QByteArray input = item.FileName.toUtf8();
+    const QByteArray input = PathToBytes(item.FileName);
     QByteArray outputName = input.mid(input.lastIndexOf('/') + 1);
     const qsizetype dot = outputName.lastIndexOf('.');
     if (dot >= 0)
@@ -237,7 +239,7 @@ void TCommand::Launch(TJob& job, PVirtualNode node) {
     job.OutputName = OverwriteManager->Reserve(outputFolder + outputName);
     job.OutputPath = job.OutputName.Path();
     job.OutputWasFree = nothingAt(job.OutputPath);
-    outcome.OutputFile = QString::fromUtf8(job.OutputPath);
+    outcome.OutputFile = PathFromBytes(job.OutputPath);
     outcome.OutputFile.squeeze();
     const TEncoderCommand command =
         EncoderCommand(encoderPath_, input, CommandManager->GetParams(item.FormatIndex), job.OutputPath);
@@ -280,7 +282,7 @@ QString TCommand::FailureReason(const TJob& job, quint32 exitCode) const {
     if (exitCode == STILL_ACTIVE) {
         if (stopped_) {
             return isRegularFile(job.OutputPath) ? QStringLiteral("stopped; the partial output was kept: %1")
-                                                       .arg(QString::fromUtf8(job.OutputPath))
+                                                       .arg(PathForDisplay(PathFromBytes(job.OutputPath)))
                                                  : QStringLiteral("stopped");
         }
         const qint32 noOutput = runner.MaxTimeAfterLastOutput;

@@ -34,10 +34,17 @@ QByteArray thisHost() {
 
 // A marker whose holder is a process of this host that no longer runs is left over from a crash.
 bool markerIsStale(const QByteArray& marker) {
-    QFile file(QString::fromUtf8(marker));
-    if (!file.open(QIODevice::ReadOnly))
+    // Opened by its bytes: the folder's name need not be text.
+    const int fd = ::open(marker.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
         return false;
-    const QList<QByteArray> lines = file.read(4096).split('\n');
+    QByteArray content(4096, '\0');
+    const ssize_t got = ::read(fd, content.data(), size_t(content.size()));
+    ::close(fd);
+    if (got < 0)
+        return false;
+    content.truncate(got);
+    const QList<QByteArray> lines = content.split('\n');
     if (lines.size() < 2 || lines[0] != thisHost())
         return false;
     bool ok = false;

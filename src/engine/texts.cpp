@@ -1,10 +1,13 @@
 #include "engine/texts.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include "platform/pathNames.h"
 
+#include <QDir>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <unistd.h>
 
 QString CountText(quint32 total, quint32 finished) {
     return QString::asprintf("%u files, finished %u of %u", total, finished, total);
@@ -54,7 +57,7 @@ QString ListFileName(const QString& chosen) {
 
 QString MissingFileMessage(const QString& path) {
     return QStringLiteral("Cannot open file \"%1\". %2")
-        .arg(QFileInfo(path).absoluteFilePath(), QString::fromLocal8Bit(std::strerror(ENOENT)));
+        .arg(PathForDisplay(AbsolutePath(path)), QString::fromLocal8Bit(std::strerror(ENOENT)));
 }
 
 QString EndOfRunMessage(quint32 converted, quint32 failed, bool encoderNeverStarted, const QString& encoder) {
@@ -77,12 +80,23 @@ const QStringList& VideoPatterns() {
     return patterns;
 }
 
+// The folder is read by its bytes, so that a name that is not UTF-8 keeps its own.
 QStringList VideoFilesIn(const QString& folder) {
-    QDir dir(folder);
+    QStringList names = FolderEntries(folder);
+    std::sort(names.begin(), names.end());
+    const QString base = QDir::cleanPath(AbsolutePath(folder));
+    const QString prefix = base.endsWith(u'/') ? base : base + u'/';
     QStringList files;
-    const QStringList names =
-        dir.entryList(VideoPatterns(), QDir::Files | QDir::Readable | QDir::Hidden, QDir::Name);
-    for (const QString& name : names)
-        files << dir.absoluteFilePath(name);
+    for (const QString& name : names) {
+        const bool video =
+            std::any_of(VideoPatterns().cbegin(), VideoPatterns().cend(), [&](const QString& pattern) {
+                return name.endsWith(QStringView(pattern).sliced(1), Qt::CaseInsensitive);
+            });
+        if (!video)
+            continue;
+        const QString path = prefix + name;
+        if (PathIsFile(path) && ::access(PathToBytes(path).constData(), R_OK) == 0)
+            files << path;
+    }
     return files;
 }

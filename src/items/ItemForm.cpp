@@ -5,6 +5,7 @@
 #include "controls/MyListBox.h"
 #include "items/BrowseFolder.h"
 #include "items/_consts.h"
+#include "platform/pathNames.h"
 #include "platform/widgets/clipboardSeam.h"
 
 TItemDlg::TItemDlg(QWidget* owner) : TFileDlgForm(owner, QStringLiteral("Item Property")) {
@@ -15,8 +16,8 @@ TItemDlg::TItemDlg(QWidget* owner) : TFileDlgForm(owner, QStringLiteral("Item Pr
 }
 
 void TItemDlg::ShowItem(const TItemData& item, qint32 status) {
-    const QByteArray fileName = item.FileName.toUtf8();
-    MyListBox1->addItem(QString::fromUtf8(fileName));
+    const QByteArray fileName = PathToBytes(item.FileName);
+    MyListBox1->addItem(PathForDisplay(item.FileName));
 
     itemFormat_ = item.FormatIndex;
     if (item.FormatIndex >= 0 && item.FormatIndex < ComboBox1->count()) {
@@ -30,7 +31,7 @@ void TItemDlg::ShowItem(const TItemData& item, qint32 status) {
     etDirectory->setText(QString::fromUtf8(item.OutputFolder.toUtf8()));
 
     const QByteArray namePart = fileName.mid(fileName.lastIndexOf('/') + 1);
-    Memo1->AddLine(QStringLiteral("file name: %1").arg(QString::fromUtf8(namePart)));
+    Memo1->AddLine(QStringLiteral("file name: %1").arg(PathForDisplay(PathFromBytes(namePart))));
     Memo1->AddLine(QStringLiteral("file size: %1 Bytes").arg(FileSizeOf(fileName)));
 
     if (const TItemOutcome* outcome = item.Outcome.get()) {
@@ -39,7 +40,7 @@ void TItemDlg::ShowItem(const TItemData& item, qint32 status) {
             Memo1->AddLine(QStringLiteral("error: %1").arg(outcome->Reason().simplified()));
         // A failed row's output is gone (or, when stopped, named by its reason).
         if (!failed && !outcome->OutputFile.isEmpty())
-            Memo1->AddLine(QStringLiteral("output: %1").arg(outcome->OutputFile));
+            Memo1->AddLine(QStringLiteral("output: %1").arg(PathForDisplay(outcome->OutputFile)));
         if (failed && !outcome->Details().isEmpty()) {
             details_ = outcome->Details();
             btnCopyDetails->show();

@@ -5,6 +5,7 @@
 #include "engine/command.h"
 #include "engine/commandManager.h"
 #include "items/treeManager.h"
+#include "platform/pathNames.h"
 #include "platform/widgets/VirtualStringTree.h"
 
 #include <QMenu>
@@ -21,8 +22,9 @@ QString HintText(const TItemNodeData& row) {
         format = CommandManager->FormatNames().at(item.FormatIndex);
     else
         format = QStringLiteral("(unknown format, index %1)").arg(item.FormatIndex);
-    QString hint = QStringLiteral("[File Name]: ") + item.FileName + u'\n' + QStringLiteral("[format]: ") +
-                   format + u'\n' + QStringLiteral("[path]: ") + item.OutputFolder;
+    QString hint = QStringLiteral("[File Name]: ") + PathForDisplay(item.FileName) + u'\n' +
+                   QStringLiteral("[format]: ") + format + u'\n' + QStringLiteral("[path]: ") +
+                   PathForDisplay(item.OutputFolder);
     if (const TItemOutcome* outcome = item.Outcome.get()) {
         // The reason comes from the encoder's own output: it stays one line whatever it holds.
         if (row.Status == stFailed && !outcome->Reason().isEmpty())
@@ -31,7 +33,7 @@ QString HintText(const TItemNodeData& row) {
             hint += QStringLiteral("\n[progress]: ") + ProgressText(outcome->Permille, outcome->SecondsLeft);
         // A failed row's output is gone (or, when stopped, named by its reason).
         if (row.Status != stFailed && !outcome->OutputFile.isEmpty())
-            hint += QStringLiteral("\n[output]: ") + outcome->OutputFile;
+            hint += QStringLiteral("\n[output]: ") + PathForDisplay(outcome->OutputFile);
     }
     return hint;
 }
@@ -102,7 +104,8 @@ QString TTreeManager::GetText(PVirtualNode node, int column) const {
     const TItemNodeData* data = tree_->GetNodeData(node);
     if (!data || tree_->GetNodeLevel(node) != 0)
         return {};
-    return column == icPath ? data->ItemData.FileName : QString();
+    // A name's bytes that are not text show as replacement characters.
+    return column == icPath ? PathForDisplay(data->ItemData.FileName) : QString();
 }
 
 int TTreeManager::GetImageIndex(PVirtualNode node, int column) const {

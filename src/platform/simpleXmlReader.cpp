@@ -1,6 +1,7 @@
 // Reading a document: the parser, whole or streaming, and the file reading around it.
 
 #include "platform/errors.h"
+#include "platform/pathNames.h"
 #include "platform/simpleXml.h"
 #include "platform/simpleXmlCommon.h"
 
@@ -822,7 +823,7 @@ struct TFileCloser {
 // and checks that it is a regular file before anything is read. Returns -1 when `absent` lets the
 // name count as absent; raises EFOpenError otherwise.
 int openForReading(const QString& path, TAbsentFile absent, quint64& size) {
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = PathToBytes(path);
     int fd = -1;
     errno = ENOENT;
     if (!name.isEmpty() && !name.contains('\0'))

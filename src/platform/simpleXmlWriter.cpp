@@ -1,6 +1,7 @@
 // Writing a document: the byte-exact layout, into memory or a file replaced atomically.
 
 #include "platform/errors.h"
+#include "platform/pathNames.h"
 #include "platform/simpleXml.h"
 #include "platform/simpleXmlCommon.h"
 
@@ -71,7 +72,7 @@ TSimpleXmlWriter::TSimpleXmlWriter() {
 TSimpleXmlWriter::TSimpleXmlWriter(const QString& path) : TSimpleXmlWriter() {
     path_ = path;
     out_.reserve(kWriteChunk + 4096);
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = PathToBytes(path);
     struct stat st {};
     const bool exists = ::stat(name.constData(), &st) == 0;
     if (exists && S_ISDIR(st.st_mode))
@@ -91,7 +92,7 @@ TSimpleXmlWriter::TSimpleXmlWriter(const QString& path) : TSimpleXmlWriter() {
     int code = errno;
     // A folder where no new file may be created, holding a list the user may write: the list is
     // rewritten in place, as deleting and creating it would.
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const QByteArray folder = PathToBytes(QFileInfo(path).absolutePath());
     if (exists && ::access(folder.constData(), W_OK) != 0) {
         inPlace_ = std::make_unique<QFile>(path);
         errno = 0;

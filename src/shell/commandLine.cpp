@@ -1,4 +1,5 @@
 #include "shell/commandLine.h"
+#include "platform/pathNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,7 +42,7 @@ QStringList ArgumentsFromArgv(int argc, char** argv) {
     QStringList arguments;
     arguments.reserve(argc);
     for (int i = 0; i < argc; ++i)
-        arguments.append(QFile::decodeName(argv[i]));
+        arguments.append(ArgumentPath(argv[i]));
     return arguments;
 }
 

@@ -1,5 +1,7 @@
 #include "shell/singleInstance.h"
 
+#include "platform/pathNames.h"
+
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
@@ -44,7 +46,7 @@ QByteArray EncodeHandOver(const QStringList& files) {
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out << RequestTag << quint32(files.size());
     for (const QString& file : files) {
-        const QByteArray name = QFile::encodeName(file);
+        const QByteArray name = PathToBytes(file); // the name's own bytes, whatever they are
         out << quint32(name.size());
         out.writeRawData(name.constData(), int(name.size()));
     }
@@ -91,7 +93,7 @@ bool DecodeHandOver(const QByteArray& bytes, QStringList& files, bool& bad) {
         }
         if (bytes.size() - at < qsizetype(length))
             return false;
-        decoded.append(QFile::decodeName(bytes.mid(at, length)));
+        decoded.append(PathFromBytes(QByteArrayView(bytes).sliced(at, length)));
         at += length;
     }
     if (at != bytes.size()) {

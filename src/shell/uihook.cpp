@@ -17,6 +17,7 @@
 #include "platform/dialogSeam.h"
 #include "platform/errors.h"
 #include "platform/nearestFolder.h"
+#include "platform/pathNames.h"
 #include "platform/programFolder.h"
 #include "platform/widgets/VirtualStringTree.h"
 #include "platform/widgets/colors.h"
@@ -139,11 +140,15 @@ private:
     TUIHook* hook_;
 };
 
+// A dropped file's name is read from its URL's own bytes: a name that is not UTF-8 (%E9 for a Latin-1
+// byte) keeps them.
 QStringList DroppedFiles(const QList<QUrl>& urls) {
     QStringList files;
-    for (const QUrl& url : urls)
-        if (url.isLocalFile() && !url.toLocalFile().isEmpty())
-            files << url.toLocalFile();
+    for (const QUrl& url : urls) {
+        if (!url.isLocalFile() || url.toLocalFile().isEmpty())
+            continue;
+        files << PathOfUrl(url);
+    }
     return files;
 }
 
@@ -275,18 +280,21 @@ void TUIHook::AddFiles(QObject*) {
 void TUIHook::AddChosenFiles(const QStringList& chosen) {
     if (!chosen.isEmpty()) {
         QList<QByteArray> files;
-        for (const QString& path : chosen)
+        QStringList shown;
+        for (const QString& path : chosen) {
             files << path.toUtf8();
+            shown << PathForDisplay(path);
+        }
         // The dialog goes also when an error ends the steps below.
         std::unique_ptr<TaddDlg> addDlg(new TaddDlg(mainDlg));
-        addDlg->MyListBox1->addItems(chosen);
+        addDlg->MyListBox1->addItems(shown);
         // The format and folder chosen last time, where they still apply.
         bool known = false;
         const int format = TSettingsStore::Value(AddFormatKey).toInt(&known);
         if (known && format >= 0 && format < addDlg->ComboBox1->count())
             addDlg->ComboBox1->setCurrentIndex(format);
         const QString folder = TSettingsStore::Value(AddOutputFolderKey).toString();
-        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        if (!folder.isEmpty() && PathIsDir(folder))
             addDlg->etDirectory->setText(folder.endsWith(u'/') ? folder : folder + u'/');
         // "file count", "format", "save to" and the two hints, in this order: the dialog rewrites
         // the second and third line by position.
@@ -363,7 +371,7 @@ void TUIHook::ImportListFile(const QString& path) {
         throw;
     }
     RefreshCount(0);
-    if (!QFileInfo::exists(path))
+    if (!PathExists(path))
         throw EFOpenError(MissingFileMessage(path));
 }
 
@@ -447,9 +455,8 @@ void TUIHook::OpenFiles(const QStringList& paths) {
     QStringList videos;
     QStringList problems;
     for (const QString& given : paths) {
-        const QFileInfo info(given);
-        const QString path = info.absoluteFilePath();
-        if (info.isDir()) {
+        const QString path = AbsolutePath(given);
+        if (PathIsDir(path)) {
             const QStringList inside = VideoFilesIn(path);
             if (inside.isEmpty())
                 problems << QStringLiteral("The folder \"%1\" holds no video files.").arg(path);
@@ -460,7 +467,7 @@ void TUIHook::OpenFiles(const QStringList& paths) {
             } catch (const std::exception& error) {
                 problems << QString::fromUtf8(error.what());
             }
-        } else if (!info.exists()) {
+        } else if (!PathExists(path)) {
             problems << MissingFileMessage(path);
         } else {
             videos << path;
@@ -506,9 +513,9 @@ void TUIHook::OpenOutputFolder(QObject*) {
     // The default folder is the program's own to make; a folder the user chose is not.
     if (folder == DefaultOutputFolder())
         QDir().mkpath(folder);
-    if (!QFileInfo(folder).isDir())
+    if (!PathIsDir(folder))
         throw EFOpenError(MissingFileMessage(folder));
-    Desktop().OpenUrl(QUrl::fromLocalFile(folder));
+    Desktop().OpenUrl(LocalFileUrl(folder));
 }
 
 void TUIHook::ShowOutputFile(QObject*) {
@@ -517,7 +524,7 @@ void TUIHook::ShowOutputFile(QObject*) {
     const QString file = OutputFileOf(mainDlg->VirtualStringTree1->GetNodeData(ItemMenuRow()));
     if (file.isEmpty())
         return;
-    if (!QFileInfo::exists(file))
+    if (!PathExists(file))
         throw EFOpenError(MissingFileMessage(file));
     Desktop().ShowFile(file);
 }

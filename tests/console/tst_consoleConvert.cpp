@@ -2,6 +2,7 @@
 // program, started with nothing in its environment but PATH and HOME (no display at all), converting
 // clips made here with the real ffmpeg.
 
+#include "platform/pathNames.h"
 #include "processProbe.h"
 
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstdio>
 
 #include <csignal>
 
@@ -175,6 +177,7 @@ private slots:
     void looseFiles_data();
     void looseFiles();
     void listFormats();
+    void aNameThatIsNotText();
     void usageErrors_data();
     void usageErrors();
     void cannotStart_data();
@@ -339,6 +342,33 @@ void tst_consoleConvert::looseFiles() {
     for (const QString& output : outputs)
         QVERIFY2(hasVideoStream(output), qPrintable(output));
     QCOMPARE(entriesOf(out).size(), 2);
+}
+
+// A file named in Latin-1, given on the command line (as the shell passes its bytes) and in a list
+// file: converted into files whose names keep the bytes; the log shows the name readably.
+void tst_consoleConvert::aNameThatIsNotText() {
+    QTemporaryDir dir;
+    const QByteArray clip = QFile::encodeName(dir.path()) + "/caf\xe9.avi";
+    QVERIFY(QFile::copy(good_, dir.filePath("made.avi")));
+    QVERIFY(::rename(QFile::encodeName(dir.filePath("made.avi")).constData(), clip.constData()) == 0);
+    QVERIFY(QDir().mkpath(dir.filePath("out")));
+    QFile list(dir.filePath("list.rfl"));
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write("<?xml version=\"1.0\"?>\r\n<list>\r\n<item><filename>" + PathFromBytes(clip).toUtf8() +
+               "</filename><format>0</format><path>" + dir.filePath("out").toUtf8() +
+               "/</path></item>\r\n</list>\r\n");
+    list.close();
+    const QString command =
+        QStringLiteral("exec \"$0\" --convert --format 0 --output out \"$(printf 'caf\\351.avi')\" list.rfl");
+    const TRun run = runProgram(QStringLiteral("/bin/sh"), {"-c", command, Program}, home_, dir.path());
+    QVERIFY2(run.Finished && run.ExitCode == 0, qPrintable(run.Err));
+    QVERIFY2(run.Err.contains(QStringLiteral("caf\uFFFD.avi")), qPrintable(run.Err));
+    QStringList outputs;
+    for (const QString& name : FolderEntries(dir.filePath("out")))
+        outputs << QString::fromLatin1(PathToBytes(name));
+    outputs.sort();
+    QCOMPARE(outputs,
+             QStringList({QString::fromLatin1("caf\xe9.mp4"), QString::fromLatin1("caf\xe9_2.mp4")}));
 }
 
 void tst_consoleConvert::listFormats() {

@@ -1,3 +1,4 @@
+#include "platform/pathNames.h"
 #include "shell/commandLine.h"
 
 #include <QtTest>
@@ -9,6 +10,7 @@ private slots:
     void parse();
     void absoluteFileNames_data();
     void absoluteFileNames();
+    void argumentsKeepTheirBytes();
     void texts();
 };
 
@@ -84,6 +86,20 @@ void tst_commandLine::absoluteFileNames() {
     QFETCH(QString, file);
     QFETCH(QString, absolute);
     QCOMPARE(AbsoluteFileNames({file}, QStringLiteral("/home/user/videos")), QStringList{absolute});
+}
+
+// A file name given in Latin-1 (an old archive's) reaches the program with its own bytes.
+void tst_commandLine::argumentsKeepTheirBytes() {
+    char program[] = "quelvid";
+    char latin1[] = "/videos/caf\xe9.avi";
+    char utf8[] = "/videos/caf\xc3\xa9.avi";
+    char* argv[] = {program, latin1, utf8, nullptr};
+    const QStringList arguments = ArgumentsFromArgv(3, argv);
+    QCOMPARE(arguments.size(), 3);
+    QCOMPARE(PathToBytes(arguments[1]), QByteArray(latin1));
+    QCOMPARE(arguments[2], QString::fromUtf8(utf8));
+    const TCommandLine parsed = ParseCommandLine(arguments);
+    QCOMPARE(PathToBytes(AbsoluteFileNames(parsed.Files, QStringLiteral("/"))[0]), QByteArray(latin1));
 }
 
 void tst_commandLine::texts() {

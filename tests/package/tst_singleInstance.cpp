@@ -1,3 +1,4 @@
+#include "platform/pathNames.h"
 #include "shell/singleInstance.h"
 
 #include <QSignalSpy>
@@ -60,6 +61,7 @@ void tst_singleInstance::request_data() {
     QTest::addRow("one") << QStringList{"/home/u/clip.mp4"};
     QTest::addRow("order kept") << QStringList{"/b.rfl", "/a.mp4", "/c.rfl"};
     QTest::addRow("awkward names") << QStringList{QString::fromUtf8("/v/片 \"x\"\n$y;`z`.mp4"), "/v/ a "};
+    QTest::addRow("a name that is not UTF-8") << QStringList{PathFromBytes("/v/caf\xe9 \x93x\x94.avi")};
 }
 
 void tst_singleInstance::request() {
@@ -70,6 +72,9 @@ void tst_singleInstance::request() {
     QVERIFY(DecodeHandOver(bytes, decoded, bad));
     QVERIFY(!bad);
     QCOMPARE(decoded, files);
+    // On the wire every name is its own bytes.
+    for (const QString& file : files)
+        QVERIFY(bytes.contains(PathToBytes(file)));
     // Any shorter prefix is only incomplete, never damaged.
     for (qsizetype n = 0; n < bytes.size(); ++n) {
         QVERIFY2(!DecodeHandOver(bytes.left(n), decoded, bad), qPrintable(QString::number(n)));

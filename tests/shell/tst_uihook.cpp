@@ -4,6 +4,7 @@
 #include "controls/imagebutton.h"
 #include "items/itemManager.h"
 #include "items/treeManager.h"
+#include "platform/pathNames.h"
 #include "shell/uihook.h"
 
 #include "mainWindowFixture.h"
@@ -19,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QUrl>
+#include <sys/stat.h>
 
 namespace {
 
@@ -97,6 +99,7 @@ private slots:
     void dropDuringARunIsRefused();
     void openFilesWaitsForTheRunToEnd();
     void openFilesReportsMissingFiles();
+    void aNameThatIsNotTextConvertsFromEveryWayIn();
     void choicesRememberedAcrossRestarts();
     void removedRememberedFoldersStartInTheNearestFolderLeft();
     void damagedSettingsMeanDefaults_data();
@@ -751,6 +754,71 @@ void TestUIHook::openFilesWaitsForTheRunToEnd() {
     QCOMPARE(f.Row(2).ItemData.FileName, clips[0]);
     QCOMPARE(shown, QStringList({clips[0]}));
     QVERIFY(f.Window->UIHook()->PendingFiles().isEmpty());
+}
+
+// A file named in Latin-1 (an old archive's): handed over on the command line, dropped, and found in
+// a dropped folder, it shows readably, converts into a file whose name has the same bytes, and a list
+// file gives the same bytes back.
+void TestUIHook::aNameThatIsNotTextConvertsFromEveryWayIn() {
+    TMainWindowFixture f;
+    const QByteArray folder = QFile::encodeName(f.Encoder.Folder()) + "archiv\xe9";
+    QVERIFY(::mkdir(folder.constData(), 0755) == 0);
+    const QByteArray clipBytes = folder + "/caf\xe9.avi";
+    const QString made = f.Encoder.Folder() + QStringLiteral("made.avi");
+    QVERIFY(TEncoderFixture::MakeClip(made, 0.5));
+    QVERIFY(::rename(QFile::encodeName(made).constData(), clipBytes.constData()) == 0);
+    const QString clip = PathFromBytes(clipBytes);
+
+    QStringList listed;
+    const auto acceptAddFiles = [&] {
+        TMainWindowFixture::OnNextModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<TaddDlg*>(modal);
+            QVERIFY(dialog);
+            listed << dialog->MyListBox1->item(0)->text();
+            QTest::mouseClick(dialog->btnOk, Qt::LeftButton);
+        });
+    };
+    acceptAddFiles();
+    f.Window->UIHook()->OpenFiles({clip});
+    QTRY_COMPARE(f.List().TotalCount(), 1u);
+    acceptAddFiles();
+    QVERIFY(DragOnto(f.List(), {QUrl::fromEncoded("file://" + clipBytes.toPercentEncoding("/"))}));
+    QTRY_COMPARE(f.List().TotalCount(), 2u);
+    acceptAddFiles();
+    QVERIFY(DragOnto(f.List(), {QUrl::fromEncoded("file://" + folder.toPercentEncoding("/"))}));
+    QTRY_COMPARE(f.List().TotalCount(), 3u);
+    QCOMPARE(f.Dialogs.Messages.size(), 0);
+    const QString readable = PathForDisplay(clip);
+    QVERIFY(readable.endsWith(QStringLiteral("archiv\uFFFD/caf\uFFFD.avi")));
+    QCOMPARE(listed, QStringList(3, readable));
+    for (quint32 i = 0; i < 3; ++i) {
+        QCOMPARE(PathToBytes(f.Row(i).ItemData.FileName), clipBytes);
+        QCOMPARE(TreeManager->GetText(f.List().NodeAt(i), 0), readable);
+    }
+
+    // The list file keeps the bytes.
+    QTemporaryDir lists;
+    f.Dialogs.SaveFileNameAnswers << lists.filePath(QStringLiteral("saved.rfl"));
+    QTest::mouseClick(f.Window->btnExport, Qt::LeftButton);
+    f.Dialogs.OpenFileNameAnswers << lists.filePath(QStringLiteral("saved.rfl"));
+    QTest::mouseClick(f.Window->btnImport, Qt::LeftButton);
+    QCOMPARE(f.List().TotalCount(), 6u);
+    QCOMPARE(PathToBytes(f.Row(5).ItemData.FileName), clipBytes);
+
+    // Converted: each output's name has the input's bytes, with the new extension.
+    Click(f.Window->btnConvert);
+    QTRY_VERIFY_WITH_TIMEOUT(BatchDriver->IsIdle(), 60000);
+    QCOMPARE(BatchDriver->Counts().Converted, 6u);
+    const QByteArray outputs = QFile::encodeName(f.Encoder.ConvertFolder());
+    const QStringList outputNames = FolderEntries(f.Encoder.ConvertFolder());
+    QCOMPARE(outputNames.size(), 6);
+    for (const QString& name : outputNames) {
+        const QByteArray bytes = PathToBytes(name);
+        QVERIFY2(bytes.startsWith("caf\xe9") && bytes.endsWith(".mp4"), bytes.constData());
+        struct stat info;
+        QVERIFY(::stat((outputs + bytes).constData(), &info) == 0 && info.st_size > 0);
+    }
+    QCOMPARE(PathToBytes(f.Row(0).ItemData.Outcome->OutputFile), outputs + "caf\xe9.mp4");
 }
 
 void TestUIHook::openFilesReportsMissingFiles() {

@@ -2,6 +2,7 @@
 
 #include "platform/dialogSeam.h"
 #include "platform/nearestFolder.h"
+#include "platform/pathNames.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -15,11 +16,20 @@ namespace {
 
 const QString PickedFolderKey = QStringLiteral("dialogs/pickedFolder");
 
+// Qt's file dialogs show a name's stray bytes (a Latin-1 name) as U+FFFD and hand back that text;
+// what they hand back is led to the file again.
+QStringList resolved(QStringList shown) {
+    for (QString& name : shown)
+        name = ResolveShownPath(name);
+    return shown;
+}
+
 class TQtDialogs : public TDialogSeam {
 public:
     QStringList GetOpenFileNames(QWidget* owner, const QString& filter,
                                  const QString& initialFolder) override {
-        return QFileDialog::getOpenFileNames(owner, QString(), initialFolder, VclFilterToQt(filter));
+        return resolved(
+            QFileDialog::getOpenFileNames(owner, QString(), initialFolder, VclFilterToQt(filter)));
     }
     QString GetOpenFileName(QWidget* owner, const QString& filter, const QString& initialFolder) override {
         // Any typed name is taken: the caller says "Cannot open file" for one that does not exist.
@@ -28,19 +38,20 @@ public:
         dialog.setFileMode(QFileDialog::AnyFile);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return QString();
-        return dialog.selectedFiles().constFirst();
+        return ResolveShownPath(dialog.selectedFiles().constFirst());
     }
     QString GetSaveFileName(QWidget* owner, const QString& filter, const QString& initialFolder) override {
-        return QFileDialog::getSaveFileName(owner, QString(), initialFolder, VclFilterToQt(filter), nullptr,
-                                            QFileDialog::DontConfirmOverwrite);
+        return ResolveShownPath(QFileDialog::getSaveFileName(owner, QString(), initialFolder,
+                                                             VclFilterToQt(filter), nullptr,
+                                                             QFileDialog::DontConfirmOverwrite));
     }
     QString BrowseForFolder(QWidget* owner, const QString& title, const QString& initialFolder) override {
         // A folder that has gone since (a removed project, an unplugged disk) starts the picker in
         // the nearest folder that is still there.
         const QString start = NearestExistingFolder(
             initialFolder.isEmpty() ? TSettingsStore::Value(PickedFolderKey).toString() : initialFolder);
-        const QString folder =
-            QFileDialog::getExistingDirectory(owner, title, start, QFileDialog::ShowDirsOnly);
+        const QString folder = ResolveShownPath(
+            QFileDialog::getExistingDirectory(owner, title, start, QFileDialog::ShowDirsOnly));
         if (!folder.isEmpty())
             TSettingsStore::SetValue(PickedFolderKey, folder);
         return folder;
@@ -67,12 +78,12 @@ public:
             QDBusMessage call =
                 QDBusMessage::createMethodCall(service, QStringLiteral("/org/freedesktop/FileManager1"),
                                                service, QStringLiteral("ShowItems"));
-            call << QStringList{QUrl::fromLocalFile(path).toString()} << QString();
+            call << QStringList{LocalFileUrl(path).toString(QUrl::FullyEncoded)} << QString();
             // Not waited for: a slow file manager must not freeze the window.
             if (bus.send(call))
                 return;
         }
-        OpenUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+        OpenUrl(LocalFileUrl(QFileInfo(path).absolutePath()));
     }
 };
 
