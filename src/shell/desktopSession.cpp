@@ -88,11 +88,13 @@ void TDesktopSession::RunEnded(bool completed, const QString& notification, cons
         return;
     running_ = false;
     Release();
+    // The notification goes out before the taskbar hears of the end: whoever sees the progress
+    // hidden can count the notifications sent.
+    if (!notification.isEmpty())
+        Notify(notification, folder);
     if (completed)
         UpdateLauncher(1.0, true, 0);
     UpdateLauncher(shownPermille_ / 1000.0, false, 0);
-    if (!notification.isEmpty())
-        Notify(notification, folder);
 }
 
 void TDesktopSession::Inhibit(quint64 run, const QString& why) {
