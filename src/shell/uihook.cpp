@@ -438,7 +438,7 @@ void TUIHook::ConvertComplete(TCommand*, bool stopped) {
     const quint32 converted = counts.Converted;
     const quint32 failed = counts.Failed + counts.Stopped + counts.NotStarted;
     const bool neverStarted = counts.EncoderRuns > 0 && counts.EncoderStartFailures == counts.EncoderRuns;
-    // Every row took part in a run that was not stopped.
+    // A completed run took every row; a stopped one counts the rows it never reached as not converted.
     const QString endText = completed ? EndOfRunMessage(converted, failed, neverStarted,
                                                         QString::fromUtf8(BatchDriver->EncoderPath()))
                                       : StoppedRunMessage(converted, converted + failed);

@@ -1,17 +1,18 @@
 #!/usr/bin/python3
 """Small stand-ins for the desktop services Quelvid talks to, on a private bus, for the tests.
 
-    busStandIns.py --bus ADDRESS --log FILE SERVICE...
+    busStandIns.py --bus ADDRESS --log FILE [--delay SECONDS] SERVICE...
 
 SERVICE is one or more of:
-  login1         org.freedesktop.login1: Manager.Inhibit hands out the write end of a pipe and
-                 notices when every copy of it is closed (the inhibitor is released)
+  login1         org.freedesktop.login1: Manager.Inhibit hands out the write end of a pipe (after
+                 --delay seconds) and notices when every copy of it is closed (the inhibitor is
+                 released)
   notifications  org.freedesktop.Notifications: Notify answers with a new id
   portal         org.freedesktop.portal.Desktop: Inhibit answers with a request handle whose Close
                  releases it
 
 Every call and release is appended to the log as one tab-separated line:
-  inhibit WHAT WHO WHY MODE N / released N
+  inhibit WHAT WHO WHY MODE N / answered N / released N
   notify APP REPLACES ICON SUMMARY BODY ACTIONS HINTS TIMEOUT ID
   portal-inhibit WINDOW FLAGS REASON HANDLE / portal-close HANDLE
 and "ready" once the names are owned. The control object /org/quelvid/StandIn (interface
@@ -35,16 +36,24 @@ def record(*fields):
 
 
 class Login1(dbus.service.Object):
-    def __init__(self, bus):
+    def __init__(self, bus, delay):
         super().__init__(bus, "/org/freedesktop/login1")
         self.count = 0
+        self.delay = delay
 
-    @dbus.service.method("org.freedesktop.login1.Manager", in_signature="ssss", out_signature="h")
-    def Inhibit(self, what, who, why, mode):
+    @dbus.service.method("org.freedesktop.login1.Manager", in_signature="ssss", out_signature="h",
+                         async_callbacks=("answer", "error"))
+    def Inhibit(self, what, who, why, mode, answer, error):
         self.count += 1
         number = self.count
-        reading, writing = os.pipe()
         record("inhibit", what, who, why, mode, number)
+        if self.delay:
+            GLib.timeout_add(int(self.delay * 1000), lambda: self.hand_out(number, answer) and False)
+        else:
+            self.hand_out(number, answer)
+
+    def hand_out(self, number, answer):
+        reading, writing = os.pipe()
 
         def closed(fd, condition):
             # Only the reading end is ours: end of file means every copy of the writing end is gone.
@@ -55,9 +64,10 @@ class Login1(dbus.service.Object):
             return True
 
         GLib.io_add_watch(reading, GLib.IO_IN | GLib.IO_HUP, closed)
-        answer = dbus.types.UnixFd(writing)
+        descriptor = dbus.types.UnixFd(writing)
         os.close(writing)
-        return answer
+        answer(descriptor)
+        record("answered", number)
 
 
 class Notifications(dbus.service.Object):
@@ -120,6 +130,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--bus", required=True)
     parser.add_argument("--log", required=True)
+    parser.add_argument("--delay", type=float, default=0, help="seconds logind takes to answer")
     parser.add_argument("services", nargs="+", choices=["login1", "notifications", "portal"])
     args = parser.parse_args()
     LOG = args.log
@@ -129,7 +140,7 @@ def main():
     for service in args.services:
         if service == "login1":
             keep.append(dbus.service.BusName("org.freedesktop.login1", bus))
-            keep.append(Login1(bus))
+            keep.append(Login1(bus, args.delay))
         elif service == "notifications":
             keep.append(dbus.service.BusName("org.freedesktop.Notifications", bus))
             notifications = Notifications(bus)

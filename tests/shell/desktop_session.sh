@@ -8,7 +8,8 @@
 #     output folder; the taskbar progress goes from 0 up to 1 and is then hidden;
 #  2. a run that ends with the window in front: no notification, the inhibitor released;
 #  3. kill -KILL during a run releases the inhibitor;
-#  4. without logind on the system bus the desktop portal's inhibitor is taken and closed instead.
+#  4. an inhibitor that logind hands out only after the run has ended is released at once;
+#  5. without logind on the system bus the desktop portal's inhibitor is taken and closed instead.
 #   desktop_session.sh <quelvid executable> <artefact folder> <ffmpeg>
 # Skipped (77) when Xvfb and the desktop tools, dbus-daemon, dbus-monitor or python3-dbus are missing.
 set -u
@@ -204,16 +205,36 @@ DESKTOP_PID=""
 desktop_poll -t 10 has_line "$login_log" $'released\t3' || desktop_fail "the inhibitor outlived the killed program"
 echo "ok: kill -KILL released the inhibitor"
 
-# 4. No logind: the portal's inhibitor, closed at the end.
-kill "$login_pid"
-wait "$login_pid" 2>/dev/null
+# 4. logind answers only after the run has ended: the inhibitor is released as soon as it arrives.
+restart_login1() { # extra arguments of the stand-in
+    kill "$login_pid"
+    wait "$login_pid" 2>/dev/null
+    desktop_poll -t 10 login_gone || desktop_fail "the logind stand-in kept its name"
+    if [ $# -gt 0 ]; then
+        rm -f "$login_log"
+        /usr/bin/python3 "$standins" --bus "$DBUS_SYSTEM_BUS_ADDRESS" --log "$login_log" "$@" login1 \
+            >>"$DESKTOP_ARTEFACTS/login1.out" 2>&1 &
+        login_pid=$!
+        desktop_poll -t 20 has_line "$login_log" ready || desktop_fail "the logind stand-in did not start again"
+    fi
+}
 login_gone() {
     dbus-send --bus="$DBUS_SYSTEM_BUS_ADDRESS" --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
         org.freedesktop.DBus.NameHasOwner string:org.freedesktop.login1 2>/dev/null | grep -q 'boolean false'
 }
-desktop_poll -t 10 login_gone || desktop_fail "the logind stand-in kept its name"
+restart_login1 --delay 8
 desktop_launch "$folder/quelvid" "$DESKTOP_WORK/one.rfl"
 main=$(desktop_wait_window --name '^Quelvid$') || desktop_fail "the main window did not appear again"
+convert
+desktop_poll -t 10 grep -q $'^inhibit\t.*\t1$' "$login_log" || desktop_fail "no inhibitor asked for"
+close_end_box
+has_line "$login_log" $'answered\t1' && desktop_fail "logind answered before the run ended: the clip is too short"
+desktop_poll -t 20 has_line "$login_log" $'answered\t1' || desktop_fail "logind never answered"
+desktop_poll -t 5 has_line "$login_log" $'released\t1' || desktop_fail "a late inhibitor was kept after the run"
+echo "ok: an inhibitor that arrived after the run was released at once"
+
+# 5. No logind: the portal's inhibitor, closed at the end.
+restart_login1
 convert
 desktop_poll -t 10 grep -q $'^portal-inhibit\t\t12\tConverting 1 file\t' "$session_log" ||
     desktop_fail "no portal inhibitor without logind"
