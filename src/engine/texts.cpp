@@ -74,6 +74,13 @@ QString EndOfRunMessage(quint32 converted, quint32 failed, bool encoderNeverStar
         .arg(failed);
 }
 
+QString StoppedRunMessage(quint32 converted, quint32 total) {
+    return QStringLiteral("Stopped: %1 of %2 %3 converted.")
+        .arg(converted)
+        .arg(total)
+        .arg(total == 1 ? QStringLiteral("file") : QStringLiteral("files"));
+}
+
 const QStringList& VideoPatterns() {
     static const QStringList patterns{"*.mpg", "*.mpeg", "*.wmv", "*.avi", "*.vob",
                                       "*.mov", "*.mp2",  "*.mpv", "*.mp4", "*.flv"};

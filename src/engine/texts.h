@@ -29,6 +29,8 @@ QString MissingFileMessage(const QString& path);
 // else how many converted and how many failed; a run whose encoder never started names the encoder
 // it tried.
 QString EndOfRunMessage(quint32 converted, quint32 failed, bool encoderNeverStarted, const QString& encoder);
+// What a run that was stopped comes to: "Stopped: 2 of 5 files converted."
+QString StoppedRunMessage(quint32 converted, quint32 total);
 // The video files directly inside a folder (by the Add dialog's extensions, any letter case),
 // sorted by name.
 QStringList VideoFilesIn(const QString& folder);

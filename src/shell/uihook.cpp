@@ -22,6 +22,7 @@
 #include "platform/widgets/VirtualStringTree.h"
 #include "platform/widgets/colors.h"
 #include "shell/SplashForm.h"
+#include "shell/desktopSession.h"
 #include "shell/mainForm.h"
 
 #include <QDesktopServices>
@@ -36,6 +37,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -171,6 +173,8 @@ TUIHook::TUIHook() {
     }
     ItemManager = new TItemManager();
     MenuDraw = new TMenuDraw();
+    desktopSession_ = new TDesktopSession(this);
+    desktopSession_->OnOpenFolder = Guarded([this](const QString& folder) { OpenFolderOfRun(folder); });
 }
 
 TUIHook::~TUIHook() {
@@ -230,6 +234,19 @@ void TUIHook::Setup() {
     BatchDriver->OnItemStarted = Guarded([w](TCommand*, TVirtualNode* node) {
         w->VirtualStringTree1->setFocus();
         w->VirtualStringTree1->Selected(node, true);
+    });
+    // How far the rows under way are, and where the converted ones went, for the desktop.
+    BatchDriver->OnItemProgress = Guarded([this, w](TCommand*, TVirtualNode* node) {
+        const TItemNodeData* data = w->VirtualStringTree1->GetNodeData(node);
+        if (data && data->ItemData.Outcome)
+            runningPermille_.insert(node, std::max(data->ItemData.Outcome->Permille, 0));
+        ReportRunProgress();
+    });
+    BatchDriver->OnItemEnded = Guarded([this, w](TCommand*, const TCommand::TItemEnd& end) {
+        runningPermille_.remove(end.Node);
+        const TItemNodeData* data = w->VirtualStringTree1->GetNodeData(end.Node);
+        if (data && end.End == TCommand::TEnd::Converted)
+            lastConvertedFolder_ = OutputFolderOf(data->ItemData);
     });
     // 10. The list file manager.
     SaveManager = new TSaveManager(w->VirtualStringTree1);
@@ -324,8 +341,14 @@ void TUIHook::ConvertItems(QObject*) {
         return;
     }
     stopRequested_ = false;
+    runningPermille_.clear();
+    lastConvertedFolder_.clear();
     SetConvertingState();
+    desktopSession_->RunStarted(mainDlg->VirtualStringTree1->TotalCount());
     BatchDriver->Start();
+    // A run that did not start at all holds nothing.
+    if (BatchDriver->IsIdle())
+        desktopSession_->RunEnded(false, QString(), QString());
 }
 
 void TUIHook::StopConvert(QObject*) {
@@ -400,22 +423,39 @@ void TUIHook::OpenUpdatePage(QObject*) {
 void TUIHook::ConvertProgress(TCommand*, quint32 percent) {
     mainDlg->ProgressBar1->SetPosition(int(percent));
     RefreshCount(BatchDriver->FinishedCount());
+    ReportRunProgress();
+}
+
+void TUIHook::ReportRunProgress() {
+    const quint32 total = mainDlg->VirtualStringTree1->TotalCount();
+    const quint32 finished = BatchDriver->FinishedCount();
+    if (total == 0 || finished > total)
+        return;
+    double done = finished;
+    for (const qint32 permille : std::as_const(runningPermille_))
+        done += permille / 1000.0;
+    desktopSession_->RunProgress(done / total, total - finished);
 }
 
 void TUIHook::ConvertComplete(TCommand*, bool stopped) {
     SetIdleState();
+    runningPermille_.clear();
     const bool stopRequested = std::exchange(stopRequested_, false);
-    if (!stopped && !stopRequested) {
-        // Every row took part in a run that was not stopped.
-        const TCommand::TCounts& counts = BatchDriver->Counts();
-        const quint32 converted = counts.Converted;
-        const quint32 failed = counts.Failed + counts.Stopped + counts.NotStarted;
-        const bool neverStarted = counts.EncoderRuns > 0 && counts.EncoderStartFailures == counts.EncoderRuns;
-        Dialogs().ShowMessage(
-            mainDlg,
-            EndOfRunMessage(converted, failed, neverStarted, QString::fromUtf8(BatchDriver->EncoderPath())),
-            TitleText(), failed == 0 ? TDialogSeam::miInformation : TDialogSeam::miWarning);
-    }
+    const bool completed = !stopped && !stopRequested;
+    const TCommand::TCounts& counts = BatchDriver->Counts();
+    const quint32 converted = counts.Converted;
+    const quint32 failed = counts.Failed + counts.Stopped + counts.NotStarted;
+    const bool neverStarted = counts.EncoderRuns > 0 && counts.EncoderStartFailures == counts.EncoderRuns;
+    // A completed run took every row; a stopped one counts the rows it never reached as not converted.
+    const QString endText = completed ? EndOfRunMessage(converted, failed, neverStarted,
+                                                        QString::fromUtf8(BatchDriver->EncoderPath()))
+                                      : StoppedRunMessage(converted, converted + failed);
+    // The desktop tells the end to a user who is elsewhere, before the message box takes the focus.
+    desktopSession_->RunEnded(completed, mainDlg->isActiveWindow() ? QString() : endText,
+                              lastConvertedFolder_.isEmpty() ? DefaultOutputFolder() : lastConvertedFolder_);
+    if (completed)
+        Dialogs().ShowMessage(mainDlg, endText, TitleText(),
+                              failed == 0 ? TDialogSeam::miInformation : TDialogSeam::miWarning);
     if (!pendingFiles_.isEmpty())
         OpenPendingFiles();
 }
@@ -516,6 +556,14 @@ void TUIHook::OpenOutputFolder(QObject*) {
     if (!PathIsDir(folder))
         throw EFOpenError(MissingFileMessage(folder));
     Desktop().OpenUrl(LocalFileUrl(folder));
+}
+
+void TUIHook::OpenFolderOfRun(const QString& folder) {
+    if (folder == DefaultOutputFolder())
+        QDir().mkpath(folder);
+    if (!QFileInfo(folder).isDir())
+        throw EFOpenError(MissingFileMessage(folder));
+    Desktop().OpenUrl(QUrl::fromLocalFile(folder));
 }
 
 void TUIHook::ShowOutputFile(QObject*) {

@@ -4,6 +4,7 @@
 #include "platform/errors.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -14,6 +15,7 @@
 #include <utility>
 
 class TCommand;
+class TDesktopSession;
 class QWidget;
 struct TVirtualNode;
 
@@ -104,6 +106,9 @@ public:
     // Files that arrived during a run and wait for its end.
     const QStringList& PendingFiles() const { return pendingFiles_; }
 
+    // What the desktop session hears of the runs: inhibitor, taskbar progress, notification.
+    TDesktopSession* DesktopSession() const { return desktopSession_; }
+
 private:
     void BindLabel(QWidget* label, class TImageButton* button);
     // The Add Files dialog for files already chosen, then one row per file when confirmed.
@@ -111,6 +116,10 @@ private:
     // Imports a list file chosen by the user or handed in; a name that does not exist is reported.
     void ImportListFile(const QString& path);
     void OpenPendingFiles();
+    // The run's progress for the desktop: rows ended and how far the running ones are.
+    void ReportRunProgress();
+    // A folder chosen on the desktop's notification of a run's end.
+    void OpenFolderOfRun(const QString& folder);
     // Adjusts the item menu to the row it is opened on.
     void PrepareItemMenu();
     TVirtualNode* ItemMenuRow() const;
@@ -122,6 +131,9 @@ private:
     bool stopRequested_ = false;
     QStringList pendingFiles_;
     bool pendingScheduled_ = false;
+    TDesktopSession* desktopSession_ = nullptr;
+    QHash<TVirtualNode*, qint32> runningPermille_; // the rows under way and how far they are
+    QString lastConvertedFolder_;                  // where the run's last converted row went
 };
 
 // The application object. Commands are guarded where they are bound; this is the last backstop for

@@ -20,3 +20,9 @@ add_test(NAME desktop_drop
          COMMAND ${CMAKE_CURRENT_LIST_DIR}/desktop_drop.sh $<TARGET_FILE:quelvid>
                  ${CMAKE_BINARY_DIR}/tests/desktop-drop $<TARGET_FILE:quelvid-drag-source>)
 set_tests_properties(desktop_drop PROPERTIES SKIP_RETURN_CODE 77 LABELS shell TIMEOUT 120)
+
+# Inhibitor, notification and taskbar progress of a run, over private buses with stand-in services.
+add_test(NAME desktop_session
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/desktop_session.sh $<TARGET_FILE:quelvid>
+                 ${CMAKE_BINARY_DIR}/tests/desktop-session ${QUELVID_FFMPEG})
+set_tests_properties(desktop_session PROPERTIES SKIP_RETURN_CODE 77 LABELS shell TIMEOUT 180)

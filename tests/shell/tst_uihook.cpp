@@ -88,6 +88,8 @@ private slots:
 
     void endOfRunMessage_data();
     void endOfRunMessage();
+    void stoppedRunMessage_data();
+    void stoppedRunMessage();
     void failedItemsAreCountedAtTheEnd();
     void encoderThatCannotStartIsNamed();
     void missingEncoderStartsNothing();
@@ -462,6 +464,21 @@ void TestUIHook::endOfRunMessage() {
     QFETCH(bool, neverStarted);
     QFETCH(QString, text);
     QCOMPARE(EndOfRunMessage(converted, failed, neverStarted, "/opt/q/bin/ffmpeg"), text);
+}
+
+void TestUIHook::stoppedRunMessage_data() {
+    QTest::addColumn<quint32>("converted");
+    QTest::addColumn<quint32>("total");
+    QTest::addColumn<QString>("text");
+    QTest::addRow("two of five") << 2u << 5u << "Stopped: 2 of 5 files converted.";
+    QTest::addRow("the only file") << 0u << 1u << "Stopped: 0 of 1 file converted.";
+}
+
+void TestUIHook::stoppedRunMessage() {
+    QFETCH(quint32, converted);
+    QFETCH(quint32, total);
+    QFETCH(QString, text);
+    QCOMPARE(StoppedRunMessage(converted, total), text);
 }
 
 // Two good clips and one damaged (a generated clip cut short): a warning that counts them, once.
