@@ -2,6 +2,7 @@
 
 #include "engine/commandManager.h"
 #include "engine/overwriteManager.h"
+#include "platform/dialogSeam.h"
 #include "platform/itemList.h"
 #include "platform/pathNames.h"
 #include "platform/programFolder.h"
@@ -12,6 +13,7 @@
 #include <QStandardPaths>
 
 #include <cmath>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,6 +31,15 @@ bool holdsData(const QByteArray& path) {
     struct stat info;
     return !path.isEmpty() && ::stat(path.constData(), &info) == 0 && S_ISREG(info.st_mode) &&
            info.st_size > 0;
+}
+
+// Gives `output` the modification time of `input`; its access time stays.
+void takeModificationTime(const QByteArray& output, const QByteArray& input) {
+    struct stat info;
+    if (::stat(input.constData(), &info) != 0)
+        return;
+    const timespec times[2] = {{0, UTIME_OMIT}, info.st_mtim};
+    ::utimensat(AT_FDCWD, output.constData(), times, 0);
 }
 
 bool nothingAt(const QByteArray& path) {
@@ -138,10 +149,13 @@ bool TCommand::AnyRunning() const {
     return false;
 }
 
+const QString TCommand::KeepInputTimeKey = QStringLiteral("output/keepInputTime");
+
 void TCommand::Start() {
     if (!IsIdle() || !tree_ || !tree_->GetFirst())
         return;
     encoderPath_ = EncoderToUse();
+    keepInputTime_ = TSettingsStore::Value(KeepInputTimeKey).toBool();
     ClearFailureTexts();
     counts_ = TCounts();
     nextNode_ = tree_->GetFirst();
@@ -320,6 +334,8 @@ TCommand::TEnd TCommand::RecordOutcome(TJob& job, quint32 exitCode) {
     const bool wroteNothing = exitCode == 0 && !holdsData(job.OutputPath);
     if (exitCode == 0 && !wroteNothing) {
         outcome.ClearFailure();
+        if (keepInputTime_)
+            takeModificationTime(job.OutputPath, PathToBytes(job.Record->ItemData.FileName));
     } else {
         const bool stopped = exitCode == STILL_ACTIVE && stopped_;
         end = stopped ? TEnd::Stopped : TEnd::Failed;

@@ -83,8 +83,13 @@ public:
     ~TCommand();
 
     // Converts every row from the first, whatever its status. Does nothing while a run is in
-    // progress or when the list is empty.
+    // progress or when the list is empty. Reads the settings that a run follows (KeepInputTimeKey).
     void Start();
+
+    // The setting, off unless set to true: a converted file takes its input's modification time,
+    // so that a folder of outputs sorts by when the videos were made. In the window and in
+    // `quelvid --convert` alike (the settings file's [output] section).
+    static const QString KeepInputTimeKey;
     // Asks the running encoder to stop and returns at once; OnComplete follows when it has ended.
     void Stop();
 
@@ -161,6 +166,7 @@ private:
     qint64 elapsedSeconds_ = 0;
     bool stopped_ = true;
     bool runInProgress_ = false;
+    bool keepInputTime_ = false; // read from the settings at each start
     TItemList* tree_;
     QByteArray encoderPath_;
     std::vector<std::unique_ptr<TJob>> jobs_;

@@ -6,6 +6,7 @@
 #include "encoderFixture.h"
 #include "processProbe.h"
 
+#include <QDateTime>
 #include <QDirIterator>
 #include <QSet>
 #include <QSignalSpy>
@@ -646,6 +647,48 @@ private slots:
         QCOMPARE(outcomeOf(tree, empty).Reason(), QStringLiteral("the encoder wrote nothing"));
         QCOMPARE(outcomeOf(tree, next).Reason(), QStringLiteral("the encoder wrote nothing"));
         QCOMPARE(filesIn(out.path()), QStringList());
+    }
+
+    // With the setting on, a converted file takes its input's modification time; by default, and
+    // for a failed row, nothing is changed.
+    void convertedFileMayTakeTheInputsTime_data() {
+        QTest::addColumn<QByteArray>("setting"); // the settings file's content
+        QTest::addColumn<bool>("taken");
+        QTest::addRow("by default") << QByteArray() << false;
+        QTest::addRow("set off") << QByteArray("[output]\nkeepInputTime=false\n") << false;
+        QTest::addRow("set on") << QByteArray("[output]\nkeepInputTime=true\n") << true;
+    }
+    void convertedFileMayTakeTheInputsTime() {
+        QFETCH(QByteArray, setting);
+        QFETCH(bool, taken);
+        TEncoderFixture fixture;
+        QTemporaryDir config, out;
+        QFile settings(config.filePath("quelvid.conf"));
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write(setting);
+        settings.close();
+        TSettingsStore::SetFile(settings.fileName());
+        const QString in = input(shortClip_, "made long ago.avi");
+        const QDateTime longAgo(QDate(2001, 9, 8), QTime(7, 6, 5), Qt::UTC);
+        {
+            QFile file(in);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
+        }
+        TPlainItemList tree;
+        addItem(tree, in, TEncoderFixture::fmtQuick, out.path() + u'/');
+        TCommand driver(&tree);
+        TDriverRecorder recorder;
+        recorder.Bind(driver);
+        driver.Start();
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.Complete, 60000);
+        TSettingsStore::SetFile(QString());
+        QCOMPARE(statuses(tree), QList<qint32>{stConverted});
+        const QDateTime made = QFileInfo(out.filePath("made long ago.mp4")).lastModified();
+        if (taken)
+            QCOMPARE(made, longAgo);
+        else
+            QVERIFY(made.secsTo(QDateTime::currentDateTimeUtc()) < 600);
     }
 
     void aFailedItemLeavesNoJunk() {
