@@ -1,7 +1,7 @@
 // quelvid-guard: stands between the program and one child it runs (an encoder, or a wrapper script of
 // one), so that the child is ended the same careful way whatever becomes of the program.
 //
-//   quelvid-guard <report fd> <grace ms> <kill wait ms> <program> <argv[0]> [arguments...]
+//   quelvid-guard <report fd> <output fd> <grace ms> <kill wait ms> <program> <argv[0]> [arguments...]
 //
 // The guard starts the program in a process group of its own, with the guard's standard input, output
 // and error and default signal handling, and exits with the child's exit code (128 + the signal's
@@ -16,6 +16,9 @@
 // that has ended never counts as running.
 //
 // <report fd> is written the errno of a failed start, and closed once the program has been executed.
+// <output fd> is the caller's end of the pipe that the child writes to: once the caller is gone, the
+// guard reads and drops what the child still writes, so that the child neither dies of SIGPIPE nor
+// waits on a full pipe while it closes its file.
 // A single thread and no Qt: the guard costs an exec of a small program, not a copy of the caller.
 
 #include "engine/processGroup.h"
@@ -83,18 +86,23 @@ int number(const char* text) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 6) {
+    if (argc < 7) {
         static const char usage[] =
-            "usage: quelvid-guard <report fd> <grace ms> <kill wait ms> <program> <argv[0]> [arguments...]\n";
+            "usage: quelvid-guard <report fd> <output fd> <grace ms> <kill wait ms> <program> <argv[0]> "
+            "[arguments...]\n";
         [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, usage, sizeof usage - 1);
         return 2;
     }
     const int reportFd = number(argv[1]);
-    const int graceMs = number(argv[2]);
-    const int killWaitMs = number(argv[3]);
-    if (reportFd < 0 || graceMs < 0 || killWaitMs < 0)
+    int outputFd = number(argv[2]);
+    const int graceMs = number(argv[3]);
+    const int killWaitMs = number(argv[4]);
+    if (reportFd < 0 || outputFd < 0 || graceMs < 0 || killWaitMs < 0)
         return 2;
     ::fcntl(reportFd, F_SETFD, FD_CLOEXEC);
+    ::fcntl(outputFd, F_SETFD, FD_CLOEXEC);
+    ::fcntl(outputFd, F_SETFL, ::fcntl(outputFd, F_GETFL) | O_NONBLOCK);
+    const pid_t caller = ::getppid();
 
     // SIGTERM and SIGCHLD arrive through a descriptor, so the guard never runs a handler.
     sigset_t handled, previous;
@@ -105,7 +113,7 @@ int main(int argc, char** argv) {
     const int signals = ::signalfd(-1, &handled, SFD_CLOEXEC | SFD_NONBLOCK);
     ::prctl(PR_SET_CHILD_SUBREAPER, 1);
 
-    const pid_t child = signals < 0 ? -1 : spawnChild(argv[4], argv + 5, previous, reportFd);
+    const pid_t child = signals < 0 ? -1 : spawnChild(argv[5], argv + 6, previous, reportFd);
     if (child < 0) {
         report(reportFd, signals < 0 ? errno : EAGAIN);
         return NOT_STARTED;
@@ -162,9 +170,21 @@ int main(int argc, char** argv) {
         // looked at again and again.
         if (childEnded && (timeoutMs < 0 || timeoutMs > LEFTOVER_POLL_MS))
             timeoutMs = LEFTOVER_POLL_MS;
-        pollfd wait{signals, POLLIN, 0};
-        if (::poll(&wait, 1, timeoutMs) <= 0)
+        // The caller is gone once the guard has been handed to another process.
+        const bool draining = outputFd >= 0 && ::getppid() != caller;
+        pollfd waits[2] = {{signals, POLLIN, 0}, {outputFd, POLLIN, 0}};
+        if (::poll(waits, draining ? 2 : 1, timeoutMs) <= 0)
             continue;
+        if (draining && waits[1].revents != 0) {
+            char dropped[65536];
+            ssize_t got;
+            while ((got = ::read(outputFd, dropped, sizeof dropped)) > 0) {
+            }
+            if (got == 0 || (got < 0 && errno != EAGAIN && errno != EINTR)) {
+                ::close(outputFd); // no writer is left
+                outputFd = -1;
+            }
+        }
         signalfd_siginfo info;
         while (::read(signals, &info, sizeof info) == ssize_t(sizeof info)) {
             if (info.ssi_signo == SIGTERM && terminatedAt < 0) {

@@ -90,7 +90,7 @@ QByteArray programPath(const QString& program) {
 // In the child between vfork and exec: async-signal-safe system calls only, and nothing written to
 // the memory it shares with the program.
 [[noreturn]] void execChild(const char* program, char* const* argv, pid_t parent, int input, int output,
-                            int errorReport, bool guarded) {
+                            int errorReport, int guardReader) {
     ::setpgid(0, 0);
     // The kernel ends the child when the thread that started it dies; if the parent died before this
     // took effect, the child has already been handed to another process and ends itself.
@@ -108,8 +108,12 @@ QByteArray programPath(const QString& program) {
             ::sigaction(sig, &byDefault, nullptr);
     }
     ::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC); // nothing else of the program leaks into the child
-    if (guarded)
-        ::fcntl(errorReport, F_SETFD, 0); // the guard reports its own child's start through it
+    // A guard reports its own child's start through the report pipe, and keeps a reader on the
+    // output pipe for when the program is gone.
+    if (guardReader >= 0) {
+        ::fcntl(errorReport, F_SETFD, 0);
+        ::fcntl(guardReader, F_SETFD, 0);
+    }
     sigset_t none;
     ::sigemptyset(&none);
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -121,11 +125,11 @@ QByteArray programPath(const QString& program) {
 
 // Kept out of line so that nothing of the caller's frame is live across vfork.
 [[gnu::noinline]] pid_t spawnChild(const char* program, char* const* argv, int input, int output,
-                                   int errorReport, bool guarded) {
+                                   int errorReport, int guardReader) {
     const pid_t parent = ::getpid();
     const pid_t pid = ::vfork();
     if (pid == 0)
-        execChild(program, argv, parent, input, output, errorReport, guarded);
+        execChild(program, argv, parent, input, output, errorReport, guardReader);
     return pid;
 }
 
@@ -203,12 +207,14 @@ TChildProcess::TStartResult TChildProcess::Start(const QStringList& argv) {
         *fd = aboveStandardFds(*fd);
     ::fcntl(output[0], F_SETPIPE_SZ, PIPE_SIZE);
 
-    // Through a guard: quelvid-guard <report fd> <grace ms> <kill wait ms> <program> <argv...>.
+    // Through a guard: quelvid-guard <report fd> <output fd> <grace ms> <kill wait ms> <program>
+    // <argv...>.
     std::vector<QByteArray> words;
-    words.reserve(size_t(argv.size()) + 5);
+    words.reserve(size_t(argv.size()) + 6);
     if (guarded_) {
         words.push_back(QFile::encodeName(guard));
         words.push_back(QByteArray::number(report[1]));
+        words.push_back(QByteArray::number(output[0]));
         words.push_back(QByteArray::number(TERMINATE_GRACE_MS));
         words.push_back(QByteArray::number(KILL_WAIT_MS));
         words.push_back(program);
@@ -229,7 +235,8 @@ TChildProcess::TStartResult TChildProcess::Start(const QStringList& argv) {
     sigset_t all, previous;
     ::sigfillset(&all);
     ::pthread_sigmask(SIG_SETMASK, &all, &previous);
-    const pid_t pid = spawnChild(executed, args.data(), input, output[1], report[1], guarded_);
+    const pid_t pid =
+        spawnChild(executed, args.data(), input, output[1], report[1], guarded_ ? output[0] : -1);
     ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     closeFd(input);
     closeFd(output[1]);

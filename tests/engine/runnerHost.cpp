@@ -1,4 +1,5 @@
-// A program that runs one command through the process runner and exits with the run's exit code.
+// A program that runs one command through the process runner, prints the command's complete lines
+// and exits with the run's exit code.
 // Tests kill it outright to see what becomes of its child. Like the real program, it has more threads
 // than the runner's worker: a killed program's threads end one after the other, and the child is
 // handed from each to the next.
@@ -27,6 +28,13 @@ int main(int argc, char** argv) {
     TDosCommand runner;
     runner.CommandLine = words.join(u' ').toUtf8();
     runner.Arguments = words;
+    runner.OnNewLine = [](TDosCommand*, const QByteArray& line, TOutputType type) {
+        if (type == otEntireLine) {
+            std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
+            std::fputc('\n', stdout);
+            std::fflush(stdout);
+        }
+    };
     runner.OnTerminated = [](TDosCommand*, quint32 exitCode) { QCoreApplication::exit(int(exitCode)); };
     runner.Execute();
     const int exitCode = app.exec();

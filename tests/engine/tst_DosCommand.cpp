@@ -601,23 +601,20 @@ private slots:
     }
 
     // The host is killed outright, so nothing of it can end the encoder but the kernel and what it
-    // starts. The encoder gets exactly one SIGTERM, however many threads the host had.
+    // starts. The encoder gets exactly one SIGTERM, however many threads the host had, and what it
+    // writes afterwards (the shell reports its killed sleep) finds a reader, not SIGPIPE.
     void childOfAKilledProgramGetsOneSigterm() {
         QTemporaryDir dir;
         const QString countFile = dir.filePath("terms");
         QProcess host;
         host.start(QStringLiteral(QUELVID_RUNNER_HOST), {Fixtures + "/term_counter.sh", countFile});
         QVERIFY(host.waitForStarted());
-        QList<TProcessInfo> below;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            [&] {
-                below = Descendants(host.processId());
-                return std::any_of(below.begin(), below.end(), [](const TProcessInfo& p) {
-                    return p.CommandLine.contains("term_counter.sh") && p.Alive;
-                });
-            }(),
-            10000);
-        QTest::qWait(200); // the script has set its trap
+        // The script prints its process id once its trap is set.
+        QTRY_VERIFY_WITH_TIMEOUT(host.canReadLine(), 10000);
+        const qint64 script = host.readLine().trimmed().toLongLong();
+        const QList<TProcessInfo> below = Descendants(host.processId());
+        QVERIFY(std::any_of(below.begin(), below.end(),
+                            [script](const TProcessInfo& p) { return p.Pid == script; }));
         ::kill(pid_t(host.processId()), SIGKILL);
         QVERIFY(host.waitForFinished());
         QTRY_VERIFY_WITH_TIMEOUT(std::none_of(below.begin(), below.end(),
