@@ -20,9 +20,12 @@
 //
 // The child never outlives its run or the program:
 // - it runs in a process group of its own, and Stop, the time-outs and the runner's destruction end
-//   the whole group (SIGTERM once, SIGKILL about 2 s later if anything of the group is still alive);
-// - it gets SIGTERM from the kernel when the worker thread that started it dies, so a program that is
-//   killed outright (SIGKILL, a crash) takes its encoder with it;
+//   the whole group (SIGTERM once, SIGKILL about 2 s later if anything of the group still runs);
+// - it is started through quelvid-guard, a small program beside the executable that gets SIGTERM
+//   from the kernel when the worker thread that started it dies (once per thread of a program that
+//   is killed outright: SIGKILL, a crash) and ends the child's group the same way, with one SIGTERM,
+//   so that the encoder still closes its file properly; without the guard, the child gets those
+//   signals itself;
 // - at a normal program end, destroying every runner (the batch driver's destructor does) ends every
 //   child; TDosCommand::StopAll() does the same for whatever is still running and waits until every
 //   child is gone. It also runs by itself when the QCoreApplication is destroyed.

@@ -1,8 +1,12 @@
 #include "engine/childProcess.h"
 
+#include "engine/processGroup.h"
 #include "platform/pathNames.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QMutex>
 #include <QStandardPaths>
 #include <cerrno>
 #include <csignal>
@@ -30,6 +34,28 @@ constexpr int LEFTOVER_POLL_MS = 10;
 constexpr int PIPE_SIZE = 1 << 20;
 // The read buffer's first size; it doubles while a read fills it.
 constexpr qsizetype FIRST_BUFFER_SIZE = 1024;
+// A guard ends its child's group itself, SIGKILL and the wait after it included; it is killed only
+// when it outlasts all of that by this much.
+constexpr int GUARD_SLACK_MS = 1000;
+// The guard's file name, beside the program's executable.
+const QString GUARD_NAME = QStringLiteral("quelvid-guard");
+
+QMutex& guardMutex() {
+    static QMutex mutex;
+    return mutex;
+}
+bool guardOverridden = false;
+QString guardOverride;
+
+QString guardBesideTheExecutable() {
+    // The executable's folder, also before the application object exists.
+    const QString folder =
+        QCoreApplication::instance()
+            ? QCoreApplication::applicationDirPath()
+            : QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).path();
+    const QString guard = folder + u'/' + GUARD_NAME;
+    return ::access(QFile::encodeName(guard).constData(), X_OK) == 0 ? guard : QString();
+}
 
 qint64 monotonicMs() {
     timespec now{};
@@ -65,7 +91,7 @@ QByteArray programPath(const QString& program) {
 // In the child between vfork and exec: async-signal-safe system calls only, and nothing written to
 // the memory it shares with the program.
 [[noreturn]] void execChild(const char* program, char* const* argv, pid_t parent, int input, int output,
-                            int errorReport) {
+                            int errorReport, int guardReader) {
     ::setpgid(0, 0);
     // The kernel ends the child when the thread that started it dies; if the parent died before this
     // took effect, the child has already been handed to another process and ends itself.
@@ -83,6 +109,12 @@ QByteArray programPath(const QString& program) {
             ::sigaction(sig, &byDefault, nullptr);
     }
     ::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC); // nothing else of the program leaks into the child
+    // A guard reports its own child's start through the report pipe, and keeps a reader on the
+    // output pipe for when the program is gone.
+    if (guardReader >= 0) {
+        ::fcntl(errorReport, F_SETFD, 0);
+        ::fcntl(guardReader, F_SETFD, 0);
+    }
     sigset_t none;
     ::sigemptyset(&none);
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -94,11 +126,11 @@ QByteArray programPath(const QString& program) {
 
 // Kept out of line so that nothing of the caller's frame is live across vfork.
 [[gnu::noinline]] pid_t spawnChild(const char* program, char* const* argv, int input, int output,
-                                   int errorReport) {
+                                   int errorReport, int guardReader) {
     const pid_t parent = ::getpid();
     const pid_t pid = ::vfork();
     if (pid == 0)
-        execChild(program, argv, parent, input, output, errorReport);
+        execChild(program, argv, parent, input, output, errorReport, guardReader);
     return pid;
 }
 
@@ -106,6 +138,28 @@ QByteArray programPath(const QString& program) {
 
 void TerminateGroup(int group) {
     ::kill(-group, SIGTERM);
+}
+
+QString GuardProgram() {
+    {
+        QMutexLocker locker(&guardMutex());
+        if (guardOverridden)
+            return guardOverride;
+    }
+    static const QString beside = guardBesideTheExecutable();
+    return beside;
+}
+
+void SetGuardProgram(const QString& program) {
+    QMutexLocker locker(&guardMutex());
+    guardOverridden = true;
+    guardOverride = program;
+}
+
+void ResetGuardProgram() {
+    QMutexLocker locker(&guardMutex());
+    guardOverridden = false;
+    guardOverride.clear();
 }
 
 TWakeEvent::TWakeEvent() : fd_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
@@ -137,14 +191,8 @@ TChildProcess::TStartResult TChildProcess::Start(const QStringList& argv) {
     const QByteArray program = argv.isEmpty() ? QByteArray() : programPath(argv.first());
     if (program.isEmpty())
         return srNotStarted;
-    std::vector<QByteArray> words;
-    words.reserve(size_t(argv.size()));
-    for (const QString& word : argv)
-        words.push_back(PathToBytes(word)); // file names with their own bytes; other words as UTF-8
-    std::vector<char*> args;
-    for (QByteArray& word : words)
-        args.push_back(word.data());
-    args.push_back(nullptr);
+    const QString guard = GuardProgram();
+    guarded_ = !guard.isEmpty();
 
     int input = aboveStandardFds(::open("/dev/null", O_RDONLY | O_CLOEXEC));
     int output[2] = {-1, -1};
@@ -160,6 +208,27 @@ TChildProcess::TStartResult TChildProcess::Start(const QStringList& argv) {
         *fd = aboveStandardFds(*fd);
     ::fcntl(output[0], F_SETPIPE_SZ, PIPE_SIZE);
 
+    // Through a guard: quelvid-guard <report fd> <output fd> <grace ms> <kill wait ms> <program>
+    // <argv...>.
+    std::vector<QByteArray> words;
+    words.reserve(size_t(argv.size()) + 6);
+    if (guarded_) {
+        words.push_back(QFile::encodeName(guard));
+        words.push_back(QByteArray::number(report[1]));
+        words.push_back(QByteArray::number(output[0]));
+        words.push_back(QByteArray::number(TERMINATE_GRACE_MS));
+        words.push_back(QByteArray::number(KILL_WAIT_MS));
+        words.push_back(program);
+    }
+    for (const QString& word : argv)
+        words.push_back(PathToBytes(word)); // file names with their own bytes; other words as UTF-8
+    std::vector<char*> args;
+    args.reserve(words.size() + 1);
+    for (QByteArray& word : words)
+        args.push_back(word.data());
+    args.push_back(nullptr);
+    const char* executed = guarded_ ? words.front().constData() : program.constData();
+
     // vfork: the child borrows the program's memory until exec instead of copying its page tables,
     // which costs milliseconds in a large program. No handler of the program may run in the child
     // before exec: signals wait until the child has reset them, and the thread's own mask comes back
@@ -167,7 +236,8 @@ TChildProcess::TStartResult TChildProcess::Start(const QStringList& argv) {
     sigset_t all, previous;
     ::sigfillset(&all);
     ::pthread_sigmask(SIG_SETMASK, &all, &previous);
-    const pid_t pid = spawnChild(program.constData(), args.data(), input, output[1], report[1]);
+    const pid_t pid =
+        spawnChild(executed, args.data(), input, output[1], report[1], guarded_ ? output[0] : -1);
     ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     closeFd(input);
     closeFd(output[1]);
@@ -271,7 +341,9 @@ void TChildProcess::WaitForEnd(TWakeEvent& wake) {
             break;
         int timeoutMs = -1;
         if (terminatedAt_ >= 0) {
-            const qint64 left = terminatedAt_ + TERMINATE_GRACE_MS - monotonicMs();
+            // A guard gives its child the grace period and SIGKILL itself.
+            const qint64 left = terminatedAt_ + TERMINATE_GRACE_MS +
+                                (guarded_ ? KILL_WAIT_MS + GUARD_SLACK_MS : 0) - monotonicMs();
             if (left <= 0) {
                 ::kill(-pid_, SIGKILL);
                 terminatedAt_ = -1; // no second grace period
@@ -295,10 +367,11 @@ void TChildProcess::Reap() {
 }
 
 // What the child left of its group after its own end (a wrapper's children) goes as well: SIGTERM,
-// and SIGKILL when it is still there after the grace period.
+// and SIGKILL when it still runs after the grace period. A guard leaves nothing: it has done all
+// that for its own child's group before it ended.
 void TChildProcess::endGroupLeftovers() {
     const pid_t group = pid_;
-    if (::kill(-group, 0) != 0)
+    if (!GroupHasRunningMember(group))
         return;
     if (!groupTerminated_) {
         ::kill(-group, SIGTERM);
@@ -306,12 +379,12 @@ void TChildProcess::endGroupLeftovers() {
         terminatedAt_ = monotonicMs();
     }
     const qint64 graceEnd = (terminatedAt_ >= 0 ? terminatedAt_ : monotonicMs()) + TERMINATE_GRACE_MS;
-    while (::kill(-group, 0) == 0 && monotonicMs() < graceEnd)
+    while (GroupHasRunningMember(group) && monotonicMs() < graceEnd)
         ::poll(nullptr, 0, LEFTOVER_POLL_MS);
-    if (::kill(-group, SIGKILL) != 0)
+    if (!GroupHasRunningMember(group) || ::kill(-group, SIGKILL) != 0)
         return;
     const qint64 killEnd = monotonicMs() + KILL_WAIT_MS;
-    while (::kill(-group, 0) == 0 && monotonicMs() < killEnd)
+    while (GroupHasRunningMember(group) && monotonicMs() < killEnd)
         ::poll(nullptr, 0, LEFTOVER_POLL_MS);
 }
 

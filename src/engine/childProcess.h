@@ -19,6 +19,14 @@ constexpr int KILL_WAIT_MS = 5000;
 // to another process, so the signal cannot reach a stranger.
 void TerminateGroup(int group);
 
+// The guard that stands between the program and each child it starts: quelvid-guard beside the
+// program's executable. Empty when there is none; children are then started directly.
+QString GuardProgram();
+// Tests name another guard, or none (an empty text) to start children directly; ResetGuardProgram
+// goes back to the one beside the executable.
+void SetGuardProgram(const QString& program);
+void ResetGuardProgram();
+
 // Wakes a TChildProcess wait at once, from any thread (an eventfd).
 class TWakeEvent {
 public:
@@ -52,14 +60,22 @@ public:
 
     // Starts argv (program first; a bare name is looked up on PATH) without a shell, in a process
     // group of its own, with standard input on the null device, standard output and standard error
-    // on one pipe, default signal handling, and nothing else of the program open. The kernel sends
-    // it SIGTERM when the calling thread dies. Returns once the program has been executed, or has
-    // failed to be.
+    // on one pipe, default signal handling, and nothing else of the program open. Returns once the
+    // program has been executed, or has failed to be.
+    //
+    // With a guard (GuardProgram), the child of this object is the guard, alone in its group, and the
+    // guard starts the program in a group of the program's own. SIGTERM to the guard's group ends the
+    // program's group as TerminateGroup and WaitForEnd would (one SIGTERM, SIGKILL after the grace
+    // period), and the guard exits with the program's exit code. The kernel sends the guard SIGTERM
+    // when the calling thread dies, and again each time the guard is handed on to another thread of
+    // a dying program: the guard passes only the first one on. Without a guard, the program itself
+    // gets those signals.
     TStartResult Start(const QStringList& argv);
     // The errno of a srNoPipes start.
     int StartError() const { return startError_; }
 
-    // The child's process id, which is also its group's id; -1 before Start and after Reap.
+    // The child's process id (the guard's, with a guard), which is also its group's id; -1 before
+    // Start and after Reap.
     int Pid() const { return pid_; }
     // Whether the child's output can still be read (it has a writer left).
     bool OutputOpen() const { return outputOpen_; }
@@ -78,7 +94,8 @@ public:
     // The child's group has had its SIGTERM: from now on the wait for its end lasts at most the
     // grace period before SIGKILL.
     void GroupTerminated();
-    // Waits for the child's end; a terminated group that outlasts the grace period gets SIGKILL.
+    // Waits for the child's end; a terminated group that outlasts the grace period gets SIGKILL (a
+    // guard's group only once the guard should long have ended its program's).
     // What the child still writes meanwhile is read and dropped, so a full pipe never holds it up.
     void WaitForEnd(TWakeEvent& wake);
     // Reaps the ended child, ends what it left of its group (SIGTERM unless the group has had it
@@ -98,4 +115,5 @@ private:
     QByteArray buffer_;
     qint64 terminatedAt_ = -1; // monotonic ms of the group's SIGTERM; -1 before it or after SIGKILL
     bool groupTerminated_ = false;
+    bool guarded_ = false; // the child is a guard, which starts and ends the real one
 };

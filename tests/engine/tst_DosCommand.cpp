@@ -10,6 +10,8 @@
 #include <QTest>
 #include <csignal>
 #include <pthread.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
 
 namespace {
 
@@ -44,8 +46,9 @@ struct TProcessInfo {
     qint64 Pid = 0;
     qint64 ParentPid = 0;
     qint64 Group = 0;
-    bool Alive = false; // neither a zombie nor gone
-    QByteArray Program; // argv[0]
+    bool Alive = false;     // neither a zombie nor gone
+    QByteArray Program;     // argv[0]
+    QByteArray CommandLine; // the arguments, separated by spaces
 };
 
 QList<TProcessInfo> AllProcesses() {
@@ -67,8 +70,11 @@ QList<TProcessInfo> AllProcesses() {
         info.ParentPid = fields[1].toLongLong();
         info.Group = fields[2].toLongLong();
         QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(entry));
-        if (cmdline.open(QIODevice::ReadOnly))
-            info.Program = cmdline.readAll().split('\0').value(0);
+        if (cmdline.open(QIODevice::ReadOnly)) {
+            info.CommandLine = cmdline.readAll();
+            info.Program = info.CommandLine.split('\0').value(0);
+            info.CommandLine.replace('\0', ' ');
+        }
         processes << info;
     }
     return processes;
@@ -79,6 +85,23 @@ bool ProcessAlive(qint64 pid) {
     const QList<TProcessInfo> processes = AllProcesses();
     return std::any_of(processes.begin(), processes.end(),
                        [pid](const TProcessInfo& p) { return p.Pid == pid && p.Alive; });
+}
+
+// The processes below `pid`: its children, their children, and so on.
+QList<TProcessInfo> Descendants(qint64 pid) {
+    const QList<TProcessInfo> processes = AllProcesses();
+    QList<TProcessInfo> found;
+    QList<qint64> parents{pid};
+    while (!parents.isEmpty()) {
+        const qint64 parent = parents.takeFirst();
+        for (const TProcessInfo& p : processes) {
+            if (p.ParentPid == parent) {
+                found << p;
+                parents << p.Pid;
+            }
+        }
+    }
+    return found;
 }
 
 bool GroupAlive(qint64 group) {
@@ -524,28 +547,120 @@ private slots:
         QTRY_VERIFY(!runner.Running());
     }
 
-    // The host is killed outright, so nothing of it can end the encoder: the kernel must. The encoder
-    // writes nothing, so a broken pipe cannot end it either.
-    void encoderEndsWhenItsProgramIsKilled() {
+    // A wrapper's child that ends a moment after the wrapper has been handed to whoever adopts
+    // orphans, and stays a zombie of the wrapper's group until that one reaps it: on a machine whose
+    // init reaps slowly, for long. This test plays such an init (it adopts the orphans of its
+    // descendants and reaps them only at its end). Only members that still run may hold up the end
+    // of a Stop or a time-out; the child needs about 0.2 s to end, the grace period is 2 s.
+    void zombiesDoNotHoldUpTheEnd_data() {
+        QTest::addColumn<bool>("guarded");
+        QTest::addColumn<bool>("timeOut"); // a 2 s time-out since the beginning ends the run, not Stop
+        QTest::addColumn<qint64>("withinMs");
+        QTest::addRow("Stop, through the guard") << true << false << qint64(1500);
+        QTest::addRow("Stop, started directly") << false << false << qint64(1500);
+        QTest::addRow("time-out, through the guard") << true << true << qint64(4500);
+        QTest::addRow("time-out, started directly") << false << true << qint64(4500);
+    }
+    void zombiesDoNotHoldUpTheEnd() {
+        QFETCH(bool, guarded);
+        QFETCH(bool, timeOut);
+        QFETCH(qint64, withinMs);
+        QVERIFY(::prctl(PR_SET_CHILD_SUBREAPER, 1) == 0);
+        if (!guarded)
+            SetGuardProgram(QString());
+        const auto restore = qScopeGuard([] {
+            ResetGuardProgram();
+            ::prctl(PR_SET_CHILD_SUBREAPER, 0);
+            QTRY_VERIFY([] {
+                while (::waitpid(-1, nullptr, WNOHANG) > 0) {
+                }
+                return ChildProcesses().isEmpty();
+            }());
+        });
+        TDosCommand runner;
+        TRecorder recorder;
+        recorder.Bind(runner);
+        runner.MaxTimeAfterBeginning = timeOut ? 2 : 0;
+        runner.CommandLine = "lingering.sh";
+        runner.Arguments = QStringList{Fixtures + "/lingering.sh"};
+        QElapsedTimer clock;
+        clock.start();
+        runner.Execute();
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.Events.contains("tick|E|LF"), 10000);
+        const qint64 pid = firstLineAsPid(recorder);
+        if (!timeOut) {
+            clock.start();
+            runner.Stop();
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.Ends, 1, 20000);
+        const qint64 took = clock.elapsed();
+        qInfo("ended %lld ms after the %s", took, timeOut ? "start" : "Stop");
+        QCOMPARE(recorder.ExitCode, STILL_ACTIVE);
+        QVERIFY2(!GroupAlive(pid), "something of the child's group outlived the run");
+        QVERIFY2(took < withinMs, qPrintable(QString::number(took)));
+    }
+
+    // The host is killed outright, so nothing of it can end the encoder but the kernel and what it
+    // starts. The encoder gets exactly one SIGTERM, however many threads the host had, and what it
+    // writes afterwards (the shell reports its killed sleep) finds a reader, not SIGPIPE.
+    void childOfAKilledProgramGetsOneSigterm() {
+        QTemporaryDir dir;
+        const QString countFile = dir.filePath("terms");
+        QProcess host;
+        host.start(QStringLiteral(QUELVID_RUNNER_HOST), {Fixtures + "/term_counter.sh", countFile});
+        QVERIFY(host.waitForStarted());
+        // The script prints its process id once its trap is set.
+        QTRY_VERIFY_WITH_TIMEOUT(host.canReadLine(), 10000);
+        const qint64 script = host.readLine().trimmed().toLongLong();
+        const QList<TProcessInfo> below = Descendants(host.processId());
+        QVERIFY(std::any_of(below.begin(), below.end(),
+                            [script](const TProcessInfo& p) { return p.Pid == script; }));
+        ::kill(pid_t(host.processId()), SIGKILL);
+        QVERIFY(host.waitForFinished());
+        QTRY_VERIFY_WITH_TIMEOUT(std::none_of(below.begin(), below.end(),
+                                              [](const TProcessInfo& p) { return ProcessAlive(p.Pid); }),
+                                 5000);
+        QFile terms(countFile);
+        QVERIFY(terms.open(QIODevice::ReadOnly));
+        QCOMPARE(terms.readAll(), QByteArray("TERM\n"));
+    }
+
+    // An MP4 file gets its index only at the end; an encoder that is ended in the middle must still
+    // write it, also when its program is killed outright.
+    void encoderOfAKilledProgramFinishesItsFile() {
+        QTemporaryDir dir;
+        const QString output = dir.filePath("killed.mp4");
         QProcess host;
         host.start(QStringLiteral(QUELVID_RUNNER_HOST),
-                   {QStringLiteral(QUELVID_FFMPEG), "-nostdin", "-v", "quiet", "-nostats", "-re", "-f",
-                    "lavfi", "-i", "testsrc=size=96x64:rate=10", "-t", "600", "-f", "null", "-"});
+                   {QStringLiteral(QUELVID_FFMPEG), "-nostdin", "-re", "-f", "lavfi", "-i",
+                    "testsrc=size=96x64:rate=10", "-t", "600", "-c:v", "mpeg4", "-f", "mp4", output});
         QVERIFY(host.waitForStarted());
         TProcessInfo encoder;
+        QList<TProcessInfo> below;
         QTRY_VERIFY_WITH_TIMEOUT(
             [&] {
-                for (const TProcessInfo& p : AllProcesses()) {
-                    if (p.ParentPid == host.processId() && p.Program.endsWith("ffmpeg") && p.Alive)
+                below = Descendants(host.processId());
+                for (const TProcessInfo& p : below) {
+                    if (p.Program.endsWith("ffmpeg") && p.Alive)
                         encoder = p;
                 }
-                return encoder.Pid != 0;
+                return encoder.Pid != 0 && QFileInfo(output).size() > 0;
             }(),
             10000);
         QCOMPARE(encoder.Group, encoder.Pid); // a process group of its own
+        QTest::qWait(1000);
         ::kill(pid_t(host.processId()), SIGKILL);
         QVERIFY(host.waitForFinished());
-        QTRY_VERIFY_WITH_TIMEOUT(!ProcessAlive(encoder.Pid) && !GroupAlive(encoder.Group), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(std::none_of(below.begin(), below.end(),
+                                              [](const TProcessInfo& p) { return ProcessAlive(p.Pid); }) &&
+                                     !GroupAlive(encoder.Group),
+                                 5000);
+        QProcess probe;
+        probe.start(QStringLiteral(QUELVID_FFPROBE), {"-v", "error", "-show_entries", "format=duration",
+                                                      "-of", "default=noprint_wrappers=1:nokey=1", output});
+        QVERIFY(probe.waitForFinished(30000));
+        const QByteArray said = probe.readAllStandardOutput() + probe.readAllStandardError();
+        QVERIFY2(said.trimmed().toDouble() > 0.5, said.constData());
     }
 };
 

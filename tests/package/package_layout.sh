@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Unpacks the package and checks what it installs: the program folder with the program, its
-# display-less front end quelvid-cli (which `quelvid --convert` hands over to), `command` and the
-# bin/ffmpeg link, /usr/bin/quelvid, the desktop entry, the icons at every size, the
-# AppStream metadata and the MIME type; and what it must not: a convert/ folder, tests or tools.
+# display-less front end quelvid-cli (which `quelvid --convert` hands over to), the encoders' guard
+# quelvid-guard, `command` and the bin/ffmpeg link, /usr/bin/quelvid, the desktop entry, the icons
+# at every size, the AppStream metadata and the MIME type; and what it must not: a convert/ folder,
+# tests or tools.
 #   package_layout.sh <folder with the .deb> <version>
 set -u
 version=$2
@@ -25,6 +26,10 @@ check '[ -f "$u/lib/quelvid/quelvid-cli" ] && [ -x "$u/lib/quelvid/quelvid-cli" 
     "the display-less front end /usr/lib/quelvid/quelvid-cli beside the program"
 check '! readelf -d "$u/lib/quelvid/quelvid-cli" | grep -E -q "libQt6(Gui|Widgets)|libX11|libGL"' \
     "quelvid-cli needs no Qt Gui, Qt Widgets, X11 or OpenGL library"
+check '[ -f "$u/lib/quelvid/quelvid-guard" ] && [ -x "$u/lib/quelvid/quelvid-guard" ]' \
+    "the encoders' guard /usr/lib/quelvid/quelvid-guard beside the program"
+check '! readelf -d "$u/lib/quelvid/quelvid-guard" | grep -E -q "libQt6|libstdc\+\+"' \
+    "quelvid-guard needs neither Qt nor the C++ library"
 check '[ -f "$u/lib/quelvid/command" ] && [ "$(stat -c %a "$u/lib/quelvid/command")" = 644 ]' \
     "the format catalogue /usr/lib/quelvid/command (mode 644)"
 check '[ "$(readlink "$u/lib/quelvid/bin/ffmpeg")" = /usr/bin/ffmpeg ]' \
@@ -44,7 +49,7 @@ check 'grep -q "release version=\"$version\"" "$u/share/metainfo/org.quelvid.Que
     "a release entry for version $version"
 check 'grep -q "application/x-quelvid-list" "$u/share/mime/packages/org.quelvid.Quelvid.xml"' "the MIME type"
 unexpected=$(cd "$root" && find . \( -type f -o -type l \) | sed 's|^\./|/|' | grep -v -E \
-    '^/usr/(lib/quelvid/(quelvid|quelvid-cli|command|bin/ffmpeg)|bin/quelvid|share/(applications|icons/hicolor|metainfo|mime/packages)/.*)$')
+    '^/usr/(lib/quelvid/(quelvid|quelvid-cli|quelvid-guard|command|bin/ffmpeg)|bin/quelvid|share/(applications|icons/hicolor|metainfo|mime/packages)/.*)$')
 check '[ -z "$unexpected" ]' "nothing else is installed; found: $unexpected"
 check 'dpkg-deb -f "$deb" Depends | grep -q "ffmpeg" && dpkg-deb -f "$deb" Depends | grep -q "libqt6widgets6"' \
     "the dependencies name ffmpeg and the Qt libraries ($(dpkg-deb -f "$deb" Depends))"

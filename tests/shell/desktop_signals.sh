@@ -2,7 +2,8 @@
 # Signals and writes, through the real program on a virtual X server:
 #  1. SIGTERM while an encoder runs: the program closes as by its close box, exits 0 within 3 s, and
 #     no encoder of ours is left.
-#  2. SIGKILL while an encoder runs: within 3 s no encoder is left.
+#  2. SIGKILL while an encoder runs: within 3 s no encoder is left, and the file it was writing can
+#     be played.
 #  3. Export under a file size limit smaller than the list: an error box, the program carries on,
 #     and the list file that was there before is intact.
 #   desktop_signals.sh <quelvid executable> <artefact folder> <ffmpeg>
@@ -17,6 +18,7 @@ desktop_begin "$2"
 folder="$DESKTOP_WORK/app"
 mkdir -p "$folder/bin" "$folder/convert"
 cp "$program" "$folder/quelvid" || desktop_fail "cannot copy the program"
+cp "$(dirname "$program")/quelvid-guard" "$folder/" || desktop_fail "cannot copy the encoders' guard"
 ln -s "$ffmpeg" "$folder/bin/ffmpeg"
 cat >"$folder/command" <<'XML'
 <?xml version="1.0" encoding="UTF-8"?>
@@ -54,6 +56,22 @@ children_of() {
         [ "$state" != Z ] && [ "$ppid" = "$1" ] && echo "${line%% *}"
     done
 }
+# Live processes below the given process: the encoders' guards, the encoders, and what they start.
+descendants_of() {
+    local child
+    for child in $(children_of "$1"); do
+        echo "$child"
+        descendants_of "$child"
+    done
+}
+# Whether a live process below the given one runs the program folder's ffmpeg.
+encoder_below() {
+    local pid
+    for pid in $(descendants_of "$1"); do
+        [[ "$(tr '\0' ' ' 2>/dev/null <"/proc/$pid/cmdline")" == "$folder/bin/ffmpeg "* ]] && return 0
+    done
+    return 1
+}
 alive() { # pid: running and not a zombie
     local line state rest
     read -r line 2>/dev/null <"/proc/$1/stat" || return 1
@@ -69,7 +87,7 @@ none_alive() {
 }
 click_until_encoder() {
     timeout 3 xdotool mousemove --window "$main" 200 60 click 1 >/dev/null 2>&1
-    [ -n "$(children_of "$DESKTOP_PID")" ]
+    encoder_below "$DESKTOP_PID"
 }
 click_until_save_dialog() {
     timeout 3 xdotool mousemove --window "$main" 204 476 click 1 >/dev/null 2>&1
@@ -84,7 +102,7 @@ start_converting() {
     # Convert: the second large button (144, 16, 112 x 101). Clicked again until the encoder runs,
     # since the list arrives from the command line once the window is up.
     desktop_poll -t 20 click_until_encoder || desktop_fail "no encoder started"
-    encoders=$(children_of "$DESKTOP_PID")
+    encoders=$(descendants_of "$DESKTOP_PID")
     [ -n "$encoders" ] || desktop_fail "no encoder found"
 }
 
@@ -104,13 +122,23 @@ DESKTOP_PID=""
 desktop_poll -t 3 none_alive $encoders || desktop_fail "SIGTERM: an encoder was left running"
 echo "ok: SIGTERM closed the program with exit code 0 and ended its encoder"
 
-# 2. SIGKILL.
+# 2. SIGKILL, a second into the conversion: the encoder still finishes a playable file.
+rm -f "$folder/convert/"*
 start_converting
+sleep 1
 kill -KILL "$DESKTOP_PID"
 wait "$DESKTOP_PID" 2>/dev/null
 DESKTOP_PID=""
 desktop_poll -t 3 none_alive $encoders || desktop_fail "SIGKILL: an encoder outlived the program"
-echo "ok: SIGKILL left no encoder behind"
+ffprobe="$(dirname "$ffmpeg")/ffprobe"
+if [ -x "$ffprobe" ]; then
+    for out in "$folder/convert/"*; do
+        duration=$("$ffprobe" -v error -show_entries format=duration -of csv=p=0 "$out" 2>&1)
+        [[ "$duration" =~ ^[0-9.]+$ ]] && awk -v d="$duration" 'BEGIN { exit !(d > 0) }' ||
+            desktop_fail "SIGKILL: '$out' cannot be played: $duration"
+    done
+fi
+echo "ok: SIGKILL left no encoder behind, and the encoder finished its file"
 
 # 3. Export under a file size limit of 1 KiB: the list written is larger.
 write_list "$DESKTOP_WORK/big.rfl" 40

@@ -1,0 +1,54 @@
+#pragma once
+
+// Whether a process group still has a member that runs. Plain POSIX and no Qt, so that quelvid-guard
+// shares it with the runner.
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+// True while a member of process group `group` runs. A member that has ended but is not reaped yet
+// (a zombie, which may last as long as its adopter takes to reap it: for ever under an init that never
+// does) does not count, nor does one that cannot be looked at.
+inline bool GroupHasRunningMember(int group) {
+    if (group <= 0 || (::kill(-group, 0) != 0 && errno != EPERM))
+        return false; // no member at all, zombies included: the common answer, and a cheap one
+    DIR* proc = ::opendir("/proc");
+    if (!proc)
+        return true; // no way to tell the zombies apart
+    bool running = false;
+    while (const dirent* entry = ::readdir(proc)) {
+        const size_t digits = std::strlen(entry->d_name);
+        if (entry->d_name[0] < '1' || entry->d_name[0] > '9' || digits > 20)
+            continue;
+        char path[40] = "/proc/";
+        std::memcpy(path + 6, entry->d_name, digits);
+        std::memcpy(path + 6 + digits, "/stat", 6);
+        const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        // "pid (name) state ppid pgrp ...": the name may hold spaces and parentheses.
+        char text[512];
+        const ssize_t got = ::read(fd, text, sizeof text - 1);
+        ::close(fd);
+        if (got <= 0)
+            continue;
+        text[got] = '\0';
+        const char* nameEnd = std::strrchr(text, ')');
+        if (!nameEnd || nameEnd[1] != ' ' || nameEnd[2] == '\0')
+            continue;
+        const char state = nameEnd[2];
+        char* rest = nullptr;
+        std::strtol(nameEnd + 3, &rest, 10); // the parent
+        if (std::strtol(rest, nullptr, 10) == group && state != 'Z' && state != 'X') {
+            running = true;
+            break;
+        }
+    }
+    ::closedir(proc);
+    return running;
+}
