@@ -15,6 +15,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <cstdio>
 
 #include <csignal>
@@ -506,14 +507,25 @@ void tst_consoleConvert::stopBySignal() {
     prepare(process, slowHome_, dir.path());
     process.start(Program, {"--convert", "--format", "0", "--output", out, "--report", report, long_, good_});
     QVERIFY(process.waitForStarted(10000));
-    // The console half replaces the program in the same process; its encoder is its child.
+    // The console half replaces the program in the same process; its encoder runs below it (under
+    // the encoder guard, when the guard is there).
     const qint64 pid = process.processId();
+    const auto descendants = [&] {
+        QList<qint64> all = childrenOf(pid);
+        for (qsizetype i = 0; i < all.size(); ++i)
+            all << childrenOf(all[i]);
+        return all;
+    };
+    const auto named = [](qint64 process) {
+        QFile name(QStringLiteral("/proc/%1/comm").arg(process));
+        return name.open(QIODevice::ReadOnly) ? name.readAll().trimmed() : QByteArray();
+    };
     QList<qint64> encoders;
     QTRY_VERIFY_WITH_TIMEOUT(
-        (encoders = childrenOf(pid), !encoders.isEmpty()) && QFileInfo(partial).size() > 0, 20000);
-    QFile name(QStringLiteral("/proc/%1/comm").arg(encoders.first()));
-    QVERIFY(name.open(QIODevice::ReadOnly));
-    QCOMPARE(name.readAll().trimmed(), QByteArray("ffmpeg"));
+        (encoders = descendants(),
+         std::any_of(encoders.cbegin(), encoders.cend(), [&](qint64 p) { return named(p) == "ffmpeg"; })) &&
+            QFileInfo(partial).size() > 0,
+        20000);
     QTest::qWait(500);
 
     QCOMPARE(::kill(pid_t(pid), signal), 0);
