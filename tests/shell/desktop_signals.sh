@@ -111,6 +111,9 @@ wait "$DESKTOP_PID" 2>/dev/null
 DESKTOP_PID=""
 desktop_poll -t 3 none_alive $encoders || desktop_fail "SIGKILL: an encoder outlived the program"
 echo "ok: SIGKILL left no encoder behind"
+# The killed program's list would come back at the next start (desktop_recovery checks that); this
+# test starts afresh.
+rm -rf "${XDG_STATE_HOME:-$HOME/.local/state}/quelvid"
 
 # 3. Export under a file size limit of 1 KiB: the list written is larger.
 write_list "$DESKTOP_WORK/big.rfl" 40
