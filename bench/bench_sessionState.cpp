@@ -85,8 +85,18 @@ int runOnce(bool kept, int rows, const QString& listFile) {
     // Waits, untimed, for the keeper to write what the command changed; reports how long its
     // thread took from the end of the coalescing delay.
     const auto written = [&](const char* what) {
-        if (!keeper)
+        // The same pause in both modes before the next command (QUELVID_BENCH_PAUSE_MS, default 0).
+        const int pause = qEnvironmentVariableIntValue("QUELVID_BENCH_PAUSE_MS");
+        const auto wait = [pause] {
+            QElapsedTimer paused;
+            paused.start();
+            while (paused.elapsed() < pause)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        };
+        if (!keeper) {
+            wait();
             return;
+        }
         QEventLoop loop;
         const QMetaObject::Connection done =
             QObject::connect(keeper.get(), &TSessionKeeper::Written, &loop, &QEventLoop::quit);
@@ -95,6 +105,7 @@ int runOnce(bool kept, int rows, const QString& listFile) {
         loop.exec();
         QObject::disconnect(done);
         std::printf("write-after-%s %lld\n", what, static_cast<long long>(lastWrite));
+        wait();
     };
 
     addFiles(manager, fileNames(rows, 0));
