@@ -105,6 +105,8 @@ int runOnce(bool kept, int rows, const QString& listFile) {
         loop.exec();
         QObject::disconnect(done);
         std::printf("write-after-%s %lld\n", what, static_cast<long long>(lastWrite));
+        // The program's delay again: the next command's write must not start while it is timed.
+        keeper->SetDelay(1000);
         wait();
     };
 
@@ -137,6 +139,7 @@ int runOnce(bool kept, int rows, const QString& listFile) {
         while (wait.elapsed() < 100)
             QCoreApplication::processEvents();
         tree.Selected(tree.NodeAt(quint32(rows / 4)), true);
+        keeper->SetDelay(1000);
         clock.start();
         tree.DeleteSelectedNodes();
         settle();
