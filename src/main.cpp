@@ -1,8 +1,10 @@
 #include "platform/pathNames.h"
+#include "platform/widgets/VirtualStringTree.h"
 #include "platform/widgets/desktopSeams.h"
 #include "shell/SplashForm.h"
 #include "shell/commandLine.h"
 #include "shell/mainForm.h"
+#include "shell/sessionKeeper.h"
 #include "shell/signalHandling.h"
 #include "shell/singleInstance.h"
 #include "shell/uihook.h"
@@ -123,9 +125,27 @@ int main(int argc, char** argv) {
     if (!instance.SocketPath().isEmpty() && !instance.Listen(&error))
         std::fprintf(stderr, "quelvid: later starts will open a window of their own: %s\n",
                      error.toLocal8Bit().constData());
-    QTimer::singleShot(0, window, [window, files] { OpenFiles(window, files); });
+    // The list and the runs' outcomes are kept on disk while the window is open. A list left over
+    // by a session that nobody closed comes back before the files of the command line are added.
+    TSessionKeeper keeper(window->VirtualStringTree1);
+    if (!keeper.Open())
+        std::fprintf(stderr,
+                     "quelvid: the list is not kept in %s (another Quelvid window uses it, or it "
+                     "cannot be written)\n",
+                     keeper.Folder().toLocal8Bit().constData());
+    QTimer::singleShot(0, window, [window, files, &keeper] {
+        Guarded([window, &keeper] {
+            if (TUIHook* hook = window->UIHook(); hook && keeper.Active())
+                hook->KeepSession(&keeper);
+        })();
+        OpenFiles(window, files);
+    });
     const int result = application.exec();
     instance.Close();
+    // A close that was chosen: nothing is left to take up again.
+    keeper.Close();
+    if (TUIHook* hook = window->UIHook())
+        hook->KeepSession(nullptr);
     delete window;
     return result;
 }

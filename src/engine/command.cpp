@@ -151,14 +151,24 @@ bool TCommand::AnyRunning() const {
 
 const QString TCommand::KeepInputTimeKey = QStringLiteral("output/keepInputTime");
 
-void TCommand::Start() {
+void TCommand::Start(TRunRows rows) {
     if (!IsIdle() || !tree_ || !tree_->GetFirst())
         return;
+    runMode_ = rows;
+    runRows_ = tree_->TotalCount();
+    skippedRows_ = 0;
+    if (rows == TRunRows::NotConverted) {
+        for (PVirtualNode node = tree_->GetFirst(); node; node = tree_->GetNextSibling(node))
+            skippedRows_ += tree_->GetNodeData(node)->Status == stConverted;
+        runRows_ -= skippedRows_;
+        if (runRows_ == 0)
+            return;
+    }
     encoderPath_ = EncoderToUse();
     keepInputTime_ = TSettingsStore::Value(KeepInputTimeKey).toBool();
     ClearFailureTexts();
     counts_ = TCounts();
-    nextNode_ = tree_->GetFirst();
+    nextNode_ = NextRunRow(nullptr);
     timer_->start();
     stopped_ = false;
     runInProgress_ = true;
@@ -184,6 +194,14 @@ void TCommand::ClearFailureTexts() {
     }
 }
 
+PVirtualNode TCommand::NextRunRow(PVirtualNode node) const {
+    node = node ? tree_->GetNextSibling(node) : tree_->GetFirst();
+    if (runMode_ == TRunRows::NotConverted)
+        while (node && tree_->GetNodeData(node)->Status == stConverted)
+            node = tree_->GetNextSibling(node);
+    return node;
+}
+
 void TCommand::LaunchNext() {
     for (auto& job : jobs_) {
         if (stopped_ || !nextNode_)
@@ -191,7 +209,7 @@ void TCommand::LaunchNext() {
         if (job->Node)
             continue;
         PVirtualNode node = nextNode_;
-        nextNode_ = tree_->GetNextSibling(node);
+        nextNode_ = NextRunRow(node);
         Launch(*job, node);
     }
 }
@@ -265,6 +283,8 @@ void TCommand::Launch(TJob& job, PVirtualNode node) {
     }
     runner.CommandLine = command.CommandLine;
     runner.Arguments = command.Arguments;
+    if (OnItemLaunched)
+        OnItemLaunched(this, TItemLaunch{node, job.OutputPath, job.OutputWasFree});
     runner.Execute();
 }
 
@@ -369,9 +389,9 @@ void TCommand::ProcessEnded(TJob& job, quint32 exitCode) {
         break;
     }
     PVirtualNode node = job.Node;
-    const quint32 total = tree_->TotalCount();
+    const quint32 total = runRows_;
     if (OnItemEnded)
-        OnItemEnded(this, TItemEnd{node, end, double(job.Clock.elapsed()) / 1000.0});
+        OnItemEnded(this, TItemEnd{node, end, double(job.Clock.elapsed()) / 1000.0, job.OutputWasFree});
     if (OnProgress) {
         OnProgress(this, total == 0 ? 100u : counts_.Ended() * 100u / total);
         job.Record->Status = end == TEnd::Converted ? stConverted : stFailed;
@@ -393,7 +413,7 @@ void TCommand::ProcessEnded(TJob& job, quint32 exitCode) {
 }
 
 void TCommand::Finish(bool stopped, PVirtualNode lastEnded) {
-    counts_.NotStarted = tree_->TotalCount() - counts_.Ended();
+    counts_.NotStarted = runRows_ - counts_.Ended();
     nextNode_ = nullptr;
     timer_->stop();
     stopped_ = true;

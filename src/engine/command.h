@@ -74,7 +74,19 @@ public:
     struct TItemEnd {
         TVirtualNode* Node;
         TEnd End;
-        double Seconds; // from the row's start to its end
+        double Seconds;             // from the row's start to its end
+        bool OutputWasFree = false; // the encoder made the output under a name that was free
+    };
+    // A row whose encoder is about to start, as announced.
+    struct TItemLaunch {
+        TVirtualNode* Node;
+        QByteArray OutputPath; // the output's name, as bytes
+        bool OutputWasFree;    // nothing stood there: whatever is there later, the encoder made
+    };
+    // Which rows a run takes.
+    enum class TRunRows {
+        Every,        // every row from the first, whatever its status
+        NotConverted, // the rows whose status is not stConverted, in list order
     };
 
     // The list is not owned.
@@ -82,9 +94,11 @@ public:
     // Ends a run in progress: the encoder is stopped and no callback is raised afterwards.
     ~TCommand();
 
-    // Converts every row from the first, whatever its status. Does nothing while a run is in
-    // progress or when the list is empty. Reads the settings that a run follows (KeepInputTimeKey).
-    void Start();
+    // Converts every row from the first, whatever its status (or, with NotConverted, the rows not
+    // converted yet; the counts and the progress then count those rows only). Does nothing while a
+    // run is in progress or when there is no row to run. Reads the settings that a run follows
+    // (KeepInputTimeKey).
+    void Start(TRunRows rows = TRunRows::Every);
 
     // The setting, off unless set to true: a converted file takes its input's modification time,
     // so that a folder of outputs sorts by when the videos were made. In the window and in
@@ -103,6 +117,9 @@ public:
     qint32 CurrentIndex() const;
     // Rows of the current run that have ended.
     quint32 FinishedCount() const { return counts_.Ended(); }
+    // Rows the current (or last) run takes, and rows of the list it leaves alone (NotConverted).
+    quint32 RunRowCount() const { return runRows_; }
+    quint32 SkippedCount() const { return skippedRows_; }
     // The current run's counts; after its end, the last run's.
     const TCounts& Counts() const { return counts_; }
     // How many rows may be under way at once (at least 1).
@@ -121,6 +138,8 @@ public:
     std::function<void(TDosCommand* sender, qint32 zero)> OnOutputLine;
     // Raised when a row starts, after it shows as converting: a window brings it into view.
     std::function<void(TCommand* sender, TVirtualNode* node)> OnItemStarted;
+    // Raised when a row's encoder is about to start, once its output name is known.
+    std::function<void(TCommand* sender, const TItemLaunch& launch)> OnItemLaunched;
     // Raised when the encoder's progress of a running row changed (its Outcome's Permille).
     std::function<void(TCommand* sender, TVirtualNode* node)> OnItemProgress;
     // Raised when a row has ended, after its outcome is recorded and before OnProgress.
@@ -154,6 +173,8 @@ private:
     void ClearFailureTexts();
     // Starts rows from nextNode_ on while a job is free and no stop was asked for.
     void LaunchNext();
+    // The row a run takes after `node` (or the first one for nullptr).
+    TVirtualNode* NextRunRow(TVirtualNode* node) const;
     void Launch(TJob& job, TVirtualNode* node);
     void OutputLine(TJob& job, const QByteArray& line, TOutputType type);
     QString FailureReason(const TJob& job, quint32 exitCode) const;
@@ -172,6 +193,9 @@ private:
     std::vector<std::unique_ptr<TJob>> jobs_;
     TVirtualNode* nextNode_ = nullptr; // the next row to start; nullptr once every row has started
     TCounts counts_;
+    TRunRows runMode_ = TRunRows::Every;
+    quint32 runRows_ = 0;
+    quint32 skippedRows_ = 0;
 };
 
 // Whether a run of the program's batch driver is in progress: an encoder runs or the end of a run

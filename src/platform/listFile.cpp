@@ -33,6 +33,11 @@ private:
 TListFile::TListFile(TItemList* tree) : tree_(tree) {}
 
 void TListFile::Export(const QString& path) {
+    const std::atomic_bool never{false};
+    Export(path, never);
+}
+
+bool TListFile::Export(const QString& path, const std::atomic_bool& cancel) {
     // The list is written element by element in the document layout, straight into the file,
     // rather than built as a document first: a million rows then cost one pass and no copy.
     TSimpleXmlWriter writer(path);
@@ -40,6 +45,8 @@ void TListFile::Export(const QString& path) {
     TNarrowBuffer fileName, folder;
     PVirtualNode node = tree_->GetFirst();
     for (quint32 i = 0; i < tree_->TotalCount() && node; ++i, node = tree_->GetNextSibling(node)) {
+        if (cancel.load(std::memory_order_relaxed))
+            return false; // the writer's file is discarded
         const TItemData& data = tree_->GetNodeData(node)->ItemData;
         char number[16];
         const auto [end, ec] = std::to_chars(number, number + sizeof number, data.FormatIndex);
@@ -51,6 +58,7 @@ void TListFile::Export(const QString& path) {
     }
     writer.EndElement();
     writer.Commit();
+    return true;
 }
 
 void TListFile::Import(const QString& path) {

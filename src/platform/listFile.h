@@ -3,6 +3,7 @@
 #include "platform/simpleXml.h"
 
 #include <QString>
+#include <atomic>
 
 class TItemList;
 
@@ -24,6 +25,9 @@ public:
 
     // Raises EFCreateError ("Cannot create file "%s". %s"); the item list is never changed.
     void Export(const QString& path);
+    // The same, given up (nothing written, false returned) as soon as `cancel` is set; another
+    // thread may set it, and may read the list meanwhile as long as nobody changes it.
+    bool Export(const QString& path, const std::atomic_bool& cancel);
     // A missing file does nothing. Raises EFOpenError ("Cannot open file "%s". %s"), the reader's
     // EXmlError (before any row is added) or EConvertError.
     void Import(const QString& path);

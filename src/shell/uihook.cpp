@@ -24,6 +24,7 @@
 #include "shell/SplashForm.h"
 #include "shell/desktopSession.h"
 #include "shell/mainForm.h"
+#include "shell/sessionKeeper.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -242,7 +243,13 @@ void TUIHook::Setup() {
             runningPermille_.insert(node, std::max(data->ItemData.Outcome->Permille, 0));
         ReportRunProgress();
     });
+    BatchDriver->OnItemLaunched = Guarded([this](TCommand*, const TCommand::TItemLaunch& launch) {
+        if (keeper_)
+            keeper_->RowLaunched(launch);
+    });
     BatchDriver->OnItemEnded = Guarded([this, w](TCommand*, const TCommand::TItemEnd& end) {
+        if (keeper_)
+            keeper_->RowEnded(end);
         runningPermille_.remove(end.Node);
         const TItemNodeData* data = w->VirtualStringTree1->GetNodeData(end.Node);
         if (data && end.End == TCommand::TEnd::Converted)
@@ -343,9 +350,23 @@ void TUIHook::ConvertItems(QObject*) {
     stopRequested_ = false;
     runningPermille_.clear();
     lastConvertedFolder_.clear();
+    // After a restore the first run goes on with the rows not converted yet, when there are any.
+    quint32 runRows = mainDlg->VirtualStringTree1->TotalCount();
+    bool goOn = std::exchange(goOnNext_, false);
+    if (goOn) {
+        const TVirtualStringTree* tree = mainDlg->VirtualStringTree1;
+        for (PVirtualNode node = tree->GetFirst(); node; node = tree->GetNextSibling(node))
+            runRows -= tree->GetNodeData(node)->Status == stConverted;
+        if (runRows == 0) {
+            goOn = false;
+            runRows = tree->TotalCount();
+        }
+    }
+    if (keeper_)
+        keeper_->RunStarting(goOn);
     SetConvertingState();
-    desktopSession_->RunStarted(mainDlg->VirtualStringTree1->TotalCount());
-    BatchDriver->Start();
+    desktopSession_->RunStarted(runRows);
+    BatchDriver->Start(goOn ? TCommand::TRunRows::NotConverted : TCommand::TRunRows::Every);
     // A run that did not start at all holds nothing.
     if (BatchDriver->IsIdle())
         desktopSession_->RunEnded(false, QString(), QString());
@@ -422,12 +443,12 @@ void TUIHook::OpenUpdatePage(QObject*) {
 
 void TUIHook::ConvertProgress(TCommand*, quint32 percent) {
     mainDlg->ProgressBar1->SetPosition(int(percent));
-    RefreshCount(BatchDriver->FinishedCount());
+    RefreshCount(BatchDriver->FinishedCount() + BatchDriver->SkippedCount());
     ReportRunProgress();
 }
 
 void TUIHook::ReportRunProgress() {
-    const quint32 total = mainDlg->VirtualStringTree1->TotalCount();
+    const quint32 total = BatchDriver->RunRowCount();
     const quint32 finished = BatchDriver->FinishedCount();
     if (total == 0 || finished > total)
         return;
@@ -439,6 +460,8 @@ void TUIHook::ReportRunProgress() {
 
 void TUIHook::ConvertComplete(TCommand*, bool stopped) {
     SetIdleState();
+    if (keeper_)
+        keeper_->RunEnded();
     runningPermille_.clear();
     const bool stopRequested = std::exchange(stopRequested_, false);
     const bool completed = !stopped && !stopRequested;
@@ -458,6 +481,30 @@ void TUIHook::ConvertComplete(TCommand*, bool stopped) {
                               failed == 0 ? TDialogSeam::miInformation : TDialogSeam::miWarning);
     if (!pendingFiles_.isEmpty())
         OpenPendingFiles();
+}
+
+void TUIHook::KeepSession(TSessionKeeper* keeper) {
+    TVirtualStringTree* tree = mainDlg->VirtualStringTree1;
+    keeper_ = keeper;
+    if (!keeper) {
+        tree->OnRowsChanging = nullptr;
+        tree->OnRowsChanged = nullptr;
+        return;
+    }
+    if (keeper->HasLeftOver()) {
+        const TSessionKeeper::TRestored restored = keeper->Restore();
+        RefreshCount(0);
+        if (restored.Rows > 0) {
+            goOnNext_ = restored.Converted > 0;
+            Dialogs().ShowMessage(mainDlg, TSessionKeeper::RestoredMessage(restored), TitleText(),
+                                  TDialogSeam::miInformation);
+        }
+    }
+    tree->OnRowsChanging = [keeper] { keeper->ListChanging(); };
+    tree->OnRowsChanged = [keeper] { keeper->ListChanged(); };
+    // A list already there (none, at start-up) is written too.
+    if (tree->TotalCount() > 0 && keeper->Generation() == 0)
+        keeper->ListChanged();
 }
 
 void TUIHook::ConvertTick(TCommand*) {

@@ -16,6 +16,7 @@
 
 class TCommand;
 class TDesktopSession;
+class TSessionKeeper;
 class QWidget;
 struct TVirtualNode;
 
@@ -109,6 +110,13 @@ public:
     // What the desktop session hears of the runs: inhibitor, taskbar progress, notification.
     TDesktopSession* DesktopSession() const { return desktopSession_; }
 
+    // Keeps the list and the runs' outcomes on disk through `keeper` (not owned; nullptr: no
+    // more). A list left over by a session that ended unchosen is brought back first, and a message
+    // says so; the next Convert then goes on with the rows not converted yet.
+    void KeepSession(TSessionKeeper* keeper);
+    // Whether the next Convert takes only the rows not converted yet.
+    bool GoesOnAfterRestore() const { return goOnNext_; }
+
 private:
     void BindLabel(QWidget* label, class TImageButton* button);
     // The Add Files dialog for files already chosen, then one row per file when confirmed.
@@ -134,6 +142,8 @@ private:
     TDesktopSession* desktopSession_ = nullptr;
     QHash<TVirtualNode*, qint32> runningPermille_; // the rows under way and how far they are
     QString lastConvertedFolder_;                  // where the run's last converted row went
+    TSessionKeeper* keeper_ = nullptr;
+    bool goOnNext_ = false; // the first Convert after a restore
 };
 
 // The application object. Commands are guarded where they are bound; this is the last backstop for

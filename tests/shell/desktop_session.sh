@@ -204,6 +204,8 @@ wait "$DESKTOP_PID" 2>/dev/null
 DESKTOP_PID=""
 desktop_poll -t 10 has_line "$login_log" $'released\t3' || desktop_fail "the inhibitor outlived the killed program"
 echo "ok: kill -KILL released the inhibitor"
+# The killed program's list would come back at the next start, with a message; this test starts afresh.
+rm -rf "${XDG_STATE_HOME:-$HOME/.local/state}/quelvid"
 
 # 4. logind answers only after the run has ended: the inhibitor is released as soon as it arrives.
 restart_login1() { # extra arguments of the stand-in

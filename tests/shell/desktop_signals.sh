@@ -139,6 +139,9 @@ if [ -x "$ffprobe" ]; then
     done
 fi
 echo "ok: SIGKILL left no encoder behind, and the encoder finished its file"
+# The killed program's list would come back at the next start (desktop_recovery checks that); this
+# test starts afresh.
+rm -rf "${XDG_STATE_HOME:-$HOME/.local/state}/quelvid"
 
 # 3. Export under a file size limit of 1 KiB: the list written is larger.
 write_list "$DESKTOP_WORK/big.rfl" 40

@@ -26,3 +26,9 @@ add_test(NAME desktop_session
          COMMAND ${CMAKE_CURRENT_LIST_DIR}/desktop_session.sh $<TARGET_FILE:quelvid>
                  ${CMAKE_BINARY_DIR}/tests/desktop-session ${QUELVID_FFMPEG})
 set_tests_properties(desktop_session PROPERTIES SKIP_RETURN_CODE 77 LABELS shell TIMEOUT 180)
+
+# kill -KILL during a run: the next start brings the list back and Convert goes on with the rows left.
+add_test(NAME desktop_recovery
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/desktop_recovery.sh $<TARGET_FILE:quelvid>
+                 ${CMAKE_BINARY_DIR}/tests/desktop-recovery ${QUELVID_FFMPEG})
+set_tests_properties(desktop_recovery PROPERTIES SKIP_RETURN_CODE 77 LABELS shell TIMEOUT 180)

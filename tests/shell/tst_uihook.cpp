@@ -5,6 +5,7 @@
 #include "items/itemManager.h"
 #include "items/treeManager.h"
 #include "platform/pathNames.h"
+#include "shell/sessionKeeper.h"
 #include "shell/uihook.h"
 
 #include "mainWindowFixture.h"
@@ -106,6 +107,7 @@ private slots:
     void removedRememberedFoldersStartInTheNearestFolderLeft();
     void damagedSettingsMeanDefaults_data();
     void damagedSettingsMeanDefaults();
+    void convertGoesOnAfterARestore();
 };
 
 void TestUIHook::countText() {
@@ -186,6 +188,74 @@ void TestUIHook::convertOnEmptyListChangesNothing() {
     QVERIFY(IsIdleState(f.Window.get()));
     QVERIFY(BatchDriver->IsIdle());
     QCOMPARE(f.Window->lbCount->text(), QStringLiteral("0 files finished 0 of 0"));
+}
+
+void TestUIHook::convertGoesOnAfterARestore() {
+    TMainWindowFixture f;
+    TmainDlg* w = f.Window.get();
+    const QStringList clips = MakeClips(f.Encoder, 4, 1);
+    QCOMPARE(clips.size(), 4);
+    // What a session killed during its third row left: rows 1-2 converted, row 3 started.
+    QTemporaryDir state;
+    const auto write = [&state](const QString& name, const QByteArray& content) {
+        QFile file(state.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    };
+    QByteArray list = "<list>";
+    for (const QString& clip : clips)
+        list += "<item><filename>" + clip.toUtf8() + "</filename><format>0</format><path/></item>";
+    write(QStringLiteral("list-1.rfl"), list + "</list>");
+    const QString out = f.Encoder.ConvertFolder();
+    QVERIFY(QDir().mkpath(out));
+    QByteArray outcomes;
+    for (int row = 0; row < 3; ++row) {
+        const QByteArray output = (out + QStringLiteral("clip %1.mp4").arg(row + 1)).toUtf8();
+        QFile made(QString::fromUtf8(output));
+        QVERIFY(made.open(QIODevice::WriteOnly));
+        made.write("made before");
+        outcomes += "1\t" + QByteArray::number(row) + "\tstart\t1\t" + output + '\n';
+        if (row < 2)
+            outcomes += "1\t" + QByteArray::number(row) + "\tend\tconverted\t1\t" + output + "\t\n";
+    }
+    write(QStringLiteral("outcomes-1"), outcomes);
+    write(QStringLiteral("lock"), "999999999\n");
+
+    TSessionKeeper keeper(&f.List(), state.path());
+    QVERIFY(keeper.Open());
+    w->UIHook()->KeepSession(&keeper);
+    QCOMPARE(f.Dialogs.Messages.size(), 1);
+    QCOMPARE(f.Dialogs.Messages[0].Text,
+             QStringLiteral("Quelvid did not close properly the last time it ran. Its list is back: 2 of 4 "
+                            "files are left to convert, and Convert goes on with them."));
+    QCOMPARE(f.Dialogs.Messages[0].Icon, TDialogSeam::miInformation);
+    QCOMPARE(w->lbCount->text(), QStringLiteral("4 files, finished 0 of 4"));
+    QCOMPARE(f.Row(0).Status, stConverted);
+    QCOMPARE(f.Row(1).Status, stConverted);
+    QCOMPARE(f.Row(1).ItemData.Outcome->OutputFile, out + QStringLiteral("clip 2.mp4"));
+    QCOMPARE(f.Row(2).Status, stWaiting);
+    QVERIFY(!QFile::exists(out + QStringLiteral("clip 3.mp4"))); // the partial output of row 3
+
+    // The first Convert goes on with rows 3 and 4; the end message counts them only.
+    Click(w->btnConvert);
+    QCOMPARE(BatchDriver->RunRowCount(), 2u);
+    QTRY_COMPARE_WITH_TIMEOUT(f.Dialogs.Messages.size(), 2, 60000);
+    QCOMPARE(f.Dialogs.Messages[1].Text, WorksDone);
+    QCOMPARE(BatchDriver->Counts().Converted, 2u);
+    QCOMPARE(w->lbCount->text(), QStringLiteral("4 files, finished 4 of 4"));
+    QCOMPARE(QDir(out).entryList(QDir::Files, QDir::Name),
+             QStringList({"clip 1.mp4", "clip 2.mp4", "clip 3.mp4", "clip 4.mp4"}));
+    QFile first(out + QStringLiteral("clip 1.mp4"));
+    QVERIFY(first.open(QIODevice::ReadOnly));
+    QCOMPARE(first.readAll(), QByteArray("made before"));
+    // Every later Convert converts every row again.
+    QVERIFY(!w->UIHook()->GoesOnAfterRestore());
+    Click(w->btnConvert);
+    QCOMPARE(BatchDriver->RunRowCount(), 4u);
+    QTRY_COMPARE_WITH_TIMEOUT(f.Dialogs.Messages.size(), 3, 60000);
+    QCOMPARE(BatchDriver->Counts().Converted, 4u);
+    w->UIHook()->KeepSession(nullptr);
+    keeper.Close();
 }
 
 void TestUIHook::convertAllThreeToTheEnd() {

@@ -157,9 +157,11 @@ TVirtualStringTree::~TVirtualStringTree() {
 }
 
 PVirtualNode TVirtualStringTree::AddChild(PVirtualNode) {
+    rowsChanging();
     PVirtualNode node = store_.Append();
     if (updateCount_ == 0)
         model_->announceAppended(int(store_.Size()));
+    rowsChanged();
     return node;
 }
 
@@ -192,14 +194,17 @@ void TVirtualStringTree::InvalidateCell(PVirtualNode node, int column) {
 }
 
 void TVirtualStringTree::BeginUpdate() {
+    rowsChanging();
     ++updateCount_;
 }
 
 void TVirtualStringTree::EndUpdate() {
     if (updateCount_ == 0)
         return;
-    if (--updateCount_ == 0)
+    if (--updateCount_ == 0) {
         flushPending();
+        rowsChanged();
+    }
 }
 
 void TVirtualStringTree::flushPending() {
@@ -263,6 +268,7 @@ void TVirtualStringTree::DeleteSelectedNodes() {
         rows.push_back(index.row());
     if (rows.empty())
         return;
+    rowsChanging();
     std::sort(rows.begin(), rows.end());
     const QModelIndex current = selectionModel()->currentIndex();
     if (current.isValid() && std::binary_search(rows.begin(), rows.end(), current.row()))
@@ -281,9 +287,11 @@ void TVirtualStringTree::DeleteSelectedNodes() {
             freeNode(node);
         end = begin;
     }
+    rowsChanged();
 }
 
 void TVirtualStringTree::Clear() {
+    rowsChanging();
     model_->beginReset();
     const TBigVector<PVirtualNode> gone = store_.TakeAll();
     dirty_ = false;
@@ -295,11 +303,13 @@ void TVirtualStringTree::Clear() {
     for (PVirtualNode node : gone)
         store_.Release(node);
     store_.Compact();
+    rowsChanged();
 }
 
 void TVirtualStringTree::DeleteFrom(quint32 count) {
     if (count >= store_.Size())
         return;
+    rowsChanging();
     const QModelIndex current = selectionModel()->currentIndex();
     if (current.isValid() && current.row() >= int(count))
         selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
@@ -318,6 +328,7 @@ void TVirtualStringTree::DeleteFrom(quint32 count) {
     for (PVirtualNode node : gone)
         freeNode(node);
     store_.Compact();
+    rowsChanged();
 }
 
 PVirtualNode TVirtualStringTree::GetNodeAt(const QPoint& viewportPos) const {

@@ -76,6 +76,11 @@ public:
     std::function<void(QPainter* painter, PVirtualNode node, int column, const QRect& cellRect)>
         OnBeforeCellPaint;
     std::function<void(PVirtualNode node)> OnFreeNode;
+    // Raised before the rows or a row's item change (rows added or deleted, or an item changed
+    // between BeginUpdate and EndUpdate), and after the change; a change bracketed by
+    // BeginUpdate/EndUpdate is raised once, at the outermost pair.
+    std::function<void()> OnRowsChanging;
+    std::function<void()> OnRowsChanged;
     std::function<void()> OnResize;
     std::function<void(int column)> OnColumnDblClick;
 
@@ -106,6 +111,15 @@ private:
 
     void flushPending();
     void freeNode(PVirtualNode node);
+    // Raise OnRowsChanging / OnRowsChanged, for a change outside any BeginUpdate/EndUpdate pair.
+    void rowsChanging() const {
+        if (updateCount_ == 0 && OnRowsChanging)
+            OnRowsChanging();
+    }
+    void rowsChanged() const {
+        if (updateCount_ == 0 && OnRowsChanged)
+            OnRowsChanged();
+    }
 
     TItemStore store_;
     TVirtualTreeModel* model_ = nullptr;

@@ -1,0 +1,464 @@
+#include "shell/sessionKeeper.h"
+
+#include "platform/itemList.h"
+#include "platform/listFile.h"
+#include "platform/pathNames.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// The outcomes file holds one line per event, fields separated by tabs:
+//   <version> <row> start <made> <output>
+//   <version> <row> end converted|failed|stopped <made> <output> <reason>
+// <version> is the list's version the row index refers to; <made> is 1 when the encoder made the
+// output under a name that was free (what is there is ours), else 0; <output> is the output's name
+// as text of its bytes, in UTF-8; <reason> why the row failed, on one line. Backslash, tab, line
+// feed and carriage return in a field are written as \\, \t, \n and \r. The last line of a row
+// counts; a line cut short by a power cut is skipped.
+
+namespace {
+
+const QString LockName = QStringLiteral("lock");
+
+QByteArray escaped(const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    QByteArray out;
+    out.reserve(bytes.size());
+    for (const char c : bytes) {
+        switch (c) {
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+QString unescaped(QByteArrayView field) {
+    QByteArray out;
+    out.reserve(field.size());
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        char c = field[i];
+        if (c == '\\' && i + 1 < field.size()) {
+            const char next = field[++i];
+            c = next == 't' ? '\t' : next == 'n' ? '\n' : next == 'r' ? '\r' : next;
+        }
+        out += c;
+    }
+    return QString::fromUtf8(out);
+}
+
+QByteArray endWord(TCommand::TEnd end) {
+    switch (end) {
+    case TCommand::TEnd::Converted:
+        return "converted";
+    case TCommand::TEnd::Failed:
+        return "failed";
+    case TCommand::TEnd::Stopped:
+        return "stopped";
+    }
+    return "failed";
+}
+
+QByteArray procComm(const QByteArray& pid) {
+    QFile file(QByteArrayLiteral("/proc/") + pid + QByteArrayLiteral("/comm"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll().trimmed();
+}
+
+// Writes a small file in one piece: beside its name, then renamed into place.
+bool writeSmallFile(const QString& path, const QByteArray& content) {
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit();
+}
+
+// The versions of the list files in a folder, and of the outcomes files.
+struct TVersionFile {
+    QString Name;
+    quint64 Version;
+    bool IsList;
+};
+QList<TVersionFile> versionFiles(const QString& folder) {
+    static const QRegularExpression pattern(QStringLiteral("^(list|outcomes)-([0-9]{1,18})(\\.rfl)?$"));
+    QList<TVersionFile> found;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
+        const QRegularExpressionMatch match = pattern.match(name);
+        if (!match.hasMatch())
+            continue;
+        const bool isList = match.captured(1) == QLatin1String("list");
+        if (isList != !match.captured(3).isEmpty())
+            continue;
+        found.append({name, match.captured(2).toULongLong(), isList});
+    }
+    return found;
+}
+
+} // namespace
+
+TSessionKeeper::TSessionKeeper(TItemList* list, const QString& folder)
+    : list_(list), folder_(folder.isEmpty() ? DefaultFolder() : folder) {
+    if (!folder_.endsWith(u'/'))
+        folder_ += u'/';
+    timer_.setSingleShot(true);
+    timer_.setInterval(1000);
+    connect(&timer_, &QTimer::timeout, this, [this] { StartWrite(); });
+}
+
+TSessionKeeper::~TSessionKeeper() {
+    StopWriter(true);
+    CloseOutcomes();
+}
+
+QString TSessionKeeper::DefaultFolder() {
+    // Qt 6.4 knows no state location: the XDG variable, else its default below the home folder.
+    QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    if (state.isEmpty() || !QDir::isAbsolutePath(state))
+        state = QDir::homePath() + QStringLiteral("/.local/state");
+    return state + QStringLiteral("/quelvid/");
+}
+
+QString TSessionKeeper::ListPath(quint64 generation) const {
+    return folder_ + QStringLiteral("list-%1.rfl").arg(generation);
+}
+
+QString TSessionKeeper::OutcomesPath(quint64 generation) const {
+    return folder_ + QStringLiteral("outcomes-%1").arg(generation);
+}
+
+QString TSessionKeeper::LockPath() const {
+    return folder_ + LockName;
+}
+
+bool TSessionKeeper::IsRunningQuelvid(qint64 pid) {
+    if (pid <= 0)
+        return false;
+    const QByteArray other = procComm(QByteArray::number(pid));
+    return !other.isEmpty() && other == procComm("self");
+}
+
+bool TSessionKeeper::Open() {
+    if (active_)
+        return true;
+    if (!QDir().mkpath(folder_))
+        return false;
+    ::chmod(QFile::encodeName(folder_).constData(), 0700);
+    QFile lock(LockPath());
+    const bool locked = lock.exists();
+    if (locked && lock.open(QIODevice::ReadOnly)) {
+        const qint64 pid = lock.readAll().trimmed().toLongLong();
+        lock.close();
+        // Our own pid in a lock is a lock of an earlier boot (or of this process, in a test).
+        if (pid != qint64(::getpid()) && IsRunningQuelvid(pid))
+            return false;
+    }
+    quint64 newest = 0;
+    for (const TVersionFile& file : versionFiles(folder_))
+        if (file.IsList)
+            newest = std::max(newest, file.Version);
+    leftOver_ = locked && newest > 0;
+    if (!leftOver_)
+        RemoveState(false);
+    if (!writeSmallFile(LockPath(), QByteArray::number(qint64(::getpid())) + '\n'))
+        return false;
+    active_ = true;
+    return true;
+}
+
+TSessionKeeper::TRestored TSessionKeeper::Restore() {
+    TRestored restored;
+    if (!active_ || !leftOver_ || !list_)
+        return restored;
+    leftOver_ = false;
+    quint64 version = 0;
+    for (const TVersionFile& file : versionFiles(folder_))
+        if (file.IsList)
+            version = std::max(version, file.Version);
+    if (version == 0)
+        return restored;
+    restoring_ = true;
+    const quint32 before = list_->TotalCount();
+    try {
+        TListFile(list_).Import(ListPath(version));
+    } catch (...) {
+        // What could be read stays.
+    }
+    restoring_ = false;
+    restored.Rows = list_->TotalCount() - before;
+    written_ = version;
+    next_ = version + 1;
+
+    // The last line of each row.
+    struct TRecord {
+        bool Ended = false;
+        bool Made = false;
+        QByteArray End;
+        QString Output;
+        QString Reason;
+    };
+    QHash<quint32, TRecord> records;
+    QFile outcomes(OutcomesPath(version));
+    if (outcomes.open(QIODevice::ReadOnly)) {
+        const QByteArray versionText = QByteArray::number(version);
+        while (!outcomes.atEnd()) {
+            QByteArray line = outcomes.readLine();
+            if (!line.endsWith('\n'))
+                break; // cut short
+            line.chop(1);
+            const QList<QByteArray> fields = line.split('\t');
+            if (fields.size() < 5 || fields[0] != versionText)
+                continue;
+            bool ok = false;
+            const quint32 row = fields[1].toUInt(&ok);
+            if (!ok || row >= restored.Rows)
+                continue;
+            TRecord record;
+            if (fields[2] == "start") {
+                record.Made = fields[3] == "1";
+                record.Output = unescaped(fields[4]);
+            } else if (fields[2] == "end" && fields.size() >= 7) {
+                record.Ended = true;
+                record.End = fields[3];
+                record.Made = fields[4] == "1";
+                record.Output = unescaped(fields[5]);
+                record.Reason = unescaped(fields[6]);
+            } else {
+                continue;
+            }
+            records.insert(row, std::move(record));
+        }
+    }
+    for (auto it = records.cbegin(); it != records.cend(); ++it) {
+        PVirtualNode node = list_->NodeAt(before + it.key());
+        TItemNodeData* data = list_->GetNodeData(node);
+        if (!data)
+            continue;
+        const TRecord& record = it.value();
+        if (!record.Ended) {
+            // Cut off while it ran: it waits again, and a partial output of ours goes.
+            data->Status = stWaiting;
+            data->ItemData.Outcome.reset();
+            const QByteArray output = PathToBytes(record.Output);
+            struct stat info;
+            if (record.Made && !output.isEmpty() && ::lstat(output.constData(), &info) == 0 &&
+                S_ISREG(info.st_mode))
+                ::unlink(output.constData());
+        } else {
+            TItemOutcome& outcome = data->ItemData.Outcome.GetOrCreate();
+            outcome.OutputFile = record.Output;
+            if (record.End == "converted") {
+                data->Status = stConverted;
+                outcome.ClearFailure();
+                ++restored.Converted;
+            } else {
+                data->Status = stFailed;
+                outcome.SetFailure(record.Reason, QByteArray());
+                ++restored.Failed;
+            }
+        }
+        list_->InvalidateNode(node);
+    }
+    return restored;
+}
+
+QString TSessionKeeper::RestoredMessage(const TRestored& restored) {
+    const QString head = QStringLiteral("Quelvid did not close properly the last time it ran. ");
+    if (restored.Left() == 0)
+        return head + QStringLiteral("Its list of %1 %2 is back, and all of them were converted.")
+                          .arg(restored.Rows)
+                          .arg(restored.Rows == 1 ? QStringLiteral("file") : QStringLiteral("files"));
+    return head + QStringLiteral("Its list is back: %1 of %2 %3 left to convert, and Convert goes on "
+                                 "with %4.")
+                      .arg(restored.Left())
+                      .arg(restored.Rows)
+                      .arg(restored.Rows == 1     ? QStringLiteral("file is")
+                           : restored.Left() == 1 ? QStringLiteral("files is")
+                                                  : QStringLiteral("files are"))
+                      .arg(restored.Left() == 1 ? QStringLiteral("it") : QStringLiteral("them"));
+}
+
+void TSessionKeeper::ListChanging() {
+    if (restoring_ || !active_)
+        return;
+    timer_.stop();
+    StopWriter(true);
+}
+
+void TSessionKeeper::ListChanged() {
+    if (restoring_ || !active_)
+        return;
+    timer_.start();
+}
+
+void TSessionKeeper::StartWrite() {
+    StopWriter(true);
+    if (!active_ || !list_)
+        return;
+    if (RunInProgress()) {
+        // The rows' outcomes are the driver's now; the list is written when the run has ended.
+        changedDuringRun_ = true;
+        return;
+    }
+    CloseOutcomes();
+    const quint64 version = next_++;
+    cancel_ = false;
+    writer_ = std::thread([this, version] { Write(version); });
+}
+
+void TSessionKeeper::StopWriter(bool cancel) {
+    if (!writer_.joinable())
+        return;
+    if (cancel)
+        cancel_ = true;
+    writer_.join();
+}
+
+void TSessionKeeper::Write(quint64 version) {
+    // Reads the rows as they are: nobody changes them until ListChanging has stopped this thread.
+    try {
+        // The outcomes first: a list is taken up only with outcomes of its own version.
+        QSaveFile outcomes(OutcomesPath(version));
+        if (!outcomes.open(QIODevice::WriteOnly))
+            return;
+        const QByteArray versionText = QByteArray::number(version);
+        QByteArray chunk;
+        quint32 row = 0;
+        for (PVirtualNode node = list_->GetFirst(); node; node = list_->GetNextSibling(node), ++row) {
+            if (cancel_.load(std::memory_order_relaxed))
+                return;
+            const TItemNodeData* data = list_->GetNodeData(node);
+            if (data->Status != stConverted && data->Status != stFailed)
+                continue;
+            const TItemOutcome* outcome = data->ItemData.Outcome.get();
+            chunk += versionText + '\t' + QByteArray::number(row) + "\tend\t" +
+                     (data->Status == stConverted ? "converted" : "failed") + "\t0\t" +
+                     (outcome ? escaped(outcome->OutputFile) : QByteArray()) + '\t' +
+                     (outcome ? escaped(outcome->Reason()) : QByteArray()) + '\n';
+            if (chunk.size() > 65536) {
+                outcomes.write(chunk);
+                chunk.clear();
+            }
+        }
+        outcomes.write(chunk);
+        if (!outcomes.commit())
+            return;
+        if (!TListFile(list_).Export(ListPath(version), cancel_))
+            return;
+    } catch (...) {
+        return; // a full disk, say: the version before stays
+    }
+    RemoveOtherVersions(version);
+    written_ = version;
+    QMetaObject::invokeMethod(
+        this, [this, version] { emit Written(version); }, Qt::QueuedConnection);
+}
+
+void TSessionKeeper::RemoveOtherVersions(quint64 keep) const {
+    for (const TVersionFile& file : versionFiles(folder_))
+        if (file.Version != keep)
+            QFile::remove(folder_ + file.Name);
+}
+
+void TSessionKeeper::RemoveState(bool lockToo) const {
+    for (const TVersionFile& file : versionFiles(folder_))
+        QFile::remove(folder_ + file.Name);
+    if (lockToo)
+        QFile::remove(LockPath());
+}
+
+void TSessionKeeper::Flush() {
+    if (!active_)
+        return;
+    if (timer_.isActive()) {
+        timer_.stop();
+        StartWrite();
+    }
+    StopWriter(false);
+}
+
+void TSessionKeeper::RunStarting(bool goOn) {
+    if (!active_)
+        return;
+    Flush();
+    CloseOutcomes();
+    const quint64 version = written_.load();
+    if (version == 0)
+        return; // nothing on disk to refer to
+    outcomesFd_ = ::open(QFile::encodeName(OutcomesPath(version)).constData(),
+                         O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | (goOn ? 0 : O_TRUNC), 0600);
+}
+
+void TSessionKeeper::AppendLine(const QByteArray& line) {
+    if (outcomesFd_ < 0)
+        return;
+    // One write per line: a crash keeps whole lines, and at worst one line cut short.
+    qsizetype done = 0;
+    while (done < line.size()) {
+        const ssize_t n = ::write(outcomesFd_, line.constData() + done, size_t(line.size() - done));
+        if (n <= 0) {
+            if (n < 0 && errno == EINTR)
+                continue;
+            return;
+        }
+        done += n;
+    }
+}
+
+void TSessionKeeper::RowLaunched(const TCommand::TItemLaunch& launch) {
+    if (!active_ || !launch.Node)
+        return;
+    AppendLine(QByteArray::number(written_.load()) + '\t' + QByteArray::number(launch.Node->Index()) +
+               "\tstart\t" + (launch.OutputWasFree ? '1' : '0') + '\t' +
+               escaped(PathFromBytes(launch.OutputPath)) + '\n');
+}
+
+void TSessionKeeper::RowEnded(const TCommand::TItemEnd& end) {
+    if (!active_ || !end.Node)
+        return;
+    const TItemOutcome* outcome = end.Node->Data.ItemData.Outcome.get();
+    AppendLine(QByteArray::number(written_.load()) + '\t' + QByteArray::number(end.Node->Index()) +
+               "\tend\t" + endWord(end.End) + '\t' + (end.OutputWasFree ? '1' : '0') + '\t' +
+               (outcome ? escaped(outcome->OutputFile) : QByteArray()) + '\t' +
+               (outcome && end.End != TCommand::TEnd::Converted ? escaped(outcome->Reason()) : QByteArray()) +
+               '\n');
+}
+
+void TSessionKeeper::RunEnded() {
+    if (std::exchange(changedDuringRun_, false) && active_)
+        timer_.start();
+}
+
+void TSessionKeeper::CloseOutcomes() {
+    if (outcomesFd_ >= 0)
+        ::close(outcomesFd_);
+    outcomesFd_ = -1;
+}
+
+void TSessionKeeper::Close() {
+    if (!active_)
+        return;
+    timer_.stop();
+    StopWriter(true);
+    CloseOutcomes();
+    RemoveState(true);
+    active_ = false;
+}
