@@ -18,6 +18,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <array>
+
 namespace {
 
 // One kind of input: how ffmpeg makes it from lavfi sources, and what it holds.
@@ -89,12 +91,11 @@ QList<TKind> kinds() {
          true,
          true,
          1});
-    add({"8 kHz sound", "rate8k.mkv", {clip(kPicture, "sine=sample_rate=8000", {}, "%1/rate8k.mkv")}});
-    add({"96 kHz sound", "rate96k.mkv", {clip(kPicture, "sine=sample_rate=96000", {}, "%1/rate96k.mkv")}});
-    add({"mono", "mono.mkv", {clip(kPicture, kSound, {}, "%1/mono.mkv")}});
-    add({"5.1",
+    // Telephone sound, and a studio's: the sample rates and channel counts at both ends.
+    add({"8 kHz mono", "rate8k.mkv", {clip(kPicture, "sine=sample_rate=8000", {}, "%1/rate8k.mkv")}});
+    add({"96 kHz 5.1",
          "surround51.mkv",
-         {clip(kPicture, "sine=sample_rate=48000", {"-af", "pan=5.1|c0=c0|c1=c0|c2=c0|c3=c0|c4=c0|c5=c0"},
+         {clip(kPicture, "sine=sample_rate=96000", {"-af", "pan=5.1|c0=c0|c1=c0|c2=c0|c3=c0|c4=c0|c5=c0"},
                "%1/surround51.mkv")}});
     add({"7.1",
          "surround71.mkv",
@@ -319,41 +320,54 @@ private slots:
         const QString folder = outputs_.filePath(QString::number(format)) + u'/';
         QVERIFY(QDir().mkpath(folder));
 
-        TPlainItemList tree;
+        // Two lists, each with a driver of its own, converting at once (one row each), so that both
+        // cores are busy. They share the program's one output name keeper.
+        constexpr size_t lists = 2;
+        std::array<TPlainItemList, lists> trees;
         QList<PVirtualNode> rows;
+        QList<TPlainItemList*> rowTrees;
         for (const TKind& kind : kinds_) {
+            TPlainItemList& tree = trees[size_t(rows.size()) % lists];
             rows << tree.AddChild();
+            rowTrees << &tree;
             TItemNodeData* row = tree.GetNodeData(rows.last());
             row->NodeKind = 1;
             row->ItemData.FileName = inputs_.filePath(kind.File);
             row->ItemData.FormatIndex = format;
             row->ItemData.OutputFolder = folder;
         }
-        TCommand driver(&tree);
+        std::array<std::unique_ptr<TCommand>, lists> drivers;
+        for (size_t d = 0; d < lists; ++d)
+            drivers[d] = std::make_unique<TCommand>(&trees[d]);
         std::vector<std::unique_ptr<QProcess>> probes(size_t(rows.size()));
         QEventLoop loop;
-        bool complete = false;
-        driver.OnProgress = [](TCommand*, quint32) {};
-        driver.OnItemEnded = [&](TCommand*, const TCommand::TItemEnd& end) {
-            const qsizetype k = rows.indexOf(end.Node);
-            if (end.End == TCommand::TEnd::Converted)
-                probes[size_t(k)] =
-                    startProbe(tree.GetNodeData(end.Node)->ItemData.Outcome->OutputFile, ext == "gif");
-        };
-        driver.OnComplete = [&](TCommand*, bool) {
-            complete = true;
-            loop.quit();
-        };
+        size_t complete = 0;
+        quint32 encoderRuns = 0;
+        for (const auto& driver : drivers) {
+            driver->OnProgress = [](TCommand*, quint32) {};
+            driver->OnItemEnded = [&](TCommand*, const TCommand::TItemEnd& end) {
+                const qsizetype k = rows.indexOf(end.Node);
+                if (end.End == TCommand::TEnd::Converted)
+                    probes[size_t(k)] = startProbe(
+                        rowTrees[k]->GetNodeData(end.Node)->ItemData.Outcome->OutputFile, ext == "gif");
+            };
+            driver->OnComplete = [&](TCommand* sender, bool) {
+                encoderRuns += sender->Counts().EncoderRuns;
+                if (++complete == lists)
+                    loop.quit();
+            };
+        }
         QTimer::singleShot(600000, &loop, &QEventLoop::quit);
-        driver.Start();
-        if (!complete)
+        for (const auto& driver : drivers)
+            driver->Start();
+        if (complete < lists)
             loop.exec();
-        QVERIFY(complete);
+        QCOMPARE(complete, lists);
 
         QStringList wrong;
         for (qsizetype k = 0; k < rows.size(); ++k) {
             const TKind& input = kinds_[k];
-            const TItemNodeData* row = tree.GetNodeData(rows[k]);
+            const TItemNodeData* row = rowTrees[k]->GetNodeData(rows[k]);
             const TItemOutcome* outcome = row->ItemData.Outcome.get();
             QString problem;
             // What the format cannot hold fails at once, in plain words, and no encoder ran for it.
@@ -381,7 +395,7 @@ private slots:
         quint32 held = 0;
         for (const TKind& input : kinds_)
             held += !((needs.Sound && !input.Sound) || (needs.Picture && !input.Picture));
-        QCOMPARE(driver.Counts().EncoderRuns, held);
+        QCOMPARE(encoderRuns, held);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
         QVERIFY(QDir(folder).isEmpty());
     }
