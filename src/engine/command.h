@@ -75,7 +75,7 @@ public:
     struct TCounts {
         quint32 Converted = 0;
         quint32 Failed = 0;  // failed by themselves, including rows whose encoder never started
-        quint32 Stopped = 0; // ended by a stop while their encoder ran
+        quint32 Stopped = 0; // ended by a stop while their encoder ran, or while ffprobe looked at them
         quint32 NotStarted = 0;
         quint32 EncoderRuns = 0;          // rows for which the encoder was to be started
         quint32 EncoderStartFailures = 0; // of them, the ones whose encoder could not be started

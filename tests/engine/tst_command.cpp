@@ -776,6 +776,51 @@ private slots:
                  QStringLiteral("Output file #0 does not contain any stream"));
     }
 
+    // A prober that never answers: a stop ends the row before any encoder runs; without a stop the
+    // row's time-out ends the look, and the encoder decides.
+    void aProberWithoutAnAnswer_data() {
+        QTest::addColumn<bool>("stop");
+        QTest::addRow("stopped while looking") << true;
+        QTest::addRow("no answer in time") << false;
+    }
+    void aProberWithoutAnAnswer() {
+        QFETCH(bool, stop);
+        TEncoderFixture fixture(false);
+        TShapeCatalogue catalogue(fixture);
+        QVERIFY(writeScript(fixture.Folder() + "bin/ffmpeg", catalogue.MarkingEncoder()));
+        QVERIFY(writeScript(fixture.Folder() + "bin/ffprobe", "exec sleep 600\n"));
+        QTemporaryDir out;
+        TPlainItemList tree;
+        // Refused at once, had the prober answered.
+        const PVirtualNode node =
+            addItem(tree, clips_.filePath("sound.flac"), TShapeCatalogue::fmtPicture, out.path() + u'/');
+        TCommand driver(&tree);
+        if (!stop)
+            driver.Runner()->MaxTimeAfterLastOutput = 1;
+        TDriverRecorder recorder;
+        recorder.Bind(driver);
+        QList<TCommand::TEnd> ends;
+        driver.OnItemEnded = [&](TCommand*, const TCommand::TItemEnd& end) { ends << end.End; };
+        driver.Start();
+        QCOMPARE(driver.ProbePath(), (fixture.Folder() + "bin/ffprobe").toUtf8());
+        if (stop) {
+            QTRY_VERIFY_WITH_TIMEOUT(!ChildProcesses().isEmpty(), 30000);
+            driver.Stop();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.Complete, 30000);
+        if (stop) {
+            QCOMPARE(ends, QList<TCommand::TEnd>{TCommand::TEnd::Stopped});
+            QCOMPARE(outcomeOf(tree, node).Reason(), QStringLiteral("stopped"));
+            QVERIFY(outcomeOf(tree, node).OutputFile.isEmpty());
+            QVERIFY(catalogue.EncoderRuns().isEmpty());
+            QCOMPARE(driver.Counts().EncoderRuns, 0u);
+            QVERIFY(filesIn(out.path()).isEmpty());
+        } else {
+            QCOMPARE(ends, QList<TCommand::TEnd>{TCommand::TEnd::Converted});
+            QCOMPARE(catalogue.EncoderRuns(), QStringList{"sound.flac"});
+        }
+    }
+
     void probeIsLookedForInTheProgramFolderThenOnThePath_data() {
         QTest::addColumn<bool>("bundled");
         QTest::addColumn<bool>("onPath");
