@@ -80,6 +80,18 @@ QString TCommand::FindEncoder() {
     return QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
 }
 
+QString TCommand::BundledProbePath() {
+    return ProgramFolder() + QStringLiteral("bin/ffprobe");
+}
+
+QString TCommand::FindProbe() {
+    const QString bundled = BundledProbePath();
+    const QFileInfo info(bundled);
+    if (info.isFile() && info.isExecutable())
+        return bundled;
+    return QStandardPaths::findExecutable(QStringLiteral("ffprobe"));
+}
+
 QString TCommand::EncoderMissingMessage() {
     return QStringLiteral("Quelvid needs ffmpeg to convert. It looked for %1 and for ffmpeg on the PATH "
                           "(%2), and found neither. Install ffmpeg (apt install ffmpeg) and try again.")
@@ -111,16 +123,25 @@ TCommand::TCommand(TItemList* tree) : timer_(std::make_unique<QTimer>()), tree_(
         counts_.EncoderStartFailures += exitCode == DOS_COMMAND_NOT_STARTED;
         ProcessEnded(*self, exitCode);
     };
+    job->Probe = std::make_unique<TDosCommand>();
+    job->Probe->OnNewLine = [self](TDosCommand*, const QByteArray& line, TOutputType type) {
+        if (type == otEntireLine)
+            self->ProbeOutput.TakeLine(line);
+    };
+    job->Probe->OnTerminated = [this, self](TDosCommand*, quint32 exitCode) { ProbeEnded(*self, exitCode); };
     jobs_.push_back(std::move(job));
     encoderPath_ = EncoderToUse();
+    probePath_ = PathToBytes(FindProbe());
     delete OverwriteManager;
     OverwriteManager = new TOverwriteManager;
 }
 
 TCommand::~TCommand() {
     // Each runner lets go of its run: the encoder is ended and nothing of it reaches this driver.
-    for (auto& job : jobs_)
+    for (auto& job : jobs_) {
+        job->Probe.reset();
         job->Runner.reset();
+    }
     jobs_.clear();
     delete OverwriteManager;
     OverwriteManager = nullptr;
@@ -166,6 +187,7 @@ void TCommand::Start(TRunRows rows) {
     }
     encoderPath_ = EncoderToUse();
     keepInputTime_ = TSettingsStore::Value(KeepInputTimeKey).toBool();
+    probePath_ = PathToBytes(FindProbe());
     ClearFailureTexts();
     counts_ = TCounts();
     nextNode_ = NextRunRow(nullptr);
@@ -177,8 +199,10 @@ void TCommand::Start(TRunRows rows) {
 
 void TCommand::Stop() {
     stopped_ = true;
-    for (auto& job : jobs_)
+    for (auto& job : jobs_) {
+        job->Probe->Stop();
         job->Runner->Stop();
+    }
 }
 
 void TCommand::ClearFailureTexts() {
@@ -241,6 +265,7 @@ void TCommand::Launch(TJob& job, PVirtualNode node) {
     job.OutputPath.clear();
     job.OutputWasFree = false;
     job.FormatUnknown = !knownFormat;
+    job.Refusal.clear();
     job.Clock.start();
     TItemOutcome& outcome = item.Outcome.GetOrCreate();
     outcome.OutputFile.clear();
@@ -273,8 +298,9 @@ void TCommand::Launch(TJob& job, PVirtualNode node) {
     job.OutputWasFree = nothingAt(job.OutputPath);
     outcome.OutputFile = PathFromBytes(job.OutputPath);
     outcome.OutputFile.squeeze();
-    const TEncoderCommand command =
-        EncoderCommand(encoderPath_, input, CommandManager->GetParams(item.FormatIndex), job.OutputPath);
+    job.Params = CommandManager->GetParams(item.FormatIndex);
+    job.Ext = CommandManager->GetExt(item.FormatIndex);
+    const TEncoderCommand command = EncoderCommand(encoderPath_, input, job.Params, job.OutputPath);
     TDosCommand& runner = *job.Runner;
     if (&runner != Runner()) {
         // Every job runs under the settings made on the first one.
@@ -285,7 +311,40 @@ void TCommand::Launch(TJob& job, PVirtualNode node) {
     runner.Arguments = command.Arguments;
     if (OnItemLaunched)
         OnItemLaunched(this, TItemLaunch{node, job.OutputPath, job.OutputWasFree});
-    runner.Execute();
+    if (probePath_.isEmpty()) {
+        runner.Execute();
+        return;
+    }
+    // The input is looked at first; ProbeEnded starts the encoder, or fails the row.
+    TDosCommand& probe = *job.Probe;
+    probe.MaxTimeAfterBeginning = Runner()->MaxTimeAfterBeginning;
+    probe.MaxTimeAfterLastOutput = Runner()->MaxTimeAfterLastOutput;
+    probe.Arguments = ProbeArguments(probePath_, input);
+    probe.CommandLine = '"' + probePath_ + "\" \"" + input + '"';
+    job.ProbeOutput.Clear();
+    probe.Execute();
+}
+
+void TCommand::ProbeEnded(TJob& job, quint32 exitCode) {
+    job.Probe->Stop();
+    if (!job.Node)
+        return;
+    if (!stopped_) {
+        // A prober that could not read the input, or took too long, leaves it to the encoder.
+        job.Refusal = TargetRefusal(job.Params, job.Ext, job.ProbeOutput.Result(exitCode));
+        if (job.Refusal.isEmpty()) {
+            job.Runner->Execute();
+            return;
+        }
+    }
+    // No encoder runs for the row, so nothing is written: its output name is free again, and it names
+    // no output file. A stop before the encoder ran ends it as stopped.
+    job.OutputName.Release();
+    job.OutputPath.clear();
+    job.OutputWasFree = false;
+    if (job.Record->ItemData.Outcome)
+        job.Record->ItemData.Outcome->OutputFile.clear();
+    ProcessEnded(job, stopped_ ? STILL_ACTIVE : DOS_COMMAND_NOT_STARTED);
 }
 
 void TCommand::OutputLine(TJob& job, const QByteArray& line, TOutputType type) {
@@ -312,6 +371,8 @@ void TCommand::OutputLine(TJob& job, const QByteArray& line, TOutputType type) {
 QString TCommand::FailureReason(const TJob& job, quint32 exitCode) const {
     if (job.FormatUnknown)
         return QStringLiteral("its format is not in the format list (the list was made with another one)");
+    if (!job.Refusal.isEmpty())
+        return job.Refusal;
     const TDosCommand& runner = *job.Runner;
     if (exitCode == STILL_ACTIVE) {
         if (stopped_) {

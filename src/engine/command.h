@@ -2,6 +2,7 @@
 
 #include "engine/DosCommand.h"
 #include "engine/encoderOutput.h"
+#include "engine/inputProbe.h"
 #include "engine/overwriteManager.h"
 #include "platform/itemRecord.h"
 
@@ -30,6 +31,12 @@ struct TVirtualNode;
 // and the encoder's last lines. A converted row keeps only its output path, and the next Start
 // clears every row's failure text. A failed row's output file is removed; a stopped row's shorter,
 // playable output is kept.
+//
+// Before its encoder runs, a row's input is looked at with ffprobe (see FindProbe), through a
+// runner of the row's own: a target that cannot hold the input (an audio format and an input
+// without sound, a video format and an input without a picture) fails the row at once with a plain
+// reason, and no encoder is started for it. Where there is no ffprobe, or it cannot read the input,
+// the encoder decides, and its own words are the reason.
 class TCommand {
 public:
     // The encoder command of one item: the text shown to the user and the argument vector that
@@ -52,6 +59,10 @@ public:
     static QString SearchPath();
     // The message shown when FindEncoder finds nothing; names both places it looked at.
     static QString EncoderMissingMessage();
+    // The input prober a run uses, looked up like the encoder: <program folder>bin/ffprobe when it is
+    // an executable file, else ffprobe on the PATH, else empty (the encoder alone decides).
+    static QString FindProbe();
+    static QString BundledProbePath();
 
     // Keeps on a failed row why it failed and the encoder's last lines, at no more memory than
     // that text takes; the row's progress is unknown again.
@@ -64,7 +75,7 @@ public:
     struct TCounts {
         quint32 Converted = 0;
         quint32 Failed = 0;  // failed by themselves, including rows whose encoder never started
-        quint32 Stopped = 0; // ended by a stop while their encoder ran
+        quint32 Stopped = 0; // ended by a stop while their encoder ran, or while ffprobe looked at them
         quint32 NotStarted = 0;
         quint32 EncoderRuns = 0;          // rows for which the encoder was to be started
         quint32 EncoderStartFailures = 0; // of them, the ones whose encoder could not be started
@@ -154,11 +165,17 @@ public:
     TDosCommand* Runner() const { return jobs_.front()->Runner.get(); }
     QTimer* Timer() const { return timer_.get(); }
     const QByteArray& EncoderPath() const { return encoderPath_; }
+    // The prober the current or last run uses; empty when there is none.
+    const QByteArray& ProbePath() const { return probePath_; }
 
 private:
     // One row under way and everything its run needs.
     struct TJob {
         std::unique_ptr<TDosCommand> Runner;
+        std::unique_ptr<TDosCommand> Probe; // looks at the input before Runner starts the encoder
+        TProbeReader ProbeOutput;
+        QString Refusal;              // why the target cannot hold the input; the encoder was not started
+        QByteArray Params, Ext;       // the row's format, as the catalogue had it when the row started
         TVirtualNode* Node = nullptr; // nullptr while the job is free
         TItemNodeData* Record = nullptr;
         TEncoderOutput Output;
@@ -176,6 +193,7 @@ private:
     // The row a run takes after `node` (or the first one for nullptr).
     TVirtualNode* NextRunRow(TVirtualNode* node) const;
     void Launch(TJob& job, TVirtualNode* node);
+    void ProbeEnded(TJob& job, quint32 exitCode);
     void OutputLine(TJob& job, const QByteArray& line, TOutputType type);
     QString FailureReason(const TJob& job, quint32 exitCode) const;
     TEnd RecordOutcome(TJob& job, quint32 exitCode);
@@ -190,6 +208,7 @@ private:
     bool keepInputTime_ = false; // read from the settings at each start
     TItemList* tree_;
     QByteArray encoderPath_;
+    QByteArray probePath_;
     std::vector<std::unique_ptr<TJob>> jobs_;
     TVirtualNode* nextNode_ = nullptr; // the next row to start; nullptr once every row has started
     TCounts counts_;

@@ -102,6 +102,54 @@ private:
     TCommandManager* previous_ = nullptr;
 };
 
+// The fixture's catalogue replaced by formats of every shape: sound only (-vn), no sound (-an), a DVD
+// (-target) and a video format; and a fake encoder that notes each run (its input's file name) and
+// writes its output.
+class TShapeCatalogue {
+public:
+    enum { fmtSound = 0, fmtPicture = 1, fmtDisc = 2, fmtVideo = 3 };
+    explicit TShapeCatalogue(const TEncoderFixture& fixture) : runs_(fixture.Folder() + "runs") {
+        const QString path = fixture.Folder() + "shape-command";
+        QFile command(path);
+        if (command.open(QIODevice::WriteOnly)) {
+            command.write(
+                "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<formats>\n"
+                "  <entry><format>Sound</format><params>-nostdin -n -vn -sn -c:a libmp3lame</params>"
+                "<ext>mp3</ext></entry>\n"
+                "  <entry><format>Picture</format><params>-nostdin -n -an -sn</params>"
+                "<ext>gif</ext></entry>\n"
+                "  <entry><format>Disc</format><params>-nostdin -n -sn -target pal-dvd</params>"
+                "<ext>mpg</ext></entry>\n"
+                "  <entry><format>Video</format><params>-nostdin -n -c:v mpeg4 -c:a aac</params>"
+                "<ext>mp4</ext></entry>\n</formats>\n");
+        }
+        command.close();
+        catalogue_ = std::make_unique<TCommandManager>(path);
+        previous_ = CommandManager;
+        CommandManager = catalogue_.get();
+    }
+    ~TShapeCatalogue() { CommandManager = previous_; }
+
+    // The fake encoder's script: notes the run, then does `tail` (by default: writes its output).
+    QByteArray MarkingEncoder(const QByteArray& tail = "printf x > \"$out\"\n") const {
+        return "for last; do :; done\nout=\"${last#file:}\"\n"
+               "for a; do case \"$a\" in file:*) n=\"${a#file:}\"; echo \"${n##*/}\" >> '" +
+               runs_.toUtf8() + "'; break;; esac; done\n" + tail;
+    }
+    // The input of every encoder run so far, by file name.
+    QStringList EncoderRuns() const {
+        QFile file(runs_);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    }
+
+private:
+    QString runs_;
+    std::unique_ptr<TCommandManager> catalogue_;
+    TCommandManager* previous_ = nullptr;
+};
+
 // A loopback listener that counts every connection made to it.
 class TConnectionWatch {
 public:
@@ -176,6 +224,16 @@ private slots:
         QVERIFY(TEncoderFixture::MakeClip(shortClip_, 0.5));
         QVERIFY(TEncoderFixture::MakeClip(mediumClip_, 2.5));
         QVERIFY(TEncoderFixture::MakeClip(longClip_, 6));
+        // An input with a picture and no sound, and one with sound and no picture.
+        QCOMPARE(
+            QProcess::execute(QStringLiteral(QUELVID_FFMPEG),
+                              {"-nostdin", "-v", "error", "-f", "lavfi", "-i", "testsrc=size=32x24:rate=5",
+                               "-t", "0.4", "-c:v", "ffv1", clips_.filePath("picture.mkv")}),
+            0);
+        QCOMPARE(QProcess::execute(QStringLiteral(QUELVID_FFMPEG),
+                                   {"-nostdin", "-v", "error", "-f", "lavfi", "-i", "sine=sample_rate=8000",
+                                    "-t", "0.4", clips_.filePath("sound.flac")}),
+                 0);
     }
     void cleanup() { QTRY_VERIFY(ChildProcesses().isEmpty()); }
 
@@ -602,33 +660,17 @@ private slots:
     // An encoder that ends with success but leaves no file, or an empty one, has converted nothing:
     // the row fails with a plain reason, the empty file goes, and the run goes on.
     void successWithoutOutputIsAFailure_data() {
-        QTest::addColumn<QString>("encoder"); // a fake's script, or "real" for the shipped GIF format
+        QTest::addColumn<QString>("encoder"); // a fake's script
         QTest::addRow("exits 0, writes nothing") << "exit 0\n";
         QTest::addRow("exits 0, leaves an empty file")
             << "for last; do :; done\nout=\"${last#file:}\"\n: > \"$out\"\nexit 0\n";
-        QTest::addRow("a still picture into an animated GIF") << "real";
     }
     void successWithoutOutputIsAFailure() {
         QFETCH(QString, encoder);
-        const bool real = encoder == "real";
-        TEncoderFixture fixture(real);
-        TCommandManager shipped(QStringLiteral(QUELVID_SOURCE_DIR "/data/command"));
-        qint32 format = TEncoderFixture::fmtQuick;
-        QString in = input(shortClip_, "clip.avi");
-        if (real) {
-            // The real encoder ends with 0 here and leaves an empty file behind.
-            format = qint32(shipped.FormatNames().indexOf(
-                QStringLiteral("Animated GIF (no sound, up to 480 pixels wide)")));
-            QVERIFY(format >= 0);
-            CommandManager = &shipped;
-            in = clips_.filePath("still.png");
-            QCOMPARE(QProcess::execute(QStringLiteral(QUELVID_FFMPEG),
-                                       {"-nostdin", "-v", "error", "-y", "-f", "lavfi", "-i",
-                                        "testsrc=size=64x48:rate=1", "-frames:v", "1", in}),
-                     0);
-        } else {
-            QVERIFY(writeScript(fixture.Folder() + "bin/ffmpeg", encoder.toUtf8()));
-        }
+        TEncoderFixture fixture(false);
+        const qint32 format = TEncoderFixture::fmtQuick;
+        const QString in = input(shortClip_, "clip.avi");
+        QVERIFY(writeScript(fixture.Folder() + "bin/ffmpeg", encoder.toUtf8()));
         QTemporaryDir out;
         TPlainItemList tree;
         const PVirtualNode empty = addItem(tree, in, format, out.path() + u'/');
@@ -689,6 +731,173 @@ private slots:
             QCOMPARE(made, longAgo);
         else
             QVERIFY(made.secsTo(QDateTime::currentDateTimeUtc()) < 600);
+    }
+
+    // A target that cannot hold the input fails the row before any encoder runs, in plain words;
+    // the next row, which it can hold, still converts.
+    void targetThatCannotHoldTheInputFailsAtOnce_data() {
+        QTest::addColumn<QString>("clip");
+        QTest::addColumn<qint32>("format");
+        QTest::addColumn<QString>("reason");
+        QTest::addRow("audio format, picture only") << "picture.mkv" << qint32(TShapeCatalogue::fmtSound)
+                                                    << "has no sound track to put in a .mp3 file";
+        QTest::addRow("sound dropped, sound only")
+            << "sound.flac" << qint32(TShapeCatalogue::fmtPicture) << "has no picture to put in a .gif file";
+        QTest::addRow("DVD, sound only")
+            << "sound.flac" << qint32(TShapeCatalogue::fmtDisc) << "has no picture to put in a .mpg file";
+        QTest::addRow("video format, sound only")
+            << "sound.flac" << qint32(TShapeCatalogue::fmtVideo) << "has no picture to put in a .mp4 file";
+    }
+    void targetThatCannotHoldTheInputFailsAtOnce() {
+        QFETCH(QString, clip);
+        QFETCH(qint32, format);
+        QFETCH(QString, reason);
+        TEncoderFixture fixture(false);
+        TShapeCatalogue catalogue(fixture);
+        QVERIFY(writeScript(fixture.Folder() + "bin/ffmpeg", catalogue.MarkingEncoder()));
+        QVERIFY(!TCommand::FindProbe().isEmpty());
+        QTemporaryDir out;
+        TPlainItemList tree;
+        const PVirtualNode refused = addItem(tree, clips_.filePath(clip), format, out.path() + u'/');
+        const PVirtualNode held = addItem(tree, input(shortClip_, "clip.avi"), format, out.path() + u'/');
+        TCommand driver(&tree);
+        TDriverRecorder recorder;
+        recorder.Bind(driver);
+        driver.Start();
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.Complete, 60000);
+        QCOMPARE(statuses(tree), (QList<qint32>{stFailed, stConverted}));
+        QCOMPARE(outcomeOf(tree, refused).Reason(), reason);
+        QVERIFY(outcomeOf(tree, refused).Details().isEmpty());
+        QVERIFY(outcomeOf(tree, refused).OutputFile.isEmpty());
+        // The encoder ran once, for the second row only.
+        QCOMPARE(catalogue.EncoderRuns(), QStringList{"clip.avi"});
+        QCOMPARE(driver.Counts().EncoderRuns, 1u);
+        QCOMPARE(driver.Counts().Failed, 1u);
+        const QString written = "clip." + QString::fromUtf8(CommandManager->GetExt(format));
+        QCOMPARE(filesIn(out.path()), QStringList{written});
+        QCOMPARE(outcomeOf(tree, held).OutputFile, out.filePath(written));
+    }
+
+    // Without ffprobe, or with an input it cannot read, the encoder decides as it always did, and its
+    // own words are the reason.
+    void withoutAnAnswerFromTheProbeTheEncoderDecides_data() {
+        QTest::addColumn<QString>("probe"); // "missing": none anywhere; "real": the input is no media
+        QTest::addRow("no ffprobe anywhere") << "missing";
+        QTest::addRow("ffprobe cannot read the input") << "real";
+    }
+    void withoutAnAnswerFromTheProbeTheEncoderDecides() {
+        QFETCH(QString, probe);
+        TEncoderFixture fixture(false);
+        TShapeCatalogue catalogue(fixture);
+        QVERIFY(writeScript(
+            fixture.Folder() + "bin/ffmpeg",
+            catalogue.MarkingEncoder("echo 'Output file #0 does not contain any stream'\nexit 1\n")));
+        QTemporaryDir emptyPath;
+        std::unique_ptr<TPathOverride> path;
+        QString in = clips_.filePath("sound.flac");
+        if (probe == "missing") {
+            path = std::make_unique<TPathOverride>(emptyPath.path());
+            QVERIFY(TCommand::FindProbe().isEmpty());
+        } else {
+            in = clips_.filePath("notes.dat");
+            QFile notes(in);
+            QVERIFY(notes.open(QIODevice::WriteOnly));
+            notes.write("not a sound at all\n");
+        }
+        QTemporaryDir out;
+        TPlainItemList tree;
+        const PVirtualNode node = addItem(tree, in, TShapeCatalogue::fmtPicture, out.path() + u'/');
+        TCommand driver(&tree);
+        TDriverRecorder recorder;
+        recorder.Bind(driver);
+        driver.Start();
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.Complete, 60000);
+        QCOMPARE(statuses(tree), QList<qint32>{stFailed});
+        QCOMPARE(catalogue.EncoderRuns().size(), 1);
+        QCOMPARE(driver.Counts().EncoderRuns, 1u);
+        QCOMPARE(outcomeOf(tree, node).Reason(),
+                 QStringLiteral("Output file #0 does not contain any stream"));
+    }
+
+    // A prober that never answers: a stop ends the row before any encoder runs; without a stop the
+    // row's time-out ends the look, and the encoder decides.
+    void aProberWithoutAnAnswer_data() {
+        QTest::addColumn<bool>("stop");
+        QTest::addRow("stopped while looking") << true;
+        QTest::addRow("no answer in time") << false;
+    }
+    void aProberWithoutAnAnswer() {
+        QFETCH(bool, stop);
+        TEncoderFixture fixture(false);
+        TShapeCatalogue catalogue(fixture);
+        QVERIFY(writeScript(fixture.Folder() + "bin/ffmpeg", catalogue.MarkingEncoder()));
+        QVERIFY(writeScript(fixture.Folder() + "bin/ffprobe", "exec sleep 600\n"));
+        QTemporaryDir out;
+        TPlainItemList tree;
+        // Refused at once, had the prober answered.
+        const PVirtualNode node =
+            addItem(tree, clips_.filePath("sound.flac"), TShapeCatalogue::fmtPicture, out.path() + u'/');
+        TCommand driver(&tree);
+        if (!stop)
+            driver.Runner()->MaxTimeAfterLastOutput = 1;
+        TDriverRecorder recorder;
+        recorder.Bind(driver);
+        QList<TCommand::TEnd> ends;
+        driver.OnItemEnded = [&](TCommand*, const TCommand::TItemEnd& end) { ends << end.End; };
+        driver.Start();
+        QCOMPARE(driver.ProbePath(), (fixture.Folder() + "bin/ffprobe").toUtf8());
+        if (stop) {
+            QTRY_VERIFY_WITH_TIMEOUT(!ChildProcesses().isEmpty(), 30000);
+            driver.Stop();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.Complete, 30000);
+        if (stop) {
+            QCOMPARE(ends, QList<TCommand::TEnd>{TCommand::TEnd::Stopped});
+            QCOMPARE(outcomeOf(tree, node).Reason(), QStringLiteral("stopped"));
+            QVERIFY(outcomeOf(tree, node).OutputFile.isEmpty());
+            QVERIFY(catalogue.EncoderRuns().isEmpty());
+            QCOMPARE(driver.Counts().EncoderRuns, 0u);
+            QVERIFY(filesIn(out.path()).isEmpty());
+        } else {
+            QCOMPARE(ends, QList<TCommand::TEnd>{TCommand::TEnd::Converted});
+            QCOMPARE(catalogue.EncoderRuns(), QStringList{"sound.flac"});
+        }
+    }
+
+    void probeIsLookedForInTheProgramFolderThenOnThePath_data() {
+        QTest::addColumn<bool>("bundled");
+        QTest::addColumn<bool>("onPath");
+        QTest::addColumn<QString>("expected");
+        QTest::addRow("own ffprobe first") << true << true << "bundled";
+        QTest::addRow("else the PATH's") << false << true << "path";
+        QTest::addRow("neither") << false << false << "none";
+    }
+    void probeIsLookedForInTheProgramFolderThenOnThePath() {
+        QFETCH(bool, bundled);
+        QFETCH(bool, onPath);
+        QFETCH(QString, expected);
+        TEncoderFixture fixture;
+        const QString own = fixture.Folder() + "bin/ffprobe";
+        QCOMPARE(TCommand::BundledProbePath(), own);
+        if (bundled)
+            QVERIFY(QFile::link(QStringLiteral(QUELVID_FFPROBE), own));
+        QTemporaryDir pathDir;
+        const QString onPathProbe = pathDir.filePath("ffprobe");
+        if (onPath)
+            QVERIFY(QFile::link(QStringLiteral(QUELVID_FFPROBE), onPathProbe));
+        TPathOverride path(pathDir.path());
+        const QString found = TCommand::FindProbe();
+        QCOMPARE(found, expected == "bundled" ? own : expected == "path" ? onPathProbe : QString());
+        // A run asks afresh when it starts.
+        TPlainItemList tree;
+        addItem(tree, input(shortClip_, "clip.avi"), TEncoderFixture::fmtQuick);
+        TCommand driver(&tree);
+        TDriverRecorder recorder;
+        recorder.Bind(driver);
+        driver.Start();
+        QCOMPARE(driver.ProbePath(), found.toUtf8());
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.Complete, 60000);
+        QCOMPARE(statuses(tree), QList<qint32>{stConverted});
     }
 
     void aFailedItemLeavesNoJunk() {

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Unpacks the package and checks what it installs: the program folder with the program, its
 # display-less front end quelvid-cli (which `quelvid --convert` hands over to), the encoders' guard
-# quelvid-guard, `command` and the bin/ffmpeg link, /usr/bin/quelvid, the desktop entry, the icons
-# at every size, the AppStream metadata and the MIME type; and what it must not: a convert/ folder,
-# tests or tools.
+# quelvid-guard, `command` and the bin/ffmpeg and bin/ffprobe links, /usr/bin/quelvid, the desktop
+# entry, the icons at every size, the AppStream metadata and the MIME type; and what it must not: a
+# convert/ folder, tests or tools.
 #   package_layout.sh <folder with the .deb> <version>
 set -u
 version=$2
@@ -34,6 +34,8 @@ check '[ -f "$u/lib/quelvid/command" ] && [ "$(stat -c %a "$u/lib/quelvid/comman
     "the format catalogue /usr/lib/quelvid/command (mode 644)"
 check '[ "$(readlink "$u/lib/quelvid/bin/ffmpeg")" = /usr/bin/ffmpeg ]' \
     "/usr/lib/quelvid/bin/ffmpeg is a link to /usr/bin/ffmpeg (it is '$(readlink "$u/lib/quelvid/bin/ffmpeg")')"
+check '[ "$(readlink "$u/lib/quelvid/bin/ffprobe")" = /usr/bin/ffprobe ]' \
+    "/usr/lib/quelvid/bin/ffprobe is a link to /usr/bin/ffprobe (it is '$(readlink "$u/lib/quelvid/bin/ffprobe")')"
 check '[ -L "$u/bin/quelvid" ] && [ "$(readlink -f "$u/bin/quelvid")" = "$(readlink -f "$u/lib/quelvid/quelvid")" ]' \
     "/usr/bin/quelvid is a link to the program"
 check '[ ! -e "$u/lib/quelvid/convert" ]' "no convert/ folder in the program folder"
@@ -49,7 +51,7 @@ check 'grep -q "release version=\"$version\"" "$u/share/metainfo/org.quelvid.Que
     "a release entry for version $version"
 check 'grep -q "application/x-quelvid-list" "$u/share/mime/packages/org.quelvid.Quelvid.xml"' "the MIME type"
 unexpected=$(cd "$root" && find . \( -type f -o -type l \) | sed 's|^\./|/|' | grep -v -E \
-    '^/usr/(lib/quelvid/(quelvid|quelvid-cli|quelvid-guard|command|bin/ffmpeg)|bin/quelvid|share/(applications|icons/hicolor|metainfo|mime/packages)/.*)$')
+    '^/usr/(lib/quelvid/(quelvid|quelvid-cli|quelvid-guard|command|bin/ffmpeg|bin/ffprobe)|bin/quelvid|share/(applications|icons/hicolor|metainfo|mime/packages)/.*)$')
 check '[ -z "$unexpected" ]' "nothing else is installed; found: $unexpected"
 check 'dpkg-deb -f "$deb" Depends | grep -q "ffmpeg" && dpkg-deb -f "$deb" Depends | grep -q "libqt6widgets6"' \
     "the dependencies name ffmpeg and the Qt libraries ($(dpkg-deb -f "$deb" Depends))"
