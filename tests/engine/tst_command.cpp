@@ -660,17 +660,42 @@ private slots:
     // An encoder that ends with success but leaves no file, or an empty one, has converted nothing:
     // the row fails with a plain reason, the empty file goes, and the run goes on.
     void successWithoutOutputIsAFailure_data() {
-        QTest::addColumn<QString>("encoder"); // a fake's script
+        QTest::addColumn<QString>("encoder"); // a fake's script, or "real"
         QTest::addRow("exits 0, writes nothing") << "exit 0\n";
         QTest::addRow("exits 0, leaves an empty file")
             << "for last; do :; done\nout=\"${last#file:}\"\n: > \"$out\"\nexit 0\n";
+        QTest::addRow("the real encoder: a still through a frame-rate filter into GIF") << "real";
     }
     void successWithoutOutputIsAFailure() {
         QFETCH(QString, encoder);
-        TEncoderFixture fixture(false);
-        const qint32 format = TEncoderFixture::fmtQuick;
-        const QString in = input(shortClip_, "clip.avi");
-        QVERIFY(writeScript(fixture.Folder() + "bin/ffmpeg", encoder.toUtf8()));
+        const bool real = encoder == "real";
+        TEncoderFixture fixture(real);
+        qint32 format = TEncoderFixture::fmtQuick;
+        QString in = input(shortClip_, "clip.avi");
+        QTemporaryDir own;
+        std::unique_ptr<TCommandManager> gif;
+        if (real) {
+            // The real ffmpeg ends with 0 here and leaves an empty file: the fps filter drops the one
+            // frame of a still before the palette is made (the GIF format this program ships avoids
+            // that filter).
+            QFile catalogue(own.filePath("command"));
+            QVERIFY(catalogue.open(QIODevice::WriteOnly));
+            catalogue.write(
+                "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<formats><entry><format>GIF</format>"
+                "<params>-nostdin -n -an -vf fps=10,split[a][b];[a]palettegen[p];[b][p]paletteuse "
+                "-loop 0</params><ext>gif</ext></entry></formats>\n");
+            catalogue.close();
+            gif = std::make_unique<TCommandManager>(catalogue.fileName());
+            CommandManager = gif.get();
+            format = 0;
+            in = clips_.filePath("still.png");
+            QCOMPARE(QProcess::execute(QStringLiteral(QUELVID_FFMPEG),
+                                       {"-nostdin", "-v", "error", "-y", "-f", "lavfi", "-i",
+                                        "testsrc=size=64x48:rate=1", "-frames:v", "1", in}),
+                     0);
+        } else {
+            QVERIFY(writeScript(fixture.Folder() + "bin/ffmpeg", encoder.toUtf8()));
+        }
         QTemporaryDir out;
         TPlainItemList tree;
         const PVirtualNode empty = addItem(tree, in, format, out.path() + u'/');
