@@ -89,3 +89,26 @@ private:
     std::unique_ptr<TCommandManager> catalogue_;
     TCommandManager* previous_ = nullptr;
 };
+
+// A catalogue of the test's own formats (the XML of its <entry> elements), written to `path` and
+// installed as the program's catalogue for the life of the object.
+class TCatalogueOverride {
+public:
+    TCatalogueOverride(const QString& path, const QByteArray& entries) {
+        QFile command(path);
+        if (command.open(QIODevice::WriteOnly))
+            command.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<formats>\n" + entries +
+                          "</formats>\n");
+        command.close();
+        catalogue_ = std::make_unique<TCommandManager>(path);
+        previous_ = CommandManager;
+        CommandManager = catalogue_.get();
+    }
+    ~TCatalogueOverride() { CommandManager = previous_; }
+    TCatalogueOverride(const TCatalogueOverride&) = delete;
+    TCatalogueOverride& operator=(const TCatalogueOverride&) = delete;
+
+private:
+    std::unique_ptr<TCommandManager> catalogue_;
+    TCommandManager* previous_ = nullptr;
+};

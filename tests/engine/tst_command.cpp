@@ -78,28 +78,17 @@ private:
 class TStrictCatalogue {
 public:
     enum { fmtStrict = 2 };
-    explicit TStrictCatalogue(const TEncoderFixture& fixture) {
-        const QString path = fixture.Folder() + "strict-command";
-        QFile command(path);
-        if (command.open(QIODevice::WriteOnly)) {
-            command.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<formats>\n"
-                          "  <entry><format>MP4 quick</format><params>-nostdin -n -c:v mpeg4 -q:v 8</params>"
-                          "<ext>mp4</ext></entry>\n"
-                          "  <entry><format>MP4 real time</format><params>-nostdin -n -vf realtime -c:v mpeg4"
-                          "</params><ext>mp4</ext></entry>\n"
-                          "  <entry><format>MP4 strict</format><params>-nostdin -n -xerror -c:v mpeg4 -q:v 8 "
-                          "-c:a aac -b:a 32k</params><ext>mp4</ext></entry>\n</formats>\n");
-        }
-        command.close();
-        catalogue_ = std::make_unique<TCommandManager>(path);
-        previous_ = CommandManager;
-        CommandManager = catalogue_.get();
-    }
-    ~TStrictCatalogue() { CommandManager = previous_; }
+    explicit TStrictCatalogue(const TEncoderFixture& fixture)
+        : catalogue_(fixture.Folder() + "strict-command",
+                     "  <entry><format>MP4 quick</format><params>-nostdin -n -c:v mpeg4 -q:v 8</params>"
+                     "<ext>mp4</ext></entry>\n"
+                     "  <entry><format>MP4 real time</format><params>-nostdin -n -vf realtime -c:v mpeg4"
+                     "</params><ext>mp4</ext></entry>\n"
+                     "  <entry><format>MP4 strict</format><params>-nostdin -n -xerror -c:v mpeg4 -q:v 8 "
+                     "-c:a aac -b:a 32k</params><ext>mp4</ext></entry>\n") {}
 
 private:
-    std::unique_ptr<TCommandManager> catalogue_;
-    TCommandManager* previous_ = nullptr;
+    TCatalogueOverride catalogue_;
 };
 
 // The fixture's catalogue replaced by formats of every shape: sound only (-vn), no sound (-an), a DVD
@@ -108,27 +97,17 @@ private:
 class TShapeCatalogue {
 public:
     enum { fmtSound = 0, fmtPicture = 1, fmtDisc = 2, fmtVideo = 3 };
-    explicit TShapeCatalogue(const TEncoderFixture& fixture) : runs_(fixture.Folder() + "runs") {
-        const QString path = fixture.Folder() + "shape-command";
-        QFile command(path);
-        if (command.open(QIODevice::WriteOnly)) {
-            command.write(
-                "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<formats>\n"
-                "  <entry><format>Sound</format><params>-nostdin -n -vn -sn -c:a libmp3lame</params>"
-                "<ext>mp3</ext></entry>\n"
-                "  <entry><format>Picture</format><params>-nostdin -n -an -sn</params>"
-                "<ext>gif</ext></entry>\n"
-                "  <entry><format>Disc</format><params>-nostdin -n -sn -target pal-dvd</params>"
-                "<ext>mpg</ext></entry>\n"
-                "  <entry><format>Video</format><params>-nostdin -n -c:v mpeg4 -c:a aac</params>"
-                "<ext>mp4</ext></entry>\n</formats>\n");
-        }
-        command.close();
-        catalogue_ = std::make_unique<TCommandManager>(path);
-        previous_ = CommandManager;
-        CommandManager = catalogue_.get();
-    }
-    ~TShapeCatalogue() { CommandManager = previous_; }
+    explicit TShapeCatalogue(const TEncoderFixture& fixture)
+        : runs_(fixture.Folder() + "runs"),
+          catalogue_(fixture.Folder() + "shape-command",
+                     "  <entry><format>Sound</format><params>-nostdin -n -vn -sn -c:a libmp3lame</params>"
+                     "<ext>mp3</ext></entry>\n"
+                     "  <entry><format>Picture</format><params>-nostdin -n -an -sn</params>"
+                     "<ext>gif</ext></entry>\n"
+                     "  <entry><format>Disc</format><params>-nostdin -n -sn -target pal-dvd</params>"
+                     "<ext>mpg</ext></entry>\n"
+                     "  <entry><format>Video</format><params>-nostdin -n -c:v mpeg4 -c:a aac</params>"
+                     "<ext>mp4</ext></entry>\n") {}
 
     // The fake encoder's script: notes the run, then does `tail` (by default: writes its output).
     QByteArray MarkingEncoder(const QByteArray& tail = "printf x > \"$out\"\n") const {
@@ -146,8 +125,7 @@ public:
 
 private:
     QString runs_;
-    std::unique_ptr<TCommandManager> catalogue_;
-    TCommandManager* previous_ = nullptr;
+    TCatalogueOverride catalogue_;
 };
 
 // A loopback listener that counts every connection made to it.
@@ -673,20 +651,16 @@ private slots:
         qint32 format = TEncoderFixture::fmtQuick;
         QString in = input(shortClip_, "clip.avi");
         QTemporaryDir own;
-        std::unique_ptr<TCommandManager> gif;
+        std::unique_ptr<TCatalogueOverride> gif;
         if (real) {
             // The real ffmpeg ends with 0 here and leaves an empty file: the fps filter drops the one
             // frame of a still before the palette is made (the GIF format this program ships avoids
             // that filter).
-            QFile catalogue(own.filePath("command"));
-            QVERIFY(catalogue.open(QIODevice::WriteOnly));
-            catalogue.write(
-                "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<formats><entry><format>GIF</format>"
-                "<params>-nostdin -n -an -vf fps=10,split[a][b];[a]palettegen[p];[b][p]paletteuse "
-                "-loop 0</params><ext>gif</ext></entry></formats>\n");
-            catalogue.close();
-            gif = std::make_unique<TCommandManager>(catalogue.fileName());
-            CommandManager = gif.get();
+            gif = std::make_unique<TCatalogueOverride>(
+                own.filePath("command"),
+                "<entry><format>GIF</format><params>-nostdin -n -an -vf "
+                "fps=10,split[a][b];[a]palettegen[p];[b][p]paletteuse -loop 0</params>"
+                "<ext>gif</ext></entry>\n");
             format = 0;
             in = clips_.filePath("still.png");
             QCOMPARE(QProcess::execute(QStringLiteral(QUELVID_FFMPEG),
