@@ -25,6 +25,7 @@
 #include <memory>
 #include <sys/ioctl.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -139,6 +140,7 @@ private:
     std::unique_ptr<TCommand> driver_;
     QElapsedTimer clock_;
     qint64 lastStatus_ = -1000;
+    std::vector<TVirtualNode*> running_; // in the order they started
 };
 
 int TConsoleRun::LoadCatalogue() {
@@ -228,17 +230,19 @@ void TConsoleRun::ShowStatus() {
         return;
     lastStatus_ = now;
     const TCommand::TCounts& counts = driver_->Counts();
+    // Each running row, the earliest first; with several, the count the driver allows now.
     QString running;
-    for (PVirtualNode node = rows_.GetFirst(); node; node = rows_.GetNextSibling(node)) {
+    for (PVirtualNode node : running_) {
         const TItemNodeData* data = rows_.GetNodeData(node);
-        if (!data->ItemData.Running)
-            continue;
         const TItemOutcome* outcome = data->ItemData.Outcome.get();
-        running = Counter(node) + u' ' + PathForDisplay(fileNameOf(data->ItemData.FileName));
+        if (!running.isEmpty())
+            running += QStringLiteral("  ");
+        running += Counter(node) + u' ' + PathForDisplay(fileNameOf(data->ItemData.FileName));
         if (outcome && outcome->Permille >= 0)
-            running += QStringLiteral("  ") + ProgressText(outcome->Permille, outcome->SecondsLeft);
-        break;
+            running += u' ' + ProgressText(outcome->Permille, outcome->SecondsLeft);
     }
+    if (driver_->MaxJobs() > 1)
+        running += QStringLiteral("  |  %1 at once").arg(driver_->CurrentJobLimit());
     log_.Status(QStringLiteral("%1  |  %2 converted, %3 failed  |  %4")
                     .arg(running)
                     .arg(counts.Converted)
@@ -247,6 +251,7 @@ void TConsoleRun::ShowStatus() {
 }
 
 void TConsoleRun::ItemEnded(const TCommand::TItemEnd& end) {
+    std::erase(running_, end.Node);
     const TItemData& item = rows_.GetNodeData(end.Node)->ItemData;
     const TItemOutcome* outcome = item.Outcome.get();
     // A failed row's output is gone; a stopped row's shorter output is kept.
@@ -289,6 +294,7 @@ int TConsoleRun::Convert() {
     }
     QSocketNotifier stopSignal(signalPipe[0], QSocketNotifier::Read);
     driver_ = std::make_unique<TCommand>(&rows_);
+    driver_->SetJobCount(options_.JobsGiven ? options_.Jobs : TJobCount::Saved());
     BatchDriver = driver_.get();
     bool complete = false;
     QObject::connect(&stopSignal, &QSocketNotifier::activated, &stopSignal, [this] {
@@ -306,6 +312,7 @@ int TConsoleRun::Convert() {
         ::sigaction(signal, &action, nullptr);
 
     driver_->OnItemStarted = [this](TCommand*, TVirtualNode* node) {
+        running_.push_back(node);
         log_.Plain(QStringLiteral("%1 converting %2")
                        .arg(Counter(node), PathForDisplay(rows_.GetNodeData(node)->ItemData.FileName)));
         lastStatus_ = -1000;

@@ -88,6 +88,14 @@ TConsoleOptions ParseConsoleOptions(const QStringList& arguments) {
             if (!takeValue() || value.isEmpty())
                 return usageError(QStringLiteral("option '--report' needs a file name"));
             options.ReportFile = value;
+        } else if (name == QLatin1String("--jobs") || name == QLatin1String("-j")) {
+            if (!takeValue())
+                return usageError(QStringLiteral("option '--jobs' needs a number or 'auto'"));
+            if (!TJobCount::Parse(value, &options.Jobs))
+                return usageError(QStringLiteral("bad --jobs '%1': give auto or a number from 1 to %2")
+                                      .arg(value)
+                                      .arg(TJobCount::MaxFixed));
+            options.JobsGiven = true;
         } else if (name == QLatin1String("--shard")) {
             if (!takeValue())
                 return usageError(QStringLiteral("option '--shard' needs a value I/N"));
@@ -106,7 +114,7 @@ TConsoleOptions ParseConsoleOptions(const QStringList& arguments) {
                                   : QStringLiteral("give --convert or --list-formats"));
     if (listFormats) {
         if (!options.Inputs.isEmpty() || formatGiven || !options.OutputFolder.isEmpty() ||
-            !options.ReportFile.isEmpty() || options.ShardCount != 1)
+            !options.ReportFile.isEmpty() || options.ShardCount != 1 || options.JobsGiven)
             return usageError(QStringLiteral("--list-formats takes no other options or files"));
         options.Action = TConsoleOptions::TAction::ListFormats;
         return options;
@@ -126,8 +134,8 @@ TConsoleOptions ParseConsoleOptions(const QStringList& arguments) {
 
 QString ConsoleUsageText() {
     return QStringLiteral(
-        "Usage: quelvid --convert [--format N|NAME] [--output DIR] [--shard I/N] [--report FILE]\n"
-        "                         [--quiet] (LIST.rfl | FILE)...\n"
+        "Usage: quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto] [--shard I/N]\n"
+        "                         [--report FILE] [--quiet] (LIST.rfl | FILE)...\n"
         "       quelvid --list-formats\n");
 }
 
@@ -136,13 +144,16 @@ QString ConsoleHelpText() {
            QStringLiteral(
                "\n"
                "Converts without a window: each row of the list files, and each other file given, is\n"
-               "converted by ffmpeg, one after another, with the same formats, output names and\n"
-               "failure reasons as the Quelvid window.\n"
+               "converted by ffmpeg, in list order and several at once where that is faster, with the\n"
+               "same formats, output names and failure reasons as the Quelvid window.\n"
                "\n"
                "  --format N|NAME  the format of the files that are not list files: its number or its\n"
                "                   exact name, as --list-formats prints them (rows of a list file keep\n"
                "                   their own format and folder)\n"
                "  --output DIR     where those files are converted to (default: the default output folder)\n"
+               "  -j, --jobs N|auto  how many files are converted at once: N, or auto (the default,\n"
+               "                   unless the window's \"Simultaneous conversions\" says otherwise), which\n"
+               "                   finds the fastest count for each encoder while the batch runs\n"
                "  --shard I/N      convert only the rows whose position in the whole input is I modulo N,\n"
                "                   so that N processes, each with its own I, share one input\n"
                "  --report FILE    append one JSON line per item as it ends (input, output, format,\n"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/jobPlanner.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +16,8 @@ struct TConsoleOptions {
     quint32 ShardCount = 1; // --shard I/N
     QString ReportFile;     // --report
     bool Quiet = false;
+    bool JobsGiven = false;
+    TJobCount Jobs;     // --jobs; without it, the saved setting (Automatic unless set)
     QStringList Inputs; // list files (.rfl) and other files, as given, in order
     QString Error;      // for Error: what was wrong
 };

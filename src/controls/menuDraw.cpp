@@ -13,6 +13,10 @@
 namespace {
 
 constexpr int ImageColumn = 26;
+// A menu of choices (entries that can be checked) has a column for the check mark on the left; an
+// entry that opens a submenu, one for its arrow on the right.
+constexpr int CheckColumn = 16;
+constexpr int ArrowColumn = 14;
 const char* const MenuImagesProperty = "quelvidMenuImages";
 const char* const ImageIndexProperty = "quelvidImageIndex";
 
@@ -139,6 +143,10 @@ public:
 
 private:
     bool ServedByImages() const { return !TMenuDraw::MenuImages(menu_).isEmpty(); }
+    bool HasChecks() const {
+        const QList<QAction*> actions = menu_->actions();
+        return std::any_of(actions.begin(), actions.end(), [](const QAction* a) { return a->isCheckable(); });
+    }
 
     // The option the menu hands over for measuring does not name the entry. The menu measures its
     // shown entries in their order, one layout pass at a time, and asks for the desktop frame width
@@ -175,6 +183,10 @@ private:
         int width = std::max(wc, h.width()) + 8;
         if (ServedByImages())
             width += ImageColumn;
+        else if (HasChecks())
+            width += CheckColumn;
+        if (a->menu())
+            width += ArrowColumn;
         return {width, c.height() + h.height() + 8};
     }
 
@@ -207,9 +219,33 @@ private:
             RoundedOutline(p, r, TColorToQColor(TMenuDraw::clLine));
         }
 
-        p.setPen(TColorToQColor(a->isEnabled() ? TMenuDraw::clText : TMenuDraw::clTextDisabled));
-        const int left = r.left() + (images ? 30 : 4);
-        const int right = r.left() + r.width() - 4;
+        const QColor text = TColorToQColor(a->isEnabled() ? TMenuDraw::clText : TMenuDraw::clTextDisabled);
+        p.setPen(text);
+        const bool checks = !images && HasChecks();
+        const int left = r.left() + (images ? 30 : checks ? 4 + CheckColumn : 4);
+        const int right = r.left() + r.width() - 4 - (a->menu() ? ArrowColumn : 0);
+        const int captionMiddle = r.top() + 2 + hc / 2;
+        if (checks && a->isChecked()) {
+            // A tick in the check column, level with the caption.
+            p.save();
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QPen(text, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            const int x = r.left() + 5;
+            p.drawPolyline(QPolygon{QPoint(x, captionMiddle), QPoint(x + 3, captionMiddle + 3),
+                                    QPoint(x + 9, captionMiddle - 4)});
+            p.restore();
+        }
+        if (a->menu()) {
+            // The submenu's arrow, at the right, level with the caption.
+            const int x = r.left() + r.width() - 4 - ArrowColumn / 2 - 2;
+            p.save();
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(Qt::NoPen);
+            p.setBrush(text);
+            p.drawPolygon(QPolygon{QPoint(x, captionMiddle - 4), QPoint(x + 4, captionMiddle),
+                                   QPoint(x, captionMiddle + 4)});
+            p.restore();
+        }
         const int bottom = r.top() + r.height();
         const QRect captionRect(left, r.top() + 2, right - left, bottom - r.top() - 2);
         p.setFont(bold);

@@ -38,6 +38,7 @@ struct TDosRunLink {
     QMutex Mutex;
     QWaitCondition HandedOff;
     int Group = -1;          // the child's process group while the child is unreaped
+    bool Guarded = false;    // the child is a guard
     bool Terminated = false; // the group got its SIGTERM
     quint64 Posted = 0;      // hand-offs posted by the worker
     quint64 Done = 0;        // hand-offs finished on the main thread
@@ -195,6 +196,7 @@ void TDosThread::run() {
         {
             QMutexLocker locker(&link_->Mutex);
             link_->Group = child_.Pid();
+            link_->Guarded = child_.Guarded();
         }
         const bool limited = settings_.MaxTimeAfterBeginning > 0 || settings_.MaxTimeAfterLastOutput > 0;
         bool childReady = true, outputReady = true;
@@ -248,13 +250,15 @@ void TDosThread::run() {
     }
 
     const std::shared_ptr<TDosRunLink> link = link_;
-    HandOff([link, exitCode, errorMessage] {
+    const TChildProcess::TUsage usage = child_.Usage();
+    HandOff([link, exitCode, errorMessage, usage] {
         TDosCommand* runner = link->Runner;
         if (!runner)
             return;
         if (runner->latest_ == link.get() && runner->timer_)
             runner->timer_->StopCounting();
         runner->lastStartError_ = errorMessage;
+        runner->lastUsage_ = usage;
         if (link->OnTerminated) {
             try {
                 link->OnTerminated(runner, exitCode);
@@ -447,6 +451,7 @@ void TDosCommand::Execute() {
     link->OnNewLine = OnNewLine;
     link->OnTerminated = OnTerminated;
     lastStartError_.clear();
+    lastUsage_ = {};
     runs_.push_back(link);
     current_ = link;
     latest_ = link.get();
@@ -482,4 +487,17 @@ void TDosCommand::RunEnded(const std::shared_ptr<TDosRunLink>& link) {
     if (current_ == link)
         current_.reset();
     runs_.erase(std::remove(runs_.begin(), runs_.end(), link), runs_.end());
+}
+
+qint64 TDosCommand::ProgramPeakKiB() const {
+    if (!current_)
+        return 0;
+    int group = -1;
+    bool guarded = false;
+    {
+        QMutexLocker locker(&current_->Mutex);
+        group = current_->Group;
+        guarded = current_->Guarded;
+    }
+    return ::ProgramPeakKiB(group, guarded);
 }

@@ -221,6 +221,11 @@ public:
     // The message of a run whose child could not be started ("<command line> doesn't exist."), set
     // before that run's OnTerminated; empty for a run that started its child.
     QString LastStartError() const { return lastStartError_; }
+    // What the last run's program used (its peak memory, its CPU time), set before its
+    // OnTerminated; zero for a run that started nothing.
+    const TChildProcess::TUsage& LastUsage() const { return lastUsage_; }
+    // The peak memory (KiB) of the held run's program so far; 0 when it cannot be read.
+    qint64 ProgramPeakKiB() const;
     // True while a worker is held (from Execute until Stop or the end of the run).
     bool Running() const { return current_ != nullptr; }
     TProcessTimer* ProcessTimer() const { return timer_; }
@@ -244,6 +249,7 @@ private:
     quint32 priorityClass_ = NORMAL_PRIORITY_CLASS;
     TReturnCode outputReturnCode_ = rcCRLF;
     QString lastStartError_;
+    TChildProcess::TUsage lastUsage_;
     TProcessTimer* timer_ = nullptr;
     std::shared_ptr<TDosRunLink> current_;           // the held run
     TDosRunLink* latest_ = nullptr;                  // the run started last, held or not

@@ -16,6 +16,7 @@
 #include <pthread.h>
 #include <sys/eventfd.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -360,7 +361,13 @@ void TChildProcess::WaitForEnd(TWakeEvent& wake) {
 
 void TChildProcess::Reap() {
     int status = 0;
-    ::waitpid(pid_, &status, 0);
+    struct rusage usage {};
+    // The guard's usage takes in the program it waited for: the program's peak and CPU time.
+    if (::wait4(pid_, &status, 0, &usage) == pid_) {
+        usage_.PeakKiB = usage.ru_maxrss;
+        usage_.CpuSeconds = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    }
     endGroupLeftovers();
     close();
     pid_ = -1;
@@ -393,4 +400,31 @@ void TChildProcess::close() {
     closeFd(output_);
     outputOpen_ = false;
     buffer_ = QByteArray();
+}
+
+qint64 ProgramPeakKiB(int group, bool guarded) {
+    if (group <= 0)
+        return 0;
+    QByteArray pid = QByteArray::number(group);
+    if (guarded) {
+        // The guard has one child, the program, listed by the kernel under the guard's only thread.
+        QFile children(QByteArrayLiteral("/proc/") + pid + QByteArrayLiteral("/task/") + pid +
+                       QByteArrayLiteral("/children"));
+        if (!children.open(QIODevice::ReadOnly))
+            return 0;
+        pid = children.readAll().trimmed();
+        if (pid.isEmpty() || pid.contains(' '))
+            return 0;
+    }
+    QFile status(QByteArrayLiteral("/proc/") + pid + QByteArrayLiteral("/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray text = status.readAll();
+    const qsizetype at = text.indexOf("\nVmHWM:");
+    if (at < 0)
+        return 0;
+    const qsizetype end = text.indexOf('\n', at + 1);
+    QByteArray value = text.mid(at + 7, end < 0 ? -1 : end - at - 7).trimmed();
+    value.chop(value.endsWith("kB") ? 2 : 0);
+    return value.trimmed().toLongLong();
 }

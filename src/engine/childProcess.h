@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QStringList>
+#include <QtGlobal>
 
 // The operating-system side of one process-runner run: the child process, its process group, the
 // pipe of its merged output, and the waits for any of them. Used by one thread at a time; only
@@ -77,6 +78,8 @@ public:
     // The child's process id (the guard's, with a guard), which is also its group's id; -1 before
     // Start and after Reap.
     int Pid() const { return pid_; }
+    // Whether the child is a guard that started the program (see Start).
+    bool Guarded() const { return guarded_; }
     // Whether the child's output can still be read (it has a writer left).
     bool OutputOpen() const { return outputOpen_; }
 
@@ -98,6 +101,12 @@ public:
     // guard's group only once the guard should long have ended its program's).
     // What the child still writes meanwhile is read and dropped, so a full pipe never holds it up.
     void WaitForEnd(TWakeEvent& wake);
+    // What the child and everything it waited for used, once it has been reaped.
+    struct TUsage {
+        qint64 PeakKiB = 0;    // the largest resident set of any of them
+        double CpuSeconds = 0; // user and system time of all of them together
+    };
+    const TUsage& Usage() const { return usage_; }
     // Reaps the ended child, ends what it left of its group (SIGTERM unless the group has had it
     // already, SIGKILL after the grace period) and closes everything. Once the child is reaped its
     // id may be given to another process: nothing may signal its group by that id any more.
@@ -116,4 +125,10 @@ private:
     qint64 terminatedAt_ = -1; // monotonic ms of the group's SIGTERM; -1 before it or after SIGKILL
     bool groupTerminated_ = false;
     bool guarded_ = false; // the child is a guard, which starts and ends the real one
+    TUsage usage_;
 };
+
+// The peak resident set (VmHWM, KiB) of the program a child started: the guard's one child when
+// `group` is a guard's, else the child `group` itself; 0 when it cannot be read (already ended).
+// Reads /proc only; safe from any thread.
+qint64 ProgramPeakKiB(int group, bool guarded);

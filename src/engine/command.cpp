@@ -12,6 +12,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -110,6 +112,14 @@ TCommand::TCommand(TItemList* tree) : timer_(std::make_unique<QTimer>()), tree_(
     // A coarse timer may drift by up to 5 % of its interval, which the elapsed-time readout would show.
     timer_->setTimerType(Qt::PreciseTimer);
     QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(), [this] { TimerTick(); });
+    AddJob();
+    encoderPath_ = EncoderToUse();
+    probePath_ = PathToBytes(FindProbe());
+    delete OverwriteManager;
+    OverwriteManager = new TOverwriteManager;
+}
+
+void TCommand::AddJob() {
     auto job = std::make_unique<TJob>();
     job->Runner = std::make_unique<TDosCommand>();
     TJob* self = job.get();
@@ -130,10 +140,6 @@ TCommand::TCommand(TItemList* tree) : timer_(std::make_unique<QTimer>()), tree_(
     };
     job->Probe->OnTerminated = [this, self](TDosCommand*, quint32 exitCode) { ProbeEnded(*self, exitCode); };
     jobs_.push_back(std::move(job));
-    encoderPath_ = EncoderToUse();
-    probePath_ = PathToBytes(FindProbe());
-    delete OverwriteManager;
-    OverwriteManager = new TOverwriteManager;
 }
 
 TCommand::~TCommand() {
@@ -190,6 +196,11 @@ void TCommand::Start(TRunRows rows) {
     probePath_ = PathToBytes(FindProbe());
     ClearFailureTexts();
     counts_ = TCounts();
+    planner_.Begin(jobCount_, encoderPath_);
+    while (MaxJobs() < planner_.Capacity())
+        AddJob();
+    pending_.clear();
+    waitingForRoom_ = false;
     nextNode_ = NextRunRow(nullptr);
     timer_->start();
     stopped_ = false;
@@ -226,16 +237,56 @@ PVirtualNode TCommand::NextRunRow(PVirtualNode node) const {
     return node;
 }
 
+QByteArray TCommand::EncoderOf(PVirtualNode node) const {
+    const qint32 format = tree_->GetNodeData(node)->ItemData.FormatIndex;
+    if (!CommandManager || !CommandManager->IsValidIndex(format))
+        return {};
+    return EncoderKey(CommandManager->GetParams(format), CommandManager->GetExt(format));
+}
+
 void TCommand::LaunchNext() {
-    for (auto& job : jobs_) {
-        if (stopped_ || !nextNode_)
+    waitingForRoom_ = false;
+    // With a fixed count rows start strictly in list order; Automatic looks a few rows ahead.
+    const size_t lookAhead = jobCount_.Automatic() ? 8 : 1;
+    while (!stopped_) {
+        TJob* free = nullptr;
+        for (auto& job : jobs_)
+            if (!job->Node) {
+                free = job.get();
+                break;
+            }
+        if (!free)
             return;
-        if (job->Node)
-            continue;
-        PVirtualNode node = nextNode_;
-        nextNode_ = NextRunRow(node);
-        Launch(*job, node);
+        while (pending_.size() < lookAhead && nextNode_) {
+            pending_.push_back(nextNode_);
+            nextNode_ = NextRunRow(nextNode_);
+        }
+        auto chosen = pending_.end();
+        for (auto row = pending_.begin(); row != pending_.end(); ++row) {
+            const QByteArray encoder = EncoderOf(*row);
+            // A row without an encoder fails at once and takes nothing from the machine.
+            if (encoder.isEmpty() || planner_.MayStart(encoder)) {
+                chosen = row;
+                break;
+            }
+        }
+        if (chosen == pending_.end()) {
+            waitingForRoom_ = !pending_.empty();
+            return;
+        }
+        PVirtualNode node = *chosen;
+        pending_.erase(chosen);
+        Launch(*free, node);
     }
+}
+
+void TCommand::PlannerEnded(TJob& job, bool measured) {
+    if (!job.Token)
+        return;
+    const double media =
+        job.Output.TimeSeconds() > 0 ? job.Output.TimeSeconds() : job.Output.DurationSeconds();
+    planner_.Ended(job.Token, media, measured, job.Runner->LastUsage().PeakKiB);
+    job.Token = 0;
 }
 
 void TCommand::Launch(TJob& job, PVirtualNode node) {
@@ -300,6 +351,9 @@ void TCommand::Launch(TJob& job, PVirtualNode node) {
     outcome.OutputFile.squeeze();
     job.Params = CommandManager->GetParams(item.FormatIndex);
     job.Ext = CommandManager->GetExt(item.FormatIndex);
+    TDosCommand* encoderRunner = job.Runner.get();
+    job.Token = planner_.Started(EncoderKey(job.Params, job.Ext),
+                                 [encoderRunner] { return encoderRunner->ProgramPeakKiB(); });
     const TEncoderCommand command = EncoderCommand(encoderPath_, input, job.Params, job.OutputPath);
     TDosCommand& runner = *job.Runner;
     if (&runner != Runner()) {
@@ -339,6 +393,7 @@ void TCommand::ProbeEnded(TJob& job, quint32 exitCode) {
     }
     // No encoder runs for the row, so nothing is written: its output name is free again, and it names
     // no output file. A stop before the encoder ran ends it as stopped.
+    PlannerEnded(job, false);
     job.OutputName.Release();
     job.OutputPath.clear();
     job.OutputWasFree = false;
@@ -354,6 +409,10 @@ void TCommand::OutputLine(TJob& job, const QByteArray& line, TOutputType type) {
     job.Output.Take(line, type == otEntireLine);
     if (job.Output.TimeSeconds() == before)
         return;
+    if (job.Token)
+        planner_.Progress(job.Token, job.Output.TimeSeconds());
+    if (waitingForRoom_)
+        LaunchNext();
     TItemOutcome& outcome = *job.Record->ItemData.Outcome.get();
     const qint32 permille = job.Output.Permille();
     outcome.Permille = permille;
@@ -409,6 +468,7 @@ TCommand::TEnd TCommand::RecordOutcome(TJob& job, quint32 exitCode) {
     TItemOutcome& outcome = job.Record->ItemData.Outcome.GetOrCreate();
     outcome.Permille = -1;
     outcome.SecondsLeft = -1;
+    outcome.EncodeMilliseconds = qint32(std::min<qint64>(job.Clock.elapsed(), INT32_MAX));
     TEnd end = TEnd::Converted;
     // An encoder can end with success and leave no file or an empty one (a single still picture
     // into an animation, say): that is no conversion.
@@ -437,6 +497,7 @@ TCommand::TEnd TCommand::RecordOutcome(TJob& job, quint32 exitCode) {
 void TCommand::ProcessEnded(TJob& job, quint32 exitCode) {
     if (!job.Node)
         return;
+    PlannerEnded(job, exitCode == 0);
     const TEnd end = RecordOutcome(job, exitCode);
     switch (end) {
     case TEnd::Converted:
@@ -463,7 +524,7 @@ void TCommand::ProcessEnded(TJob& job, quint32 exitCode) {
     job.Record->ItemData.AnimationStep = 0;
     job.Node = nullptr;
     job.Record = nullptr;
-    if (!nextNode_ && !AnyRunning()) {
+    if (!nextNode_ && pending_.empty() && !AnyRunning()) {
         // The last row has ended: the run ends as a whole, even when a stop came during that row.
         Finish(false, node);
         return;
@@ -476,6 +537,9 @@ void TCommand::ProcessEnded(TJob& job, quint32 exitCode) {
 void TCommand::Finish(bool stopped, PVirtualNode lastEnded) {
     counts_.NotStarted = runRows_ - counts_.Ended();
     nextNode_ = nullptr;
+    pending_.clear();
+    waitingForRoom_ = false;
+    planner_.End();
     timer_->stop();
     stopped_ = true;
     elapsedSeconds_ = 0;
@@ -493,6 +557,12 @@ void TCommand::TimerTick() {
         step = step >= 74 ? 0 : step + 1;
         // The busy bar and the progress fill live in the progress box; the path beside it stays.
         tree_->InvalidateCell(job->Node, icProgress);
+    }
+    if (AnyRunning()) {
+        planner_.SampleMemory();
+        // Memory freed by something else, or an encoder's memory now known, may let a row start.
+        if (waitingForRoom_)
+            LaunchNext();
     }
     ++elapsedSeconds_;
     if (OnTimer)

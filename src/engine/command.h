@@ -3,6 +3,7 @@
 #include "engine/DosCommand.h"
 #include "engine/encoderOutput.h"
 #include "engine/inputProbe.h"
+#include "engine/jobPlanner.h"
 #include "engine/overwriteManager.h"
 #include "platform/itemRecord.h"
 
@@ -10,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QStringList>
 #include <QTimer>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -133,8 +135,15 @@ public:
     quint32 SkippedCount() const { return skippedRows_; }
     // The current run's counts; after its end, the last run's.
     const TCounts& Counts() const { return counts_; }
-    // How many rows may be under way at once (at least 1).
+    // How many rows may be under way at once (at least 1): the jobs the driver holds.
     int MaxJobs() const { return int(jobs_.size()); }
+    // How many rows a run converts at once: a fixed count, or Automatic. One at a time unless set;
+    // a change takes effect at the next Start.
+    TJobCount JobCount() const { return jobCount_; }
+    void SetJobCount(TJobCount count) { jobCount_ = count; }
+    // How many rows may run at once right now (what Automatic chose, or the fixed count).
+    int CurrentJobLimit() const { return planner_.CurrentLimit(); }
+    TJobPlanner& Planner() { return planner_; }
     // Timer ticks since the current run began; 0 between runs.
     qint64 ElapsedSeconds() const { return elapsedSeconds_; }
 
@@ -184,9 +193,15 @@ private:
         bool OutputWasFree = false;  // nothing stood at OutputPath when the encoder started
         bool FormatUnknown = false;
         QElapsedTimer Clock;
+        int Token = 0; // the planner's, while an encoder is planned for the row
     };
 
     static QByteArray EncoderToUse();
+    void AddJob();
+    // The encoder the row's format uses, as the planner names it; empty for a format not known.
+    QByteArray EncoderOf(TVirtualNode* node) const;
+    // Tells the planner that the job's encoder is done with.
+    void PlannerEnded(TJob& job, bool measured);
     void ClearFailureTexts();
     // Starts rows from nextNode_ on while a job is free and no stop was asked for.
     void LaunchNext();
@@ -210,7 +225,13 @@ private:
     QByteArray encoderPath_;
     QByteArray probePath_;
     std::vector<std::unique_ptr<TJob>> jobs_;
-    TVirtualNode* nextNode_ = nullptr; // the next row to start; nullptr once every row has started
+    TVirtualNode* nextNode_ = nullptr; // the next row to take from the list; nullptr once all are taken
+    // Rows taken from the list, not started yet, in list order: Automatic may start a later one of
+    // them first when the earliest one's encoder should not run beside the running ones.
+    std::deque<TVirtualNode*> pending_;
+    bool waitingForRoom_ = false; // a free job waits for the planner
+    TJobCount jobCount_{1};
+    TJobPlanner planner_;
     TCounts counts_;
     TRunRows runMode_ = TRunRows::Every;
     quint32 runRows_ = 0;

@@ -41,6 +41,10 @@ void TItemDlg::ShowItem(const TItemData& item, qint32 status) {
         // A failed row's output is gone (or, when stopped, named by its reason).
         if (!failed && !outcome->OutputFile.isEmpty())
             Memo1->AddLine(QStringLiteral("output: %1").arg(PathForDisplay(outcome->OutputFile)));
+        // The row's own time, from its start to its end, whatever ran beside it.
+        if ((failed || status == stConverted) && !item.Running && outcome->EncodeMilliseconds >= 0)
+            Memo1->AddLine(QStringLiteral("encoding time: %1 s")
+                               .arg(QString::number(outcome->EncodeMilliseconds / 1000.0, 'f', 1)));
         if (failed && !outcome->Details().isEmpty()) {
             details_ = outcome->Details();
             btnCopyDetails->show();

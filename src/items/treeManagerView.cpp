@@ -31,6 +31,12 @@ QString HintText(const TItemNodeData& row) {
             hint += QStringLiteral("\n[error]: ") + outcome->Reason().simplified();
         if (item.Running && outcome->Permille >= 0)
             hint += QStringLiteral("\n[progress]: ") + ProgressText(outcome->Permille, outcome->SecondsLeft);
+        // What the job count is now, where several rows may run at once.
+        if (item.Running && BatchDriver && BatchDriver->MaxJobs() > 1)
+            hint +=
+                QStringLiteral("\n[at once]: %1%2")
+                    .arg(BatchDriver->CurrentJobLimit())
+                    .arg(BatchDriver->JobCount().Automatic() ? QStringLiteral(" (Automatic)") : QString());
         // A failed row's output is gone (or, when stopped, named by its reason).
         if (row.Status != stFailed && !outcome->OutputFile.isEmpty())
             hint += QStringLiteral("\n[output]: ") + PathForDisplay(outcome->OutputFile);

@@ -27,6 +27,7 @@ public:
     TItemOutcome() = default;
     TItemOutcome(const TItemOutcome& other)
         : OutputFile(other.OutputFile), Permille(other.Permille), SecondsLeft(other.SecondsLeft),
+          EncodeMilliseconds(other.EncodeMilliseconds),
           failure_(other.failure_ ? std::make_unique<TItemFailure>(*other.failure_) : nullptr) {}
     TItemOutcome& operator=(const TItemOutcome& other) {
         if (this != &other)
@@ -36,9 +37,10 @@ public:
     TItemOutcome(TItemOutcome&&) noexcept = default;
     TItemOutcome& operator=(TItemOutcome&&) noexcept = default;
 
-    QString OutputFile;      // the output path actually used (with its "_2"); empty before a run
-    qint32 Permille = -1;    // running row: how far the encoder is, 0..1000; -1 unknown
-    qint32 SecondsLeft = -1; // running row: estimated seconds to go; -1 unknown
+    QString OutputFile;             // the output path actually used (with its "_2"); empty before a run
+    qint32 Permille = -1;           // running row: how far the encoder is, 0..1000; -1 unknown
+    qint32 SecondsLeft = -1;        // running row: estimated seconds to go; -1 unknown
+    qint32 EncodeMilliseconds = -1; // ended row: from its start to its end; -1 unknown
 
     // Failed rows: one line why, and the encoder's last lines; empty for every other row.
     const QString& Reason() const { return failure_ ? failure_->Reason : Empty().Reason; }

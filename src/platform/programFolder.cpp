@@ -40,3 +40,11 @@ QString DefaultOutputFolder() {
         videos += u'/';
     return videos + QStringLiteral("Quelvid/");
 }
+
+QString UserStateFolder() {
+    // Qt 6.4 knows no state location: the XDG variable, else its default below the home folder.
+    QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    if (state.isEmpty() || !QDir::isAbsolutePath(state))
+        state = QDir::homePath() + QStringLiteral("/.local/state");
+    return state + QStringLiteral("/quelvid/");
+}

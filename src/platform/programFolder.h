@@ -15,3 +15,8 @@ void SetProgramFolderOverride(const QString& folder);
 // folder belongs to root). The folder is not created here; the driver creates it when the first
 // row that needs it starts. Everything that shows the default folder asks this function.
 QString DefaultOutputFolder();
+
+// The user's state folder for this program, with a trailing '/': $XDG_STATE_HOME/quelvid/, by
+// default ~/.local/state/quelvid/. What a program learns and keeps between its runs lives there
+// (the kept item list, what the job count learned). Not created here.
+QString UserStateFolder();

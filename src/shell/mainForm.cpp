@@ -308,6 +308,10 @@ TmainDlg::TmainDlg(QWidget* owner)
     pmiOpenFolder->setStatusTip(QStringLiteral("open the folder of the output"));
     pmiShowOutput = PopupMenu1->addAction(QStringLiteral("Show output &file"));
     pmiShowOutput->setStatusTip(QStringLiteral("show the converted file"));
+    sepJobs = PopupMenu1->addSeparator();
+    JobsMenu = new QMenu(QStringLiteral("&Simultaneous conversions"), this);
+    pmiJobs = PopupMenu1->addMenu(JobsMenu);
+    pmiJobs->setStatusTip(QStringLiteral("how many files convert at once"));
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect desktop = screen->availableGeometry();

@@ -61,6 +61,10 @@ public:
     QAction* sepOutputEntries = nullptr;
     QAction* pmiOpenFolder = nullptr;
     QAction* pmiShowOutput = nullptr;
+    QAction* sepJobs = nullptr;
+    // "Simultaneous conversions": Automatic, or a fixed count from 1 to the processors.
+    QMenu* JobsMenu = nullptr;
+    QAction* pmiJobs = nullptr;
 
     TUIHook* UIHook() const { return hook_; }
 

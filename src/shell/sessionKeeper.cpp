@@ -3,6 +3,7 @@
 #include "platform/itemList.h"
 #include "platform/listFile.h"
 #include "platform/pathNames.h"
+#include "platform/programFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -130,11 +131,7 @@ TSessionKeeper::~TSessionKeeper() {
 }
 
 QString TSessionKeeper::DefaultFolder() {
-    // Qt 6.4 knows no state location: the XDG variable, else its default below the home folder.
-    QString state = qEnvironmentVariable("XDG_STATE_HOME");
-    if (state.isEmpty() || !QDir::isAbsolutePath(state))
-        state = QDir::homePath() + QStringLiteral("/.local/state");
-    return state + QStringLiteral("/quelvid/");
+    return UserStateFolder();
 }
 
 QString TSessionKeeper::ListPath(quint64 generation) const {

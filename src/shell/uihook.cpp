@@ -26,6 +26,7 @@
 #include "shell/mainForm.h"
 #include "shell/sessionKeeper.h"
 
+#include <QActionGroup>
 #include <QDesktopServices>
 #include <QDir>
 #include <QDropEvent>
@@ -265,6 +266,7 @@ void TUIHook::Setup() {
     connect(w->pmiShowOutput, &QAction::triggered, this,
             Guarded([this, w] { ShowOutputFile(w->pmiShowOutput); }));
     connect(w->PopupMenu1, &QMenu::aboutToShow, this, Guarded([this] { PrepareItemMenu(); }));
+    SetUpJobsMenu();
     auto* listEvents = new TListEventFilter(this);
     w->VirtualStringTree1->installEventFilter(listEvents);
     w->VirtualStringTree1->viewport()->installEventFilter(listEvents);
@@ -590,6 +592,36 @@ TVirtualNode* TUIHook::ItemMenuRow() const {
 void TUIHook::PrepareItemMenu() {
     const TItemNodeData* data = mainDlg->VirtualStringTree1->GetNodeData(ItemMenuRow());
     mainDlg->pmiShowOutput->setVisible(!OutputFileOf(data).isEmpty());
+}
+
+void TUIHook::SetUpJobsMenu() {
+    TmainDlg* w = mainDlg;
+    const TJobCount saved = TJobCount::Saved();
+    auto* choices = new QActionGroup(w->JobsMenu);
+    const auto add = [&](const QString& caption, const QString& hint, TJobCount count) {
+        QAction* entry = w->JobsMenu->addAction(caption);
+        entry->setStatusTip(hint);
+        entry->setCheckable(true);
+        entry->setChecked(count == saved);
+        choices->addAction(entry);
+        connect(entry, &QAction::triggered, this, Guarded([this, count] { ChooseJobCount(count); }));
+    };
+    add(QStringLiteral("&Automatic"), QStringLiteral("as many at once as converts fastest"), TJobCount{});
+    add(QStringLiteral("&1 at a time"), QStringLiteral("one file after another"), TJobCount{1});
+    // A count saved beyond this machine's processors (by the command line, or on another machine)
+    // is offered too, so that the menu always shows what is in force.
+    const int most = std::max(UsableCores(), saved.Fixed);
+    for (int count = 2; count <= most; ++count)
+        add(count <= 9 ? QStringLiteral("&%1 at once").arg(count) : QStringLiteral("%1 at once").arg(count),
+            QStringLiteral("%1 files side by side").arg(count), TJobCount{count});
+    jobsMenuDraw_ = std::make_unique<TMenuDraw>();
+    jobsMenuDraw_->Attach(w->JobsMenu);
+    BatchDriver->SetJobCount(saved);
+}
+
+void TUIHook::ChooseJobCount(TJobCount count) {
+    TJobCount::Save(count);
+    BatchDriver->SetJobCount(count);
 }
 
 void TUIHook::OpenOutputFolder(QObject*) {

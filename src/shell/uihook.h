@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/jobPlanner.h"
 #include "engine/texts.h"
 #include "platform/errors.h"
 
@@ -11,6 +12,7 @@
 #include <QStringList>
 #include <QUrl>
 #include <exception>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -61,6 +63,8 @@ template <typename F> auto Guarded(F command) {
 
 // The main window's controller: creates and frees the managers of every subsystem, binds the main
 // window's events and carries out its commands.
+class TMenuDraw;
+
 class TUIHook : public QObject {
     Q_OBJECT
 public:
@@ -130,6 +134,10 @@ private:
     void OpenFolderOfRun(const QString& folder);
     // Adjusts the item menu to the row it is opened on.
     void PrepareItemMenu();
+    // The "Simultaneous conversions" submenu: its entries, and a choice made in it (kept in the
+    // settings, followed from the next Convert on).
+    void SetUpJobsMenu();
+    void ChooseJobCount(TJobCount count);
     TVirtualNode* ItemMenuRow() const;
     // The Delete key on the item list and files dragged onto it; true when the event was taken.
     bool HandleDeleteKeyAndDrops(QObject* watched, QEvent* event);
@@ -144,6 +152,7 @@ private:
     QString lastConvertedFolder_;                  // where the run's last converted row went
     TSessionKeeper* keeper_ = nullptr;
     bool goOnNext_ = false; // the first Convert after a restore
+    std::unique_ptr<TMenuDraw> jobsMenuDraw_;
 };
 
 // The application object. Commands are guarded where they are bound; this is the last backstop for

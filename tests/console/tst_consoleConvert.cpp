@@ -505,7 +505,9 @@ void tst_consoleConvert::stopBySignal() {
 
     QProcess process;
     prepare(process, slowHome_, dir.path());
-    process.start(Program, {"--convert", "--format", "0", "--output", out, "--report", report, long_, good_});
+    // One at a time, so that the second item is never reached.
+    process.start(Program, {"--convert", "--jobs", "1", "--format", "0", "--output", out, "--report", report,
+                            long_, good_});
     QVERIFY(process.waitForStarted(10000));
     // The console half replaces the program in the same process; its encoder runs below it (under
     // the encoder guard, when the guard is there).
@@ -556,10 +558,17 @@ void tst_consoleConvert::terminal() {
     QTemporaryDir dir;
     const QString out = dir.filePath("out");
     QVERIFY(QDir().mkpath(out));
-    const QString command =
-        QStringList{shellQuoted(Program), "--convert",      "--format",         "0",
-                    "--output",           shellQuoted(out), shellQuoted(good_), shellQuoted(damaged_)}
-            .join(u' ');
+    const QString command = QStringList{shellQuoted(Program),
+                                        "--convert",
+                                        "--jobs",
+                                        "1",
+                                        "--format",
+                                        "0",
+                                        "--output",
+                                        shellQuoted(out),
+                                        shellQuoted(good_),
+                                        shellQuoted(damaged_)}
+                                .join(u' ');
     const TRun run = runProgram(QStringLiteral("script"), {"-qec", command, "/dev/null"}, home_, dir.path());
     QVERIFY2(run.Finished, qPrintable(run.Err));
     QCOMPARE(run.ExitCode, 1);

@@ -8,3 +8,9 @@ target_compile_definitions(tst_DosCommand PRIVATE QUELVID_RUNNER_HOST="$<TARGET_
 # The batch driver's tests listen on the loopback to prove the encoder never connects anywhere.
 find_package(Qt6 REQUIRED COMPONENTS Network)
 target_link_libraries(tst_command PRIVATE Qt6::Network)
+
+# A stand-in encoder that takes a set amount of memory, for the job count's memory guard.
+add_executable(memoryHog ${CMAKE_CURRENT_LIST_DIR}/memoryHog.cpp)
+set_target_properties(memoryHog PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+add_dependencies(tst_jobs memoryHog)
+target_compile_definitions(tst_jobs PRIVATE QUELVID_MEMORY_HOG="$<TARGET_FILE:memoryHog>")

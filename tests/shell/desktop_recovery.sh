@@ -27,6 +27,8 @@ XML
 export XDG_CONFIG_HOME="$DESKTOP_WORK/config" XDG_RUNTIME_DIR="$DESKTOP_WORK/runtime"
 export XDG_STATE_HOME="$DESKTOP_WORK/state"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$XDG_STATE_HOME" && chmod 700 "$XDG_RUNTIME_DIR"
+# One row at a time, so that the kill lands in row 3 with rows 1 and 2 converted.
+mkdir -p "$XDG_CONFIG_HOME/quelvid" && printf '[convert]\njobs=1\n' >"$XDG_CONFIG_HOME/quelvid/quelvid.conf"
 state="$XDG_STATE_HOME/quelvid"
 out="$folder/convert"
 

@@ -311,7 +311,8 @@ void TestUIHook::convertAllThreeToTheEnd() {
 }
 
 void TestUIHook::stopDuringTheSecondItem() {
-    TMainWindowFixture f;
+    // One row at a time, so that the stop lands in the second row.
+    TMainWindowFixture f(true, true, "[convert]\njobs=1\n");
     TmainDlg* w = f.Window.get();
     const QStringList clips = MakeClips(f.Encoder, 3, 20);
     QCOMPARE(clips.size(), 3);

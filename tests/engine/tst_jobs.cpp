@@ -1,0 +1,395 @@
+// Several rows at once: the batch driver with a fixed count (real ffmpeg) and with Automatic (stand-in
+// encoders whose speed the test sets).
+#include "engine/command.h"
+#include "engine/jobPlanner.h"
+#include "platform/itemList.h"
+
+#include "encoderFixture.h"
+#include "processProbe.h"
+
+#include <QDir>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace {
+
+PVirtualNode addRow(TPlainItemList& tree, const QString& fileName, qint32 format) {
+    TItemData item;
+    item.FileName = fileName;
+    item.FormatIndex = format;
+    return AppendItemRow(&tree, std::move(item));
+}
+
+// What a run did, as its announcements told it.
+struct TRunLog {
+    QList<int> StartedRows;    // row positions, in the order they started
+    QList<int> EndedRows;      // row positions, in the order they ended
+    QList<int> RunningAtStart; // rows under way (this one included) at each start
+    QList<quint32> Percents;   // OnProgress, in order
+    QList<quint32> Finished;   // FinishedCount at each OnProgress
+    int Running = 0;
+    int MostAtOnce = 0;
+    bool Complete = false;
+    bool Stopped = false;
+
+    void Bind(TCommand& driver) {
+        driver.OnItemStarted = [this](TCommand*, TVirtualNode* node) {
+            StartedRows << int(node->Index());
+            RunningAtStart << ++Running;
+            MostAtOnce = std::max(MostAtOnce, Running);
+        };
+        driver.OnItemEnded = [this](TCommand*, const TCommand::TItemEnd& end) {
+            EndedRows << int(end.Node->Index());
+            --Running;
+        };
+        driver.OnProgress = [this](TCommand* sender, quint32 percent) {
+            Percents << percent;
+            Finished << sender->FinishedCount();
+        };
+        driver.OnComplete = [this](TCommand*, bool stopped) {
+            Complete = true;
+            Stopped = stopped;
+        };
+    }
+};
+
+// The stand-in encoder of the Automatic tests: it reports ten seconds of "input" in steps of a
+// tenth of a second. Alone it encodes a second of input per step; beside another one it does the
+// same when the folder's "mode" says "double" (two at once double the throughput) and a quarter of
+// that when it says "halve".
+const char* const RateEncoder = R"sh(#!/bin/sh
+for last; do :; done
+out=${last#file:}
+reg="$QUELVID_RATE_DIR/running"
+touch "$reg/$$"
+echo "  Duration: 00:00:10.00, start: 0.000000, bitrate: 1 kb/s" >&2
+t=0
+while [ $t -lt 1000 ]; do
+  sleep 0.1
+  n=$(ls "$reg" | wc -l)
+  step=100
+  if [ "$n" -ge 2 ] && [ "$(cat "$QUELVID_RATE_DIR/mode")" = halve ]; then step=25; fi
+  t=$((t + step))
+  printf 'frame=1 fps=1 q=1.0 size=1kB time=00:00:%02d.%02d bitrate=1kbits/s speed=1x\r' $((t / 100)) $((t % 100)) >&2
+done
+rm -f "$reg/$$"
+printf x > "$out"
+)sh";
+
+} // namespace
+
+class TestJobs : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir clips_;
+    QString shortClip_, longClip_;
+
+    // A copy of `clip` under `name` in a folder of the test's own.
+    QString input(const QString& clip, const QString& name) {
+        const QString path = clips_.filePath(name);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile::remove(path);
+        QFile::copy(clip, path);
+        return path;
+    }
+
+    // A planner that learns nothing from earlier tests, on a machine of `cores` processors with as
+    // much memory as `availableKiB` says (negative: no limit).
+    static void isolate(TCommand& driver, int cores, qint64 availableKiB, int threads) {
+        TJobPlanner& planner = driver.Planner();
+        planner.StateFile.clear();
+        planner.Cores = [cores] { return cores; };
+        planner.AvailableKiB = [availableKiB] { return availableKiB; };
+        planner.HasThreads = [threads](const QByteArray&, const QByteArray&) { return threads; };
+    }
+
+private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        shortClip_ = clips_.filePath("source-short.avi");
+        longClip_ = clips_.filePath("source-long.avi");
+        QVERIFY(TEncoderFixture::MakeClip(shortClip_, 0.5));
+        QVERIFY(TEncoderFixture::MakeClip(longClip_, 5));
+    }
+    void cleanup() { QTRY_VERIFY(ChildProcesses().isEmpty()); }
+
+    void countsParseAndPrint_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<int>("fixed");
+        QTest::addRow("auto") << "auto" << true << 0;
+        QTest::addRow("AUTO") << " AUTO " << true << 0;
+        QTest::addRow("one") << "1" << true << 1;
+        QTest::addRow("most") << "64" << true << 64;
+        QTest::addRow("zero") << "0" << false << 0;
+        QTest::addRow("too many") << "65" << false << 0;
+        QTest::addRow("negative") << "-2" << false << 0;
+        QTest::addRow("word") << "fast" << false << 0;
+        QTest::addRow("empty") << "" << false << 0;
+    }
+    void countsParseAndPrint() {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QFETCH(int, fixed);
+        TJobCount count{7};
+        QCOMPARE(TJobCount::Parse(text, &count), valid);
+        if (valid) {
+            QCOMPARE(count.Fixed, fixed);
+            QCOMPARE(count.Text(), fixed ? QString::number(fixed) : QStringLiteral("auto"));
+        }
+    }
+
+    void encoderKeys_data() {
+        QTest::addColumn<QByteArray>("params");
+        QTest::addColumn<QByteArray>("ext");
+        QTest::addColumn<QByteArray>("key");
+        QTest::addRow("video encoder")
+            << QByteArray("-c:v libvpx -c:a libvorbis") << QByteArray("webm") << QByteArray("libvpx");
+        QTest::addRow("old spelling")
+            << QByteArray("-vcodec flv -acodec mp3") << QByteArray("flv") << QByteArray("flv");
+        QTest::addRow("dvd") << QByteArray("-sn -target pal-dvd") << QByteArray("mpg")
+                             << QByteArray("mpeg2video");
+        QTest::addRow("audio only") << QByteArray("-vn -c:a libopus") << QByteArray("ogg")
+                                    << QByteArray("libopus");
+        QTest::addRow("by extension") << QByteArray("-an -loop 0") << QByteArray("GIF") << QByteArray("gif");
+    }
+    void encoderKeys() {
+        QFETCH(QByteArray, params);
+        QFETCH(QByteArray, ext);
+        QFETCH(QByteArray, key);
+        QCOMPARE(EncoderKey(params, ext), key);
+    }
+
+    // A long clip first and short ones after: with 2 or 3 at once the short rows end first, and the
+    // progress and the finished count follow the rows that have ended, in the order they end.
+    void rowsEndOutOfOrder_data() {
+        QTest::addColumn<int>("jobs");
+        QTest::addRow("2 at once") << 2;
+        QTest::addRow("3 at once") << 3;
+    }
+    void rowsEndOutOfOrder() {
+        QFETCH(int, jobs);
+        TEncoderFixture fixture;
+        TPlainItemList tree;
+        addRow(tree, input(longClip_, "row-long.avi"), TEncoderFixture::fmtRealTime);
+        for (int i = 1; i <= 4; ++i)
+            addRow(tree, input(shortClip_, QStringLiteral("short%1.avi").arg(i)),
+                   TEncoderFixture::fmtRealTime);
+        TCommand driver(&tree);
+        driver.SetJobCount(TJobCount{jobs});
+        TRunLog log;
+        log.Bind(driver);
+        driver.Start();
+        QCOMPARE(driver.MaxJobs(), jobs);
+        QTRY_VERIFY_WITH_TIMEOUT(log.Complete, 60000);
+        QVERIFY(!log.Stopped);
+        QCOMPARE(log.StartedRows, (QList<int>{0, 1, 2, 3, 4}));
+        QCOMPARE(log.MostAtOnce, jobs);
+        QCOMPARE(log.EndedRows.last(), 0);
+        QCOMPARE(log.Percents, (QList<quint32>{20, 40, 60, 80, 100}));
+        QCOMPARE(log.Finished, (QList<quint32>{1, 2, 3, 4, 5}));
+        QCOMPARE(driver.Counts().Converted, 5u);
+        QCOMPARE(driver.Counts().NotStarted, 0u);
+        for (PVirtualNode node = tree.GetFirst(); node; node = tree.GetNextSibling(node)) {
+            const TItemNodeData* data = tree.GetNodeData(node);
+            QCOMPARE(data->Status, qint32(stConverted));
+            QVERIFY(!data->ItemData.Running);
+            QVERIFY(TEncoderFixture::IsPlayable(data->ItemData.Outcome->OutputFile));
+            QVERIFY(data->ItemData.Outcome->EncodeMilliseconds > 0);
+        }
+        // The long row's own time is its clip's length, whatever ran beside it.
+        QVERIFY(tree.GetNodeData(tree.GetFirst())->ItemData.Outcome->EncodeMilliseconds >= 3500);
+    }
+
+    // Stop while 2 or 3 rows run: every encoder ends, each running row counts as stopped and keeps a
+    // playable output, and the rows not reached count as not started.
+    void stopEndsEveryRunningRow_data() { rowsEndOutOfOrder_data(); }
+    void stopEndsEveryRunningRow() {
+        QFETCH(int, jobs);
+        TEncoderFixture fixture;
+        TPlainItemList tree;
+        for (int i = 0; i < 5; ++i)
+            addRow(tree, input(longClip_, QStringLiteral("long%1.avi").arg(i)), TEncoderFixture::fmtRealTime);
+        TCommand driver(&tree);
+        driver.SetJobCount(TJobCount{jobs});
+        TRunLog log;
+        log.Bind(driver);
+        driver.Start();
+        QTRY_COMPARE_WITH_TIMEOUT(log.Running, jobs, 10000);
+        QTest::qWait(1500);
+        driver.Stop();
+        QTRY_VERIFY_WITH_TIMEOUT(log.Complete, 30000);
+        QVERIFY(log.Stopped);
+        QCOMPARE(driver.Counts().Stopped, quint32(jobs));
+        QCOMPARE(driver.Counts().Converted + driver.Counts().Failed, 0u);
+        QCOMPARE(driver.Counts().NotStarted, quint32(5 - jobs));
+        QVERIFY(ChildProcesses().isEmpty());
+        int stoppedWithOutput = 0;
+        for (PVirtualNode node = tree.GetFirst(); node; node = tree.GetNextSibling(node)) {
+            const TItemNodeData* data = tree.GetNodeData(node);
+            QVERIFY(!data->ItemData.Running);
+            if (data->Status == stFailed && QFile::exists(data->ItemData.Outcome->OutputFile)) {
+                QVERIFY(TEncoderFixture::IsPlayable(data->ItemData.Outcome->OutputFile));
+                ++stoppedWithOutput;
+            }
+        }
+        QCOMPARE(stoppedWithOutput, jobs);
+    }
+
+    // A row that fails at once while a long one runs beside it: the run goes on, and each row ends
+    // as it should.
+    void failedRowBesideARunningOne() {
+        TEncoderFixture fixture;
+        TPlainItemList tree;
+        addRow(tree, input(longClip_, "row-long.avi"), TEncoderFixture::fmtRealTime);
+        addRow(tree, clips_.filePath("missing.avi"), TEncoderFixture::fmtQuick);
+        addRow(tree, input(shortClip_, "row-short.avi"), TEncoderFixture::fmtQuick);
+        TCommand driver(&tree);
+        driver.SetJobCount(TJobCount{2});
+        TRunLog log;
+        log.Bind(driver);
+        driver.Start();
+        QTRY_VERIFY_WITH_TIMEOUT(log.Complete, 60000);
+        QCOMPARE(log.EndedRows, (QList<int>{1, 2, 0}));
+        QCOMPARE(driver.Counts().Converted, 2u);
+        QCOMPARE(driver.Counts().Failed, 1u);
+        const QList<qint32> expected{stConverted, stFailed, stConverted};
+        int i = 0;
+        for (PVirtualNode node = tree.GetFirst(); node; node = tree.GetNextSibling(node), ++i)
+            QCOMPARE(tree.GetNodeData(node)->Status, expected[i]);
+        QVERIFY(
+            !tree.GetNodeData(tree.GetNextSibling(tree.GetFirst()))->ItemData.Outcome->Reason().isEmpty());
+    }
+
+    // Ten rows whose inputs share one name, three at once into one folder: ten outputs, none
+    // written over another.
+    void sameNamesGiveDistinctOutputs() {
+        TEncoderFixture fixture;
+        TPlainItemList tree;
+        for (int i = 0; i < 10; ++i)
+            addRow(tree, input(shortClip_, QStringLiteral("in%1/clip.avi").arg(i)),
+                   TEncoderFixture::fmtQuick);
+        TCommand driver(&tree);
+        driver.SetJobCount(TJobCount{3});
+        TRunLog log;
+        log.Bind(driver);
+        driver.Start();
+        QTRY_VERIFY_WITH_TIMEOUT(log.Complete, 60000);
+        QCOMPARE(driver.Counts().Converted, 10u);
+        QSet<QString> outputs;
+        for (PVirtualNode node = tree.GetFirst(); node; node = tree.GetNextSibling(node))
+            outputs.insert(tree.GetNodeData(node)->ItemData.Outcome->OutputFile);
+        QCOMPARE(outputs.size(), 10);
+        const QStringList files = QDir(fixture.ConvertFolder()).entryList(QDir::Files);
+        QCOMPARE(files.size(), 10);
+        for (const QString& file : files)
+            QVERIFY2(file.startsWith(QLatin1String("clip")) && file.endsWith(QLatin1String(".mp4")),
+                     qPrintable(file));
+    }
+
+    // Automatic, driven by a stand-in encoder whose speed beside another one the test sets.
+    void automaticFollowsThroughput_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("later"); // the mode from the fifth ended row on
+        QTest::addColumn<int>("allowedAtEnd");
+        QTest::addColumn<bool>("twoAtOnceAtEnd"); // the last rows ran two at once
+        QTest::addRow("climbs when a second job doubles throughput") << "double"
+                                                                     << "double" << 2 << true;
+        QTest::addRow("stays at one when a second job halves it") << "halve"
+                                                                  << "halve" << 1 << false;
+        QTest::addRow("steps back when the gain goes away") << "double"
+                                                            << "halve" << 1 << false;
+    }
+    void automaticFollowsThroughput() {
+        QFETCH(QString, mode);
+        QFETCH(QString, later);
+        QFETCH(int, allowedAtEnd);
+        QFETCH(bool, twoAtOnceAtEnd);
+        TEncoderFixture fixture(false);
+        TCatalogueOverride catalogue(fixture.Folder() + "rate-command",
+                                     "<entry><format>Rate</format><params>-nostdin -n -c:v mpeg4</params>"
+                                     "<ext>mp4</ext></entry>\n");
+        QTemporaryDir rate;
+        QVERIFY(QDir(rate.path()).mkpath("running"));
+        const auto setMode = [&](const QString& m) {
+            QFile file(rate.filePath("mode"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(m.toUtf8() + '\n');
+        };
+        setMode(mode);
+        QFile encoder(fixture.Folder() + "bin/ffmpeg");
+        QVERIFY(encoder.open(QIODevice::WriteOnly));
+        encoder.write(RateEncoder);
+        encoder.close();
+        encoder.setPermissions(encoder.permissions() | QFileDevice::ExeOwner);
+        qputenv("QUELVID_RATE_DIR", rate.path().toLocal8Bit());
+
+        TPlainItemList tree;
+        const int rows = 14;
+        for (int i = 0; i < rows; ++i)
+            addRow(tree, input(shortClip_, QStringLiteral("rate%1.avi").arg(i)), 0);
+        TCommand driver(&tree);
+        driver.SetJobCount(TJobCount{});
+        isolate(driver, 2, -1, 1);
+        TRunLog log;
+        log.Bind(driver);
+        const auto ended = driver.OnItemEnded;
+        driver.OnItemEnded = [&](TCommand* sender, const TCommand::TItemEnd& end) {
+            ended(sender, end);
+            if (log.EndedRows.size() == 5)
+                setMode(later);
+        };
+        driver.Start();
+        QTRY_VERIFY_WITH_TIMEOUT(log.Complete, 120000);
+        qunsetenv("QUELVID_RATE_DIR");
+        QCOMPARE(driver.Counts().Converted, quint32(rows));
+        QCOMPARE(driver.Planner().AllowedLevel("mpeg4"), allowedAtEnd);
+        // An encoder with threads is first measured alone.
+        QCOMPARE(log.RunningAtStart.first(), 1);
+        QCOMPARE(log.RunningAtStart.at(1), 1);
+        QVERIFY(log.MostAtOnce <= 2);
+        // The last rows but one (the very last may start alone when nothing is left beside it).
+        const QList<int> lastStarts = log.RunningAtStart.mid(rows - 4, 3);
+        if (twoAtOnceAtEnd)
+            QVERIFY2(lastStarts.contains(2), qPrintable(QString::number(lastStarts.count(2))));
+        else
+            QCOMPARE(lastStarts, (QList<int>{1, 1, 1}));
+    }
+
+    // An encoder that takes much memory: Automatic starts no second one when the available memory
+    // cannot hold it, and does when it can.
+    void memoryKeepsTheCountDown_data() {
+        QTest::addColumn<qint64>("availableMiB");
+        QTest::addColumn<int>("mostAtOnce");
+        QTest::addRow("room for one") << qint64(300) << 1;
+        QTest::addRow("room for more") << qint64(4096) << 3;
+    }
+    void memoryKeepsTheCountDown() {
+        QFETCH(qint64, availableMiB);
+        QFETCH(int, mostAtOnce);
+        TEncoderFixture fixture(false);
+        QVERIFY(QFile::link(QStringLiteral(QUELVID_MEMORY_HOG), fixture.Folder() + "bin/ffmpeg"));
+        qputenv("QUELVID_HOG_MIB", "256");
+        TPlainItemList tree;
+        for (int i = 0; i < 6; ++i)
+            addRow(tree, input(shortClip_, QStringLiteral("hog%1.avi").arg(i)), TEncoderFixture::fmtQuick);
+        TCommand driver(&tree);
+        driver.SetJobCount(TJobCount{});
+        // Three processors, and an encoder without threads: Automatic tries more at once at once.
+        isolate(driver, 3, availableMiB * 1024, 0);
+        TRunLog log;
+        log.Bind(driver);
+        driver.Start();
+        QTRY_VERIFY_WITH_TIMEOUT(log.Complete, 60000);
+        qunsetenv("QUELVID_HOG_MIB");
+        QCOMPARE(driver.Counts().Converted, 6u);
+        QCOMPARE(log.MostAtOnce, mostAtOnce);
+        // What the encoder took was measured, by the kernel's count at its end or while it ran.
+        QVERIFY2(driver.Planner().PeakKiB("mpeg4") >= 256 * 1024,
+                 qPrintable(QString::number(driver.Planner().PeakKiB("mpeg4"))));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestJobs)
+#include "tst_jobs.moc"
