@@ -1,7 +1,8 @@
 // Conversion engine figures: output capture rate, Stop answer time, the program's own CPU time while
 // an encode runs, and the batch driver's overhead over a plain loop running the same encoder commands.
-// Usage: bench_engine [capture|stop|quiet|batch|overhead]... (all when none is named)
+// Usage: bench_engine [capture|stop|quiet|quiet2|batch|overhead|gap]... (all when none is named)
 
+#include "engine/childProcess.h"
 #include "engine/command.h"
 #include "platform/widgets/VirtualStringTree.h"
 
@@ -14,7 +15,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <numeric>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 
 namespace {
 
@@ -300,6 +303,122 @@ void benchOverhead() {
     }
 }
 
+// The program's own CPU while two encoders run side by side (two rows at once, each encoding no
+// faster than its clip plays): 30 s in the middle of the run, 5 runs, median and worst.
+void benchQuietJobs() {
+    TEncoderFixture fixture;
+    QTemporaryDir clips;
+    const QString clip = clips.filePath(QStringLiteral("long.avi"));
+    TEncoderFixture::MakeClip(clip, 36.0);
+    std::vector<double> shares;
+    for (int run = 0; run < 5; ++run) {
+        TVirtualStringTree tree;
+        for (int row = 0; row < 2; ++row) {
+            PVirtualNode node = tree.AddChild();
+            tree.GetNodeData(node)->ItemData.FileName = clip;
+            tree.GetNodeData(node)->ItemData.FormatIndex = TEncoderFixture::fmtRealTime;
+        }
+        TCommand driver(&tree);
+        driver.SetJobCount(TJobCount{2});
+        bool complete = false;
+        driver.OnProgress = [](TCommand*, quint32) {};
+        driver.OnComplete = [&](TCommand*, bool) { finish(complete); };
+        driver.Start();
+        pause(3000);
+        const double cpuBefore = cpuSeconds();
+        QElapsedTimer clock;
+        clock.start();
+        pause(30000);
+        const double cpu = cpuSeconds() - cpuBefore;
+        const double wall = clock.nsecsElapsed() / 1e9;
+        waitFor(complete);
+        shares.push_back(100 * cpu / wall);
+        std::printf("quiet2 run %d: program CPU %.4f s of %.1f s = %.3f %% of one core with 2 encoders\n",
+                    run + 1, cpu, wall, shares.back());
+        std::fflush(stdout);
+    }
+    std::sort(shares.begin(), shares.end());
+    std::printf("quiet2: median %.3f %%, worst %.3f %% of one core (goal: <= 0.2 %%)\n", shares[2],
+                shares[4]);
+}
+
+// The program's own time between one item's end and the next item's start: a stand-in encoder that
+// ends at once notes when it began and ended; the gap is the next one's start minus this one's end.
+// No prober is found (PATH is emptied), so the gap is the driver's and the runner's alone.
+void benchGap() {
+    // QUELVID_BENCH_NO_GUARD=1 starts the stand-in directly, to show what the guard adds.
+    if (qEnvironmentVariableIsSet("QUELVID_BENCH_NO_GUARD"))
+        SetGuardProgram(QString());
+    TEncoderFixture fixture(false);
+    QFile::link(QStringLiteral(QUELVID_STAND_IN), fixture.Folder() + "bin/ffmpeg");
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", "/nonexistent");
+    const int count = 400;
+    QTemporaryDir inputs;
+    TVirtualStringTree tree;
+    for (int i = 0; i < count; ++i) {
+        const QString input = inputs.filePath(QStringLiteral("clip%1.avi").arg(i));
+        QFile(input).open(QIODevice::WriteOnly);
+        PVirtualNode node = tree.AddChild();
+        tree.GetNodeData(node)->ItemData.FileName = input;
+        tree.GetNodeData(node)->ItemData.FormatIndex = TEncoderFixture::fmtQuick;
+    }
+    // The same gaps in a plain loop that starts the stand-in with posix_spawn and waits for it: what
+    // starting a process costs at all, whoever starts it.
+    const auto gapsIn = [](const QString& log) {
+        QFile file(log);
+        file.open(QIODevice::ReadOnly);
+        std::vector<double> gaps;
+        long long lastEnd = -1;
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            const QList<QByteArray> times = line.split(' ');
+            if (times.size() != 2)
+                continue;
+            if (lastEnd >= 0)
+                gaps.push_back(double(times[0].toLongLong() - lastEnd) / 1e6);
+            lastEnd = times[1].toLongLong();
+        }
+        std::sort(gaps.begin(), gaps.end());
+        return gaps;
+    };
+    for (int round = 0; round < 5; ++round) {
+        const QString plainLog = inputs.filePath(QStringLiteral("plain%1").arg(round));
+        qputenv("QUELVID_GAP_LOG", plainLog.toLocal8Bit());
+        const QByteArray standIn = QUELVID_STAND_IN;
+        const QByteArray out = inputs.filePath("plain-output").toLocal8Bit();
+        for (int i = 0; i < count; ++i) {
+            char* argv[] = {const_cast<char*>(standIn.constData()), const_cast<char*>(out.constData()),
+                            nullptr};
+            pid_t pid = -1;
+            if (::posix_spawn(&pid, standIn.constData(), nullptr, nullptr, argv, environ) == 0)
+                ::waitpid(pid, nullptr, 0);
+        }
+        const std::vector<double> plain = gapsIn(plainLog);
+        const QString log = inputs.filePath(QStringLiteral("gaps%1").arg(round));
+        qputenv("QUELVID_GAP_LOG", log.toLocal8Bit());
+        for (const QString& output : QDir(fixture.ConvertFolder()).entryList(QDir::Files))
+            QFile::remove(fixture.ConvertFolder() + output);
+        TCommand driver(&tree);
+        bool complete = false;
+        driver.OnProgress = [](TCommand*, quint32) {};
+        driver.OnComplete = [&](TCommand*, bool) { finish(complete); };
+        const double cpuBefore = cpuSeconds();
+        driver.Start();
+        waitFor(complete);
+        const double cpu = (cpuSeconds() - cpuBefore) * 1000 / count;
+        const std::vector<double> gaps = gapsIn(log);
+        if (gaps.empty() || plain.empty())
+            continue;
+        std::printf(
+            "gap round %d: %zu items, median %.3f ms, 90th %.3f ms, worst %.3f ms (a plain posix_spawn "
+            "loop: median %.3f ms, so the program's own %.3f ms); program CPU %.3f ms per item\n",
+            round + 1, gaps.size() + 1, gaps[gaps.size() / 2], gaps[gaps.size() * 9 / 10], gaps.back(),
+            plain[plain.size() / 2], gaps[gaps.size() / 2] - plain[plain.size() / 2], cpu);
+    }
+    qunsetenv("QUELVID_GAP_LOG");
+    qputenv("PATH", path);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -307,7 +426,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QStringList parts = app.arguments().mid(1);
     if (parts.isEmpty())
-        parts = {"capture", "stop", "quiet", "batch", "overhead"};
+        parts = {"capture", "stop", "quiet", "batch", "overhead", "gap"};
     for (const QString& part : parts) {
         if (part == "capture")
             benchCapture();
@@ -319,6 +438,10 @@ int main(int argc, char** argv) {
             benchBatch();
         else if (part == "overhead")
             benchOverhead();
+        else if (part == "gap")
+            benchGap();
+        else if (part == "quiet2")
+            benchQuietJobs();
         std::fflush(stdout);
     }
     return 0;

@@ -15,7 +15,7 @@
 // within a few MiB of the read window (256 KiB), whatever the file's size.
 
 #include "items/saveManager.h"
-#include "platform/VirtualStringTree.h"
+#include "platform/widgets/VirtualStringTree.h"
 #include "platform/errors.h"
 
 #include <QApplication>

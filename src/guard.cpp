@@ -145,8 +145,9 @@ int main(int argc, char** argv) {
             }
         }
         // The group's id stays the child's while any member is left, reaped or not, so it cannot
-        // reach a stranger.
-        const bool running = GroupHasRunningMember(child);
+        // reach a stranger. While the child itself runs, its group does: no need to look at every
+        // process of the machine (which would cost each start a few milliseconds).
+        const bool running = !childEnded || GroupHasRunningMember(child);
         if (childEnded && !running)
             break;
         const long long now = monotonicMs();

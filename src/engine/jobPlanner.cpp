@@ -29,8 +29,14 @@ constexpr double ShortestSample = 0.25;
 // What was learned in earlier batches counts as this much job time at most, so a changed machine
 // shows soon.
 constexpr double KeptSeconds = 3.0;
+// A level found worse is tried again after this long (seconds of the batch), then after twice that,
+// and so on: what holds a machine back may have gone.
+constexpr double FirstRetrySeconds = 60.0;
 // A running job shows its memory after this long.
 constexpr double MemorySettled = 0.3;
+// An encoder whose memory is not known yet starts beside others without waiting to learn it only
+// when this much is available: more than any encoder the catalogue names takes on a large input.
+constexpr qint64 UnknownEncoderRoomKiB = qint64(4) << 20;
 
 qint64 memAvailableKiB() {
     QFile meminfo(QStringLiteral("/proc/meminfo"));
@@ -135,6 +141,8 @@ struct TJobPlanner::TStats {
     qint64 PeakKiB = 0;
     int Threads = -1;
     bool ThreadsAsked = false;
+    double RetryAt[MaxLevel + 1] = {};    // when a refused level is tried again; 0: not planned
+    double RetryDelay[MaxLevel + 1] = {}; // the wait before that
 
     double Rate(int level) const { return Wall[level] > 0 ? Media[level] / Wall[level] : 0; }
 };
@@ -159,6 +167,11 @@ void TJobPlanner::Begin(TJobCount count, const QByteArray& encoderPath) {
     integralAt_ = 0;
     if (count_.Automatic() && !loaded_)
         Load();
+    // Retries are planned in the time of a batch.
+    for (TStats* stats : std::as_const(stats_)) {
+        std::fill(std::begin(stats->RetryAt), std::end(stats->RetryAt), 0.0);
+        std::fill(std::begin(stats->RetryDelay), std::end(stats->RetryDelay), 0.0);
+    }
 }
 
 void TJobPlanner::End() {
@@ -246,7 +259,7 @@ bool TJobPlanner::MemoryAllows(TStats& stats) {
             stats.PeakKiB = std::max(stats.PeakKiB, job.SeenPeakKiB);
         }
         if (stats.PeakKiB <= 0)
-            return false;
+            return available >= UnknownEncoderRoomKiB;
     }
     // Its peak, a quarter more for a larger input, and room for everything else.
     return available >= stats.PeakKiB + stats.PeakKiB / 4 + 32 * 1024;
@@ -262,12 +275,34 @@ bool TJobPlanner::MayStart(const QByteArray& encoder) {
     if (wanted > cores_)
         return false;
     TStats& stats = StatsOf(encoder);
+    Reconsider(stats);
     if (Allowed(stats) < wanted)
         return false;
-    for (const TJob& job : jobs_)
+    for (const TJob& job : jobs_) {
+        Reconsider(*job.Encoder);
         if (Allowed(*job.Encoder) < wanted)
             return false;
+    }
     return MemoryAllows(stats);
+}
+
+void TJobPlanner::Reconsider(TStats& stats) {
+    const int refused = Allowed(stats) + 1;
+    if (refused > cores_ || stats.Wall[refused] < QuickSeconds)
+        return; // nothing refused: the level above is tried anyway
+    const double now = Now();
+    double& delay = stats.RetryDelay[refused];
+    double& at = stats.RetryAt[refused];
+    if (at <= 0) {
+        delay = delay > 0 ? delay * 2 : FirstRetrySeconds;
+        at = now + delay;
+    } else if (now >= at) {
+        // What was measured there counts for little now, so that the next samples decide.
+        const double fade = QuickSeconds / 2 / stats.Wall[refused];
+        stats.Media[refused] *= fade;
+        stats.Wall[refused] *= fade;
+        at = 0;
+    }
 }
 
 double TJobPlanner::Now() const {

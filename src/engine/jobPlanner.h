@@ -41,15 +41,15 @@ QByteArray EncoderKey(const QByteArray& params, const QByteArray& ext);
 // encoded per second of a job's time, read from the encoders' progress lines and item ends) at each
 // number of jobs running at once, and allows one more job while that made the batch faster: the
 // count climbs while a further job adds at least 5 % to the throughput and steps back when it no
-// longer does. What it learns, it learns per encoder, and it keeps it in the user's state folder for
-// the next batch. A new job never goes beyond what every encoder running (and its own) allows.
-// An encoder that has no threads of its own (`ffmpeg -h encoder=X`) tries two at once from the
-// start; one with threads is first measured alone.
+// longer does; a step found worse is tried again after a minute of the batch, then after two, four... What it
+// learns, it learns per encoder, and it keeps it in the user's state folder for the next batch. A new job
+// never goes beyond what every encoder running (and its own) allows. An encoder that has no threads of its
+// own (`ffmpeg -h encoder=X`) tries two at once from the start; one with threads is first measured alone.
 //
 // Automatic never runs more jobs than the processors the program may use, and never starts a job
 // that the machine's available memory (MemAvailable) cannot hold at the encoder's peak resident set
 // as measured on earlier jobs of it (a job whose encoder's memory is not known yet waits until a
-// running job of it has shown it).
+// running job of it has shown it, unless 4 GiB are available).
 class TJobPlanner {
 public:
     TJobPlanner();
@@ -119,6 +119,9 @@ private:
     TStats& StatsOf(const QByteArray& encoder);
     const TStats* FindStats(const QByteArray& encoder) const;
     int Allowed(const TStats& stats) const;
+    // A level found worse than the one below is tried again after a while (60 s of the batch,
+    // then twice as long each time).
+    void Reconsider(TStats& stats);
     double Now() const;
     void AdvanceIntegral();
     void Sample(TJob& job, double mediaSeconds, bool final);

@@ -189,6 +189,9 @@ private slots:
     void quiet_data();
     void quiet();
     void shardsShareOneFolder();
+    void severalAtOnce_data();
+    void severalAtOnce();
+    void stopWithSeveralAtOnce();
 
 private:
     // A program folder of its own: the built program and its console half, with or without the
@@ -672,6 +675,65 @@ void tst_consoleConvert::shardsShareOneFolder() {
     QVERIFY(markersIn(out).isEmpty());
     for (const QString& output : outputs)
         QVERIFY2(QFileInfo(out + u'/' + output).size() > 0, qPrintable(output));
+}
+
+void tst_consoleConvert::severalAtOnce_data() {
+    QTest::addColumn<int>("jobs");
+    QTest::addRow("2 at once") << 2;
+    QTest::addRow("3 at once") << 3;
+}
+
+// A long clip first and short ones after, one of them damaged, at the speed they play: the short
+// ones end beside the long one, each is counted as it ends, and the summary is right.
+void tst_consoleConvert::severalAtOnce() {
+    QFETCH(int, jobs);
+    QTemporaryDir dir;
+    const QString out = dir.filePath("out");
+    QVERIFY(QDir().mkpath(out));
+    const QString three = dir.filePath("three.avi");
+    QVERIFY(makeClip(three, 4));
+    const QString report = dir.filePath("report.jsonl");
+    const TRun run = runProgram(Program,
+                                {"--convert", "--jobs", QString::number(jobs), "--format", "0", "--output",
+                                 out, "--report", report, three, good_, damaged_, second_},
+                                slowHome_, dir.path());
+    QVERIFY2(run.Finished, qPrintable(run.Err));
+    QCOMPARE(run.ExitCode, 1);
+    QVERIFY2(run.Err.contains("quelvid: 3 converted, 1 failed, 0 not started; elapsed "),
+             qPrintable(run.Err));
+    QList<QJsonObject> lines;
+    QVERIFY(readReport(report, lines));
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines.last()["input"].toString(), three);
+    QCOMPARE(lines.last()["status"].toString(), QStringLiteral("converted"));
+    QCOMPARE(entriesOf(out), (QStringList{"good.mp4", "second clip.mp4", "three.mp4"}));
+}
+
+// SIGTERM while two encoders run: both are ended and reaped, both rows count as stopped and keep
+// what they made, and the row not reached counts as not started.
+void tst_consoleConvert::stopWithSeveralAtOnce() {
+    QTemporaryDir dir;
+    const QString out = dir.filePath("out");
+    QVERIFY(QDir().mkpath(out));
+    const QString other = dir.filePath("other long.avi");
+    QVERIFY(QFile::copy(long_, other));
+    QProcess process;
+    prepare(process, slowHome_, dir.path());
+    process.start(Program,
+                  {"--convert", "--jobs", "2", "--format", "0", "--output", out, long_, other, good_});
+    QVERIFY(process.waitForStarted(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        QFileInfo(out + "/long.mp4").size() > 0 && QFileInfo(out + "/other long.mp4").size() > 0, 20000);
+    QTest::qWait(500);
+    QCOMPARE(::kill(pid_t(process.processId()), SIGTERM), 0);
+    const TRun run = finish(process);
+    QVERIFY2(run.Finished, qPrintable(run.Err));
+    QCOMPARE(run.ExitCode, 128 + SIGTERM);
+    QVERIFY2(run.Err.contains("quelvid: 0 converted, 0 failed, 2 stopped, 1 not started; elapsed "),
+             qPrintable(run.Err));
+    QCOMPARE(processesMentioning(out), QList<qint64>());
+    QVERIFY(hasVideoStream(out + "/long.mp4"));
+    QVERIFY(hasVideoStream(out + "/other long.mp4"));
 }
 
 QTEST_GUILESS_MAIN(tst_consoleConvert)

@@ -79,6 +79,9 @@ private slots:
     void convertOnEmptyListChangesNothing();
     void convertAllThreeToTheEnd();
     void stopDuringTheSecondItem();
+    void severalAtOnce_data();
+    void severalAtOnce();
+    void jobsMenuChoosesTheCount();
     void exportThenImportRoundTrip();
     void listCommandsRefusedWhileConverting();
     void menuEntriesDeleteAndClear();
@@ -308,6 +311,86 @@ void TestUIHook::convertAllThreeToTheEnd() {
     // The message is shown once, the readouts keep their values.
     QTest::qWait(50);
     QCOMPARE(f.Dialogs.Messages.size(), 1);
+}
+
+void TestUIHook::severalAtOnce_data() {
+    QTest::addColumn<int>("jobs");
+    QTest::addRow("2 at once") << 2;
+    QTest::addRow("3 at once") << 3;
+}
+
+// A long clip first and short ones after, 2 or 3 at once: the short rows end beside the long one,
+// every running row shows its busy bar, and the count and the progress bar follow the rows as they
+// end.
+void TestUIHook::severalAtOnce() {
+    QFETCH(int, jobs);
+    TMainWindowFixture f(true, true, QStringLiteral("[convert]\njobs=%1\n").arg(jobs).toUtf8());
+    TmainDlg* w = f.Window.get();
+    const QString longClip = f.Encoder.Folder() + QStringLiteral("long.avi");
+    QVERIFY(TEncoderFixture::MakeClip(longClip, 7));
+    const QStringList clips = MakeClips(f.Encoder, 3, 1.5);
+    QCOMPARE(clips.size(), 3);
+    f.AddFiles({longClip}, TEncoderFixture::fmtRealTime);
+    f.AddFiles(clips, TEncoderFixture::fmtRealTime);
+    QStringList counts;
+    QList<int> positions;
+    auto progress = BatchDriver->OnProgress;
+    BatchDriver->OnProgress = [&](TCommand* sender, quint32 percent) {
+        progress(sender, percent);
+        counts << w->lbCount->text();
+        positions << w->ProgressBar1->Position();
+    };
+    QList<quint32> ended;
+    auto itemEnded = BatchDriver->OnItemEnded;
+    BatchDriver->OnItemEnded = [&](TCommand* sender, const TCommand::TItemEnd& end) {
+        itemEnded(sender, end);
+        ended << end.Node->Index();
+    };
+    Click(w->btnConvert);
+    QCOMPARE(BatchDriver->MaxJobs(), jobs);
+    // Each running row animates its own busy bar.
+    const auto animated = [&] {
+        int rows = 0;
+        for (quint32 i = 0; i < 4; ++i)
+            rows += f.Row(i).ItemData.Running && f.Row(i).ItemData.AnimationStep > 0;
+        return rows;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(animated() >= 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.Dialogs.Messages.size(), 1, 60000);
+    QCOMPARE(f.Dialogs.Messages[0].Text, WorksDone);
+    QVERIFY(IsIdleState(w));
+    QCOMPARE(ended.last(), 0u);
+    QCOMPARE(counts, QStringList({"4 files, finished 1 of 4", "4 files, finished 2 of 4",
+                                  "4 files, finished 3 of 4", "4 files, finished 4 of 4"}));
+    QCOMPARE(positions, QList<int>({25, 50, 75, 100}));
+    for (quint32 i = 0; i < 4; ++i) {
+        QCOMPARE(f.Row(i).Status, stConverted);
+        QVERIFY(!f.Row(i).ItemData.Running);
+    }
+    QCOMPARE(QDir(f.Encoder.ConvertFolder()).entryList(QDir::Files).size(), 4);
+}
+
+// The item menu's "Simultaneous conversions": Automatic, one at a time and each count up to the
+// processors, the one in force checked; a choice is kept in the settings and followed.
+void TestUIHook::jobsMenuChoosesTheCount() {
+    TMainWindowFixture f;
+    TmainDlg* w = f.Window.get();
+    QVERIFY(w->PopupMenu1->actions().contains(w->pmiJobs));
+    QVERIFY(w->PopupMenu1->actions().at(w->PopupMenu1->actions().indexOf(w->pmiJobs) - 1)->isSeparator());
+    const QList<QAction*> entries = w->JobsMenu->actions();
+    QCOMPARE(entries.size(), 1 + UsableCores());
+    QCOMPARE(entries.at(0)->text(), QStringLiteral("&Automatic"));
+    QCOMPARE(entries.at(1)->text(), QStringLiteral("&1 at a time"));
+    QVERIFY(entries.at(0)->isChecked());
+    QVERIFY(BatchDriver->JobCount().Automatic());
+    entries.at(1)->trigger();
+    QVERIFY(entries.at(1)->isChecked() && !entries.at(0)->isChecked());
+    QCOMPARE(BatchDriver->JobCount().Fixed, 1);
+    QCOMPARE(TSettingsStore::Value(TJobCount::SettingKey).toString(), QStringLiteral("1"));
+    // The next start of the program shows and follows the choice.
+    f.Restart();
+    QVERIFY(f.Window->JobsMenu->actions().at(1)->isChecked());
+    QCOMPARE(BatchDriver->JobCount().Fixed, 1);
 }
 
 void TestUIHook::stopDuringTheSecondItem() {
