@@ -9,7 +9,8 @@
 # Automatic keeps what it learns in the user's state folder; the folder starts empty at the first
 # round and is kept through the rounds, as a user's is (the first round is the one that learns).
 #   bench/bench_jobs.sh [rounds (default 5)] [clips (default 12)] [format numbers... | mixed]
-# "mixed" is one batch of every shipped format, clips of 2 to 6 s and of 320x240 to 1920x1080.
+# "mixed" is one batch of every shipped format, clips of 2 to 6 s and of 320x240 to 1920x1080;
+# "mixed6" is two clips (4 s, 320x240) of each of H.264, VP8, Theora, GIF, MP3 and Opus, interleaved.
 # Run under `taskset -c 0` to hold the program and everything it starts to one processor.
 set -euo pipefail
 rounds=${1:-5}
@@ -44,7 +45,7 @@ batch() { # jobs inputs...
     rm -rf "$work/out" && mkdir "$work/out"
     /usr/bin/time -f '%e %U %S' -o "$work/time" env -u XDG_CONFIG_HOME HOME="$work/home" \
         XDG_STATE_HOME="$work/state" "$program" --convert --quiet --jobs "$jobs" "$@" >/dev/null 2>&1 || true
-    awk '{ printf "%s %.2f\n", $1, $2 + $3 }' "$work/time"
+    tail -n 1 "$work/time" | awk '{ printf "%s %.2f\n", $1, $2 + $3 }'
 }
 
 summary() { # label: reads lines "auto one best floor" per round
@@ -78,8 +79,23 @@ for format in "${formats[@]}"; do
         printf '</list>\r\n' >>"$list"
         inputs=("$list")
         label=mixed
+    elif [ "$format" = mixed6 ]; then
+        # H.264, VP8, Theora, GIF, MP3, Opus, twice over, each clip under a name of its own.
+        list="$work/mixed6.rfl"
+        printf '<?xml version="1.0" encoding="UTF-8"?>\r\n<list>\r\n' >"$list"
+        for pass in 1 2; do
+            for f in 0 4 12 13 14 16; do
+                name="s$pass-$f"
+                [ -f "$work/clips/$name.avi" ] || cp "$work/clips/c$pass.avi" "$work/clips/$name.avi"
+                printf '<item><filename>%s</filename><format>%s</format><path>%s/</path></item>\r\n' \
+                    "$work/clips/$name.avi" "$f" "$work/out" >>"$list"
+            done
+        done
+        printf '</list>\r\n' >>"$list"
+        inputs=("$list")
+        label="six formats, two each"
     else
-        inputs=(--format "$format" --output "$work/out" "$work"/clips/c*.avi)
+        inputs=(--format "$format" --output "$work/out" "$work"/clips/c[0-9]*.avi)
         label=$(quelvid --list-formats | awk -F'\t' -v f="$format" '$1 == f { print $2 }')
     fi
     for round in $(seq 1 "$rounds"); do
