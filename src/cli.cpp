@@ -1,5 +1,6 @@
 #include "console/consoleConvert.h"
 #include "platform/pathNames.h"
+#include "platform/translations.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Quelvid"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUELVID_VERSION));
+    InstallTranslations(ChosenLanguage());
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << ArgumentPath(argv[i]);

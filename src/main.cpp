@@ -1,4 +1,5 @@
 #include "platform/pathNames.h"
+#include "platform/translations.h"
 #include "platform/widgets/VirtualStringTree.h"
 #include "platform/widgets/desktopSeams.h"
 #include "shell/SplashForm.h"
@@ -100,6 +101,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Quelvid"));
     QApplication::setApplicationVersion(QStringLiteral(QUELVID_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("org.quelvid.Quelvid"));
+    InstallTranslations(ChosenLanguage());
     QApplication::setWindowIcon(ApplicationIcon());
     InstallSignalHandlers();
     UseDesktopSeams();

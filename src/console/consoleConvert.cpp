@@ -148,12 +148,13 @@ int TConsoleRun::LoadCatalogue() {
     try {
         if (!CommandManager->LoadDefault()) {
             log_.Keep(
-                QStringLiteral("quelvid: no format list found (looked for %1 and %2)")
+                QCoreApplication::translate("Console", "quelvid: no format list found (looked for %1 and %2)")
                     .arg(TCommandManager::UserCatalogueFile(), TCommandManager::ShippedCatalogueFile()));
             return ConsoleCannotStart;
         }
     } catch (const std::exception& error) {
-        log_.Keep(QStringLiteral("quelvid: the format list cannot be read: ") + ErrorText(error));
+        log_.Keep(QCoreApplication::translate("Console", "quelvid: the format list cannot be read: ") +
+                  ErrorText(error));
         return ConsoleCannotStart;
     }
     return ConsoleConverted;
@@ -176,7 +177,8 @@ int TConsoleRun::ResolveFormat(qint32& formatIndex) {
             return ConsoleConverted;
         }
     }
-    log_.Keep(QStringLiteral("quelvid: unknown format '%1' (quelvid --list-formats lists them)")
+    log_.Keep(QCoreApplication::translate("Console",
+                                          "quelvid: unknown format '%1' (quelvid --list-formats lists them)")
                   .arg(options_.Format));
     return ConsoleUsageError;
 }
@@ -185,8 +187,9 @@ int TConsoleRun::ReadInputs(qint32 formatIndex) {
     QString outputFolder;
     if (!options_.OutputFolder.isEmpty()) {
         if (!PathIsDir(options_.OutputFolder)) {
-            log_.Keep(QStringLiteral("quelvid: the output folder \"%1\" does not exist")
-                          .arg(options_.OutputFolder));
+            log_.Keep(
+                QCoreApplication::translate("Console", "quelvid: the output folder \"%1\" does not exist")
+                    .arg(options_.OutputFolder));
             return ConsoleUsageError;
         }
         outputFolder = AbsolutePath(options_.OutputFolder);
@@ -242,8 +245,8 @@ void TConsoleRun::ShowStatus() {
             running += u' ' + ProgressText(outcome->Permille, outcome->SecondsLeft);
     }
     if (driver_->MaxJobs() > 1)
-        running += QStringLiteral("  |  %1 at once").arg(driver_->CurrentJobLimit());
-    log_.Status(QStringLiteral("%1  |  %2 converted, %3 failed  |  %4")
+        running += QCoreApplication::translate("Console", "  |  %1 at once").arg(driver_->CurrentJobLimit());
+    log_.Status(QCoreApplication::translate("Console", "%1  |  %2 converted, %3 failed  |  %4")
                     .arg(running)
                     .arg(counts.Converted)
                     .arg(counts.Failed + counts.Stopped)
@@ -263,11 +266,13 @@ void TConsoleRun::ItemEnded(const TCommand::TItemEnd& end) {
     const QString seconds = QString::number(end.Seconds, 'f', 1);
     if (end.End == TCommand::TEnd::Converted) {
         log_.Plain(
-            QStringLiteral("%1 converted %2 -> %3 (%4 s)")
+            QCoreApplication::translate("Console", "%1 converted %2 -> %3 (%4 s)")
                 .arg(Counter(end.Node), PathForDisplay(item.FileName), PathForDisplay(output), seconds));
     } else {
-        log_.Keep(QStringLiteral("%1 %2 %3: %4")
-                      .arg(Counter(end.Node), status, PathForDisplay(item.FileName), reason));
+        log_.Keep((end.End == TCommand::TEnd::Stopped
+                       ? QCoreApplication::translate("Console", "%1 stopped %2: %3")
+                       : QCoreApplication::translate("Console", "%1 failed %2: %3"))
+                      .arg(Counter(end.Node), PathForDisplay(item.FileName), reason));
     }
     if (report_.IsOpen()) {
         QJsonObject line;
@@ -280,7 +285,8 @@ void TConsoleRun::ItemEnded(const TCommand::TItemEnd& end) {
         line.insert(QStringLiteral("seconds"), qRound(end.Seconds * 1000.0) / 1000.0);
         line.insert(QStringLiteral("reason"), reason);
         if (!report_.Append(line))
-            log_.Keep(QStringLiteral("quelvid: the report file took only part of a line: %1")
+            log_.Keep(QCoreApplication::translate("Console",
+                                                  "quelvid: the report file took only part of a line: %1")
                           .arg(QString::fromLocal8Bit(std::strerror(errno))));
     }
     lastStatus_ = -1000;
@@ -301,7 +307,8 @@ int TConsoleRun::Convert() {
         char buffer[16];
         while (::read(signalPipe[0], buffer, sizeof buffer) > 0) {
         }
-        log_.Keep(QStringLiteral("quelvid: stopping: the running encoders are asked to end"));
+        log_.Keep(QCoreApplication::translate("Console",
+                                              "quelvid: stopping: the running encoders are asked to end"));
         driver_->Stop();
     });
     struct sigaction action = {};
@@ -313,7 +320,7 @@ int TConsoleRun::Convert() {
 
     driver_->OnItemStarted = [this](TCommand*, TVirtualNode* node) {
         running_.push_back(node);
-        log_.Plain(QStringLiteral("%1 converting %2")
+        log_.Plain(QCoreApplication::translate("Console", "%1 converting %2")
                        .arg(Counter(node), PathForDisplay(rows_.GetNodeData(node)->ItemData.FileName)));
         lastStatus_ = -1000;
         ShowStatus();
@@ -337,11 +344,12 @@ int TConsoleRun::Convert() {
     }
     const TCommand::TCounts counts = driver_->Counts();
     const quint32 notStarted = rows_.TotalCount() - counts.Ended();
-    QString summary =
-        QStringLiteral("quelvid: %1 converted, %2 failed").arg(counts.Converted).arg(counts.Failed);
+    QString summary = QCoreApplication::translate("Console", "quelvid: %1 converted, %2 failed")
+                          .arg(counts.Converted)
+                          .arg(counts.Failed);
     if (counts.Stopped > 0)
-        summary += QStringLiteral(", %1 stopped").arg(counts.Stopped);
-    summary += QStringLiteral(", %1 not started; elapsed %2")
+        summary += QCoreApplication::translate("Console", ", %1 stopped").arg(counts.Stopped);
+    summary += QCoreApplication::translate("Console", ", %1 not started; elapsed %2")
                    .arg(notStarted)
                    .arg(ClockText(clock_.elapsed() / 1000, TClockForm::Padded));
     log_.Keep(summary);
@@ -383,12 +391,13 @@ int listFormats() {
     try {
         if (!catalogue.LoadDefault()) {
             printLine(
-                QStringLiteral("quelvid: no format list found (looked for %1 and %2)")
+                QCoreApplication::translate("Console", "quelvid: no format list found (looked for %1 and %2)")
                     .arg(TCommandManager::UserCatalogueFile(), TCommandManager::ShippedCatalogueFile()));
             return ConsoleCannotStart;
         }
     } catch (const std::exception& error) {
-        printLine(QStringLiteral("quelvid: the format list cannot be read: ") + ErrorText(error));
+        printLine(QCoreApplication::translate("Console", "quelvid: the format list cannot be read: ") +
+                  ErrorText(error));
         return ConsoleCannotStart;
     }
     QString text;

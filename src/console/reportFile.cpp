@@ -1,6 +1,7 @@
 #include "console/reportFile.h"
 
 #include "platform/pathNames.h"
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
 
@@ -18,7 +19,7 @@ bool TReportFile::Open(const QString& path, QString* error) {
     const QByteArray name = PathToBytes(path);
     fd_ = ::open(name.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (fd_ < 0 && error)
-        *error = QStringLiteral("Cannot create file \"%1\". %2")
+        *error = QCoreApplication::translate("Texts", "Cannot create file \"%1\". %2")
                      .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
     return fd_ >= 0;
 }

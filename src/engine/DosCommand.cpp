@@ -89,7 +89,7 @@ QString applicationTitle() {
 }
 
 QString notStartedMessage(const QByteArray& commandLine) {
-    return QString::fromUtf8(commandLine) + QStringLiteral(" doesn't exist.");
+    return QCoreApplication::translate("TCommand", "%1 doesn't exist.").arg(QString::fromUtf8(commandLine));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/pathNames.h"
 #include "platform/programFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -95,8 +96,10 @@ QString TCommand::FindProbe() {
 }
 
 QString TCommand::EncoderMissingMessage() {
-    return QStringLiteral("Quelvid needs ffmpeg to convert. It looked for %1 and for ffmpeg on the PATH "
-                          "(%2), and found neither. Install ffmpeg (apt install ffmpeg) and try again.")
+    return QCoreApplication::translate(
+               "TCommand", "Quelvid needs ffmpeg to convert. It looked for %1 and for ffmpeg on the "
+                           "PATH (%2), and found neither. Install ffmpeg (apt install ffmpeg) and "
+                           "try again.")
         .arg(BundledEncoderPath(), SearchPath());
 }
 
@@ -429,21 +432,23 @@ void TCommand::OutputLine(TJob& job, const QByteArray& line, TOutputType type) {
 
 QString TCommand::FailureReason(const TJob& job, quint32 exitCode) const {
     if (job.FormatUnknown)
-        return QStringLiteral("its format is not in the format list (the list was made with another one)");
+        return QCoreApplication::translate(
+            "TCommand", "its format is not in the format list (the list was made with another one)");
     if (!job.Refusal.isEmpty())
         return job.Refusal;
     const TDosCommand& runner = *job.Runner;
     if (exitCode == STILL_ACTIVE) {
         if (stopped_) {
-            return isRegularFile(job.OutputPath) ? QStringLiteral("stopped; the partial output was kept: %1")
-                                                       .arg(PathForDisplay(PathFromBytes(job.OutputPath)))
-                                                 : QStringLiteral("stopped");
+            return isRegularFile(job.OutputPath)
+                       ? QCoreApplication::translate("TCommand", "stopped; the partial output was kept: %1")
+                             .arg(PathForDisplay(PathFromBytes(job.OutputPath)))
+                       : QCoreApplication::translate("TCommand", "stopped");
         }
         const qint32 noOutput = runner.MaxTimeAfterLastOutput;
         const qint32 noEnd = runner.MaxTimeAfterBeginning;
         if (noEnd > 0 && (noOutput <= 0 || job.Clock.elapsed() / 1000 >= noEnd))
-            return QStringLiteral("not finished within %1 s").arg(noEnd);
-        return QStringLiteral("no output for %1 s").arg(noOutput);
+            return QCoreApplication::translate("TCommand", "not finished within %1 s").arg(noEnd);
+        return QCoreApplication::translate("TCommand", "no output for %1 s").arg(noOutput);
     }
     // The runner clears its start failure text at every start, so a text means this row's encoder
     // never ran.
@@ -454,8 +459,9 @@ QString TCommand::FailureReason(const TJob& job, quint32 exitCode) const {
     if (!message.isEmpty())
         return message;
     if (exitCode == DOS_COMMAND_NOT_STARTED)
-        return QString::fromUtf8(runner.CommandLine) + QStringLiteral(" doesn't exist.");
-    return QStringLiteral("the encoder ended with exit code %1").arg(exitCode);
+        return QCoreApplication::translate("TCommand", "%1 doesn't exist.")
+            .arg(QString::fromUtf8(runner.CommandLine));
+    return QCoreApplication::translate("TCommand", "the encoder ended with exit code %1").arg(exitCode);
 }
 
 void TCommand::KeepFailure(TItemOutcome& outcome, const QString& reason, const TEncoderOutput& output) {
@@ -485,7 +491,8 @@ TCommand::TEnd TCommand::RecordOutcome(TJob& job, quint32 exitCode) {
         if (!stopped && job.OutputWasFree && isRegularFile(job.OutputPath))
             ::unlink(job.OutputPath.constData());
         KeepFailure(outcome,
-                    wroteNothing ? QStringLiteral("the encoder wrote nothing") : FailureReason(job, exitCode),
+                    wroteNothing ? QCoreApplication::translate("TCommand", "the encoder wrote nothing")
+                                 : FailureReason(job, exitCode),
                     job.Output);
     }
     job.Output.Clear();

@@ -2,6 +2,7 @@
 
 #include "platform/pathNames.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 
 QStringList ProbeArguments(const QByteArray& probe, const QByteArray& input) {
@@ -58,11 +59,12 @@ QString TargetRefusal(const QByteArray& params, const QByteArray& ext, const TIn
     if (!streams.Known)
         return QString();
     const TTargetNeeds needs = TargetNeeds(params);
-    const QString file = ext.isEmpty() ? QStringLiteral("a file of this format")
-                                       : QStringLiteral("a .%1 file").arg(QString::fromUtf8(ext));
+    const QString file =
+        ext.isEmpty() ? QCoreApplication::translate("InputProbe", "a file of this format")
+                      : QCoreApplication::translate("InputProbe", "a .%1 file").arg(QString::fromUtf8(ext));
     if (needs.Sound && !streams.Sound)
-        return QStringLiteral("has no sound track to put in ") + file;
+        return QCoreApplication::translate("InputProbe", "has no sound track to put in %1").arg(file);
     if (needs.Picture && !streams.Picture)
-        return QStringLiteral("has no picture to put in ") + file;
+        return QCoreApplication::translate("InputProbe", "has no picture to put in %1").arg(file);
     return QString();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/pathNames.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <algorithm>
@@ -10,7 +11,9 @@
 #include <unistd.h>
 
 QString CountText(quint32 total, quint32 finished) {
-    return QString::asprintf("%u files, finished %u of %u", total, finished, total);
+    return QCoreApplication::translate("Texts", "%n files, finished %1 of %2", nullptr, int(total))
+        .arg(finished)
+        .arg(total);
 }
 
 // Built by hand: the readout runs every second of a conversion, and a format string costs more than
@@ -38,14 +41,14 @@ QString ClockText(qint64 seconds, TClockForm form) {
 }
 
 QString TimestampText(qint64 seconds) {
-    return QStringLiteral("timestamp: ") + ClockText(seconds, TClockForm::Padded);
+    return QCoreApplication::translate("Texts", "timestamp: ") + ClockText(seconds, TClockForm::Padded);
 }
 
 QString ProgressText(qint32 permille, qint32 secondsLeft) {
-    const QString percent = QStringLiteral("%1 %").arg(qBound(0, permille, 1000) / 10);
+    const QString percent = QCoreApplication::translate("Texts", "%1 %").arg(qBound(0, permille, 1000) / 10);
     return secondsLeft < 0 ? percent
-                           : percent + QStringLiteral(", about ") +
-                                 ClockText(secondsLeft, TClockForm::Short) + QStringLiteral(" left");
+                           : percent + QCoreApplication::translate("Texts", ", about %1 left")
+                                           .arg(ClockText(secondsLeft, TClockForm::Short));
 }
 
 QString ListFileName(const QString& chosen) {
@@ -56,29 +59,36 @@ QString ListFileName(const QString& chosen) {
 }
 
 QString MissingFileMessage(const QString& path) {
-    return QStringLiteral("Cannot open file \"%1\". %2")
+    return QCoreApplication::translate("Texts", "Cannot open file \"%1\". %2")
         .arg(PathForDisplay(AbsolutePath(path)), QString::fromLocal8Bit(std::strerror(ENOENT)));
 }
 
 QString EndOfRunMessage(quint32 converted, quint32 failed, bool encoderNeverStarted, const QString& encoder) {
     if (failed == 0)
-        return QStringLiteral("Congratulations, works done!");
+        return QCoreApplication::translate("Texts", "Congratulations, works done!");
     if (encoderNeverStarted && converted == 0)
-        return QStringLiteral("No file was converted: the encoder could not be started (tried %1).")
+        return QCoreApplication::translate(
+                   "Texts", "No file was converted: the encoder could not be started (tried %1).")
             .arg(encoder);
     const quint32 total = converted + failed;
-    return QStringLiteral("%1 of %2 %3 converted. %4 failed: hover over a red row to see why.")
+    // Two source texts, so that English keeps its "file"/"files"; every other language has its
+    // plural forms of each.
+    return (total == 1 ? QCoreApplication::translate(
+                             "Texts", "%1 of %n file converted. %2 failed: hover over a red row to see why.",
+                             nullptr, int(total))
+                       : QCoreApplication::translate(
+                             "Texts", "%1 of %n files converted. %2 failed: hover over a red row to see why.",
+                             nullptr, int(total)))
         .arg(converted)
-        .arg(total)
-        .arg(total == 1 ? QStringLiteral("file") : QStringLiteral("files"))
         .arg(failed);
 }
 
 QString StoppedRunMessage(quint32 converted, quint32 total) {
-    return QStringLiteral("Stopped: %1 of %2 %3 converted.")
-        .arg(converted)
-        .arg(total)
-        .arg(total == 1 ? QStringLiteral("file") : QStringLiteral("files"));
+    return (total == 1 ? QCoreApplication::translate("Texts", "Stopped: %1 of %n file converted.", nullptr,
+                                                     int(total))
+                       : QCoreApplication::translate("Texts", "Stopped: %1 of %n files converted.", nullptr,
+                                                     int(total)))
+        .arg(converted);
 }
 
 const QStringList& VideoPatterns() {

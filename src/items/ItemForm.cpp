@@ -8,9 +8,9 @@
 #include "platform/pathNames.h"
 #include "platform/widgets/clipboardSeam.h"
 
-TItemDlg::TItemDlg(QWidget* owner) : TFileDlgForm(owner, QStringLiteral("Item Property")) {
+TItemDlg::TItemDlg(QWidget* owner) : TFileDlgForm(owner, tr("Item Property")) {
     // Left of the panel's edge, apart from OK and Cancel: it acts on the panel, not on the dialog.
-    btnCopyDetails = MakeButton(QStringLiteral("Copy &details"), 9, 496);
+    btnCopyDetails = MakeButton(tr("Copy &details"), 9, 496);
     btnCopyDetails->hide();
     connect(btnCopyDetails, &TMyButtonEx::Click, this, [this] { btnCopyDetailsClick(); });
 }
@@ -24,27 +24,26 @@ void TItemDlg::ShowItem(const TItemData& item, qint32 status) {
         ComboBox1->setCurrentIndex(item.FormatIndex);
     } else {
         ComboBox1->setCurrentIndex(-1);
-        ComboBox1->setPlaceholderText(
-            QStringLiteral("(format %1 is not in the format list)").arg(item.FormatIndex));
+        ComboBox1->setPlaceholderText(tr("(format %1 is not in the format list)").arg(item.FormatIndex));
     }
 
     etDirectory->setText(QString::fromUtf8(item.OutputFolder.toUtf8()));
 
     const QByteArray namePart = fileName.mid(fileName.lastIndexOf('/') + 1);
-    Memo1->AddLine(QStringLiteral("file name: %1").arg(PathForDisplay(PathFromBytes(namePart))));
-    Memo1->AddLine(QStringLiteral("file size: %1 Bytes").arg(FileSizeOf(fileName)));
+    Memo1->AddLine(tr("file name: %1").arg(PathForDisplay(PathFromBytes(namePart))));
+    Memo1->AddLine(tr("file size: %1 Bytes").arg(FileSizeOf(fileName)));
 
     if (const TItemOutcome* outcome = item.Outcome.get()) {
         const bool failed = status == stFailed;
         if (failed && !outcome->Reason().isEmpty())
-            Memo1->AddLine(QStringLiteral("error: %1").arg(outcome->Reason().simplified()));
+            Memo1->AddLine(tr("error: %1").arg(outcome->Reason().simplified()));
         // A failed row's output is gone (or, when stopped, named by its reason).
         if (!failed && !outcome->OutputFile.isEmpty())
-            Memo1->AddLine(QStringLiteral("output: %1").arg(PathForDisplay(outcome->OutputFile)));
+            Memo1->AddLine(tr("output: %1").arg(PathForDisplay(outcome->OutputFile)));
         // The row's own time, from its start to its end, whatever ran beside it.
         if ((failed || status == stConverted) && !item.Running && outcome->EncodeMilliseconds >= 0)
-            Memo1->AddLine(QStringLiteral("encoding time: %1 s")
-                               .arg(QString::number(outcome->EncodeMilliseconds / 1000.0, 'f', 1)));
+            Memo1->AddLine(
+                tr("encoding time: %1 s").arg(QString::number(outcome->EncodeMilliseconds / 1000.0, 'f', 1)));
         if (failed && !outcome->Details().isEmpty()) {
             details_ = outcome->Details();
             btnCopyDetails->show();

@@ -4,24 +4,24 @@
 #include "controls/MyListBox.h"
 #include "items/BrowseFolder.h"
 
-TaddDlg::TaddDlg(QWidget* owner) : TFileDlgForm(owner, QStringLiteral("Add Files")) {}
+TaddDlg::TaddDlg(QWidget* owner) : TFileDlgForm(owner, tr("Add Files")) {}
 
 void TaddDlg::WriteInformation() {
     Memo1->clear();
-    Memo1->AddLine(QStringLiteral("file count: %1").arg(MyListBox1->count()));
+    Memo1->AddLine(tr("file count: %1").arg(MyListBox1->count()));
     Memo1->AddLine(FormatLine());
     Memo1->AddLine(SaveToLine());
-    Memo1->AddLine(QStringLiteral("Ready to go...click OK"));
-    Memo1->AddLine(QStringLiteral("Cancel the operation...click Cancel"));
+    Memo1->AddLine(tr("Ready to go...click OK"));
+    Memo1->AddLine(tr("Cancel the operation...click Cancel"));
 }
 
 QString TaddDlg::FormatLine() const {
-    return QStringLiteral("format: %1").arg(ComboBox1->currentText());
+    return tr("format: %1").arg(ComboBox1->currentText());
 }
 
 QString TaddDlg::SaveToLine() const {
     const QString folder = etDirectory->text();
-    return QStringLiteral("save to: %1").arg(folder.isEmpty() ? QStringLiteral("use global path") : folder);
+    return tr("save to: %1").arg(folder.isEmpty() ? tr("use global path") : folder);
 }
 
 QByteArray TaddDlg::OutputFolder() const {

@@ -152,7 +152,7 @@ TFileDlgForm::TFileDlgForm(QWidget* owner, const QString& caption)
     setFontColor(ComboBox1, clFieldText);
     ComboBox1->SetItemHeight(22);
 
-    Label2 = makeLabel(this, QStringLiteral("save path (leave it blank to use global path)"), 8, 192);
+    Label2 = makeLabel(this, tr("save path (leave it blank to use global path)"), 8, 192);
 
     etDirectory = new TMyFlatEdit(this);
     etDirectory->setGeometry(8, 224, 393, 28);
@@ -172,9 +172,9 @@ TFileDlgForm::TFileDlgForm(QWidget* owner, const QString& caption)
     btDirectory->setFocusPolicy(Qt::NoFocus);
     btDirectory->setIcon(QPixmap(QStringLiteral(":/art/folder.png")));
     btDirectory->setIconSize(QSize(16, 16));
-    btDirectory->setToolTip(QStringLiteral("directory select"));
+    btDirectory->setToolTip(tr("directory select"));
 
-    Label1 = makeLabel(this, QStringLiteral("Information"), 8, 272);
+    Label1 = makeLabel(this, tr("Information"), 8, 272);
 
     LinePanel2 = new TLinePanel(this);
     LinePanel2->setGeometry(9, 304, 425, 177);
@@ -187,8 +187,8 @@ TFileDlgForm::TFileDlgForm(QWidget* owner, const QString& caption)
     // Clicking the panel hands the focus on to OK; Tab passes over it.
     Memo1->setFocusPolicy(Qt::ClickFocus);
 
-    btnCancel = makeButton(this, QStringLiteral("&Cancel"), 184, 496);
-    btnOk = makeButton(this, QStringLiteral("&OK"), 312, 496);
+    btnCancel = makeButton(this, tr("&Cancel"), 184, 496);
+    btnOk = makeButton(this, tr("&OK"), 312, 496);
 
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
     connect(btDirectory, &QToolButton::clicked, this, [this] { btDirectoryClick(); });
@@ -239,7 +239,7 @@ TMyButtonEx* TFileDlgForm::MakeButton(const QString& caption, int left, int top)
 }
 
 QString TFileDlgForm::PickFolder() {
-    return QString::fromUtf8(BrowseForFolder(this, "Save Directory", QByteArray()));
+    return QString::fromUtf8(BrowseForFolder(this, tr("Save Directory").toUtf8(), QByteArray()));
 }
 
 bool TFileDlgForm::eventFilter(QObject* watched, QEvent* event) {

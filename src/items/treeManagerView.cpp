@@ -8,6 +8,7 @@
 #include "platform/pathNames.h"
 #include "platform/widgets/VirtualStringTree.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 #include <QPainter>
 
@@ -21,25 +22,31 @@ QString HintText(const TItemNodeData& row) {
     if (CommandManager && CommandManager->IsValidIndex(item.FormatIndex))
         format = CommandManager->FormatNames().at(item.FormatIndex);
     else
-        format = QStringLiteral("(unknown format, index %1)").arg(item.FormatIndex);
-    QString hint = QStringLiteral("[File Name]: ") + PathForDisplay(item.FileName) + u'\n' +
-                   QStringLiteral("[format]: ") + format + u'\n' + QStringLiteral("[path]: ") +
-                   PathForDisplay(item.OutputFolder);
+        format =
+            QCoreApplication::translate("ItemListView", "(unknown format, index %1)").arg(item.FormatIndex);
+    QString hint =
+        QCoreApplication::translate("ItemListView", "[File Name]: ") + PathForDisplay(item.FileName) + u'\n' +
+        QCoreApplication::translate("ItemListView", "[format]: ") + format + u'\n' +
+        QCoreApplication::translate("ItemListView", "[path]: ") + PathForDisplay(item.OutputFolder);
     if (const TItemOutcome* outcome = item.Outcome.get()) {
         // The reason comes from the encoder's own output: it stays one line whatever it holds.
         if (row.Status == stFailed && !outcome->Reason().isEmpty())
-            hint += QStringLiteral("\n[error]: ") + outcome->Reason().simplified();
+            hint +=
+                QCoreApplication::translate("ItemListView", "\n[error]: ") + outcome->Reason().simplified();
         if (item.Running && outcome->Permille >= 0)
-            hint += QStringLiteral("\n[progress]: ") + ProgressText(outcome->Permille, outcome->SecondsLeft);
+            hint += QCoreApplication::translate("ItemListView", "\n[progress]: ") +
+                    ProgressText(outcome->Permille, outcome->SecondsLeft);
         // What the job count is now, where several rows may run at once.
         if (item.Running && BatchDriver && BatchDriver->MaxJobs() > 1)
-            hint +=
-                QStringLiteral("\n[at once]: %1%2")
-                    .arg(BatchDriver->CurrentJobLimit())
-                    .arg(BatchDriver->JobCount().Automatic() ? QStringLiteral(" (Automatic)") : QString());
+            hint += QCoreApplication::translate("ItemListView", "\n[at once]: %1%2")
+                        .arg(BatchDriver->CurrentJobLimit())
+                        .arg(BatchDriver->JobCount().Automatic()
+                                 ? QCoreApplication::translate("ItemListView", " (Automatic)")
+                                 : QString());
         // A failed row's output is gone (or, when stopped, named by its reason).
         if (row.Status != stFailed && !outcome->OutputFile.isEmpty())
-            hint += QStringLiteral("\n[output]: ") + PathForDisplay(outcome->OutputFile);
+            hint += QCoreApplication::translate("ItemListView", "\n[output]: ") +
+                    PathForDisplay(outcome->OutputFile);
     }
     return hint;
 }

@@ -5,6 +5,7 @@
 #include "platform/simpleXml.h"
 #include "platform/simpleXmlCommon.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -810,8 +811,8 @@ void TSimpleXmlDocument::adopt(TBigString&& text) {
 namespace {
 
 [[noreturn]] void cannotOpen(const QString& path, const QString& reason) {
-    throw EFOpenError(
-        QStringLiteral("Cannot open file \"%1\". %2").arg(QFileInfo(path).absoluteFilePath(), reason));
+    throw EFOpenError(QCoreApplication::translate("Texts", "Cannot open file \"%1\". %2")
+                          .arg(QFileInfo(path).absoluteFilePath(), reason));
 }
 
 struct TFileCloser {

@@ -5,6 +5,7 @@
 #include "platform/simpleXml.h"
 #include "platform/simpleXmlCommon.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
@@ -122,8 +123,8 @@ void TSimpleXmlWriter::fail(int code) {
         file_->cancelWriting();
     file_.reset();
     inPlace_.reset();
-    throw EFCreateError(
-        QStringLiteral("Cannot create file \"%1\". %2").arg(QFileInfo(path_).absoluteFilePath(), reason));
+    throw EFCreateError(QCoreApplication::translate("Texts", "Cannot create file \"%1\". %2")
+                            .arg(QFileInfo(path_).absoluteFilePath(), reason));
 }
 
 void TSimpleXmlWriter::lineDone() {

@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 qint32 StrToInt(QByteArrayView text) {
@@ -26,6 +27,7 @@ qint32 StrToInt(QByteArrayView text) {
     if (negative)
         value = -value;
     if (!ok || value > std::numeric_limits<qint32>::max() || value < std::numeric_limits<qint32>::min())
-        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(QString::fromUtf8(text)));
+        throw EConvertError(QCoreApplication::translate("Texts", "'%1' is not a valid integer value")
+                                .arg(QString::fromUtf8(text)));
     return qint32(value);
 }

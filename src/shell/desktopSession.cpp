@@ -72,8 +72,7 @@ void TDesktopSession::RunStarted(quint32 rows) {
     const quint64 run = ++run_;
     shownPermille_ = -1;
     shownCount_ = -1;
-    Inhibit(run, rows == 1 ? QStringLiteral("Converting 1 file")
-                           : QStringLiteral("Converting %1 files").arg(rows));
+    Inhibit(run, rows == 1 ? tr("Converting 1 file") : tr("Converting %n files", nullptr, int(rows)));
     RunProgress(0.0, rows);
 }
 
@@ -189,7 +188,7 @@ void TDesktopSession::Notify(const QString& body, const QString& folder) {
     QDBusMessage call = QDBusMessage::createMethodCall(NotificationsService, NotificationsPath,
                                                        NotificationsService, QStringLiteral("Notify"));
     call << QStringLiteral("Quelvid") << uint(0) << AppId << QStringLiteral("Quelvid") << body
-         << QStringList{OpenFolderAction, QStringLiteral("Open output folder")}
+         << QStringList{OpenFolderAction, tr("Open output folder")}
          << QVariantMap{{QStringLiteral("desktop-entry"), AppId}} << qint32(-1);
     CallAsync(this, bus, call, [this, folder](const QDBusPendingCall& answer) {
         const QDBusPendingReply<uint> reply(answer);

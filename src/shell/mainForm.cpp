@@ -200,8 +200,8 @@ TmainDlg::TmainDlg(QWidget* owner)
     Image1 = NewPicture(this, Art("topleft.png"), QRect(0, 0, 400, 200), false);
     if (!Image1->pixmap().isNull())
         Image1->resize(Image1->pixmap().size());
-    btnAdd = NewImageButton(this, "add", QRect(16, 16, 112, 101), QStringLiteral("add video files"));
-    lbAdd = NewCaption(this, QStringLiteral("&Add"), 60, 96, 13);
+    btnAdd = NewImageButton(this, "add", QRect(16, 16, 112, 101), tr("add video files"));
+    lbAdd = NewCaption(this, tr("&Add"), 60, 96, 13);
     Image2 = NewPicture(this, Art("bottom.png"), QRect(0, ClientHeight - 21, ClientWidth, 21), true);
 
     ProgressBar1 = new TFSProgressBar(this);
@@ -217,7 +217,7 @@ TmainDlg::TmainDlg(QWidget* owner)
     ProgressBar1->SetForeColorFace(10215167);
     ProgressBar1->SetForeColorGrad(31671);
 
-    lbUpdate = new QLabel(QStringLiteral("check for updates"), this);
+    lbUpdate = new QLabel(tr("check for updates"), this);
     lbUpdate->setGeometry(740, 8, 104, 18);
     lbUpdate->setAlignment(Qt::AlignRight | Qt::AlignTop);
     lbUpdate->setFont(TrebuchetFont(12, true, true, true));
@@ -227,11 +227,10 @@ TmainDlg::TmainDlg(QWidget* owner)
 
     Image3 = NewPicture(this, Art("corner.png"), QRect(849, 517, 11, 11), false);
 
-    btnConvert =
-        NewImageButton(this, "convert", QRect(144, 16, 112, 101), QStringLiteral("start converting"));
-    lbConvert = NewCaption(this, QStringLiteral("&Convert"), 176, 96, 13);
+    btnConvert = NewImageButton(this, "convert", QRect(144, 16, 112, 101), tr("start converting"));
+    lbConvert = NewCaption(this, tr("&Convert"), 176, 96, 13);
 
-    lbTimer = new TTickLabel(QStringLiteral("timestamp: 00:00:00"), this);
+    lbTimer = new TTickLabel(tr("timestamp: 00:00:00"), this);
     lbTimer->setGeometry(600, 456, 244, 18);
     // Its text changes every second of a conversion, so each change is kept cheap: a fixed size asks
     // for no relayout, plain text is never scanned for markup, new digits take the old ones' glyphs
@@ -243,15 +242,13 @@ TmainDlg::TmainDlg(QWidget* owner)
     SetTextColor(lbTimer, Colors::clWhite);
     lbTimer->setAutoFillBackground(true);
 
-    btnStop = NewImageButton(this, "stop", QRect(272, 16, 112, 101), QStringLiteral("stop converting"));
-    lbStop = NewCaption(this, QStringLiteral("&Stop"), 315, 96, 13);
-    btnSupport = NewImageButton(this, "support", QRect(400, 16, 112, 101), QStringLiteral("online support"));
-    lbSupport = NewCaption(this, QStringLiteral("S&upport"), 432, 96, 13);
+    btnStop = NewImageButton(this, "stop", QRect(272, 16, 112, 101), tr("stop converting"));
+    lbStop = NewCaption(this, tr("&Stop"), 315, 96, 13);
+    btnSupport = NewImageButton(this, "support", QRect(400, 16, 112, 101), tr("online support"));
+    lbSupport = NewCaption(this, tr("S&upport"), 432, 96, 13);
 
-    btnImport = NewPushButton(this, QStringLiteral("&Import"), QRect(16, 456, 121, 41),
-                              QStringLiteral("load list from a disk file"));
-    btnExport = NewPushButton(this, QStringLiteral("&Export"), QRect(144, 456, 121, 41),
-                              QStringLiteral("save list to a disk file"));
+    btnImport = NewPushButton(this, tr("&Import"), QRect(16, 456, 121, 41), tr("load list from a disk file"));
+    btnExport = NewPushButton(this, tr("&Export"), QRect(144, 456, 121, 41), tr("save list to a disk file"));
     setTabOrder(btnImport, btnExport);
 
     LinePanel1 = new TLinePanel(this);
@@ -268,9 +265,9 @@ TmainDlg::TmainDlg(QWidget* owner)
     QPalette shapePalette = Shape1->palette();
     shapePalette.setColor(QPalette::Window, TColorToQColor(LineColor));
     Shape1->setPalette(shapePalette);
-    lbList = NewCaption(LinePanel1, QStringLiteral("List"), 32, 21, 11);
+    lbList = NewCaption(LinePanel1, tr("List"), 32, 21, 11);
 
-    lbCount = new QLabel(QStringLiteral("0 files finished 0 of 0"), LinePanel1);
+    lbCount = new QLabel(tr("0 files finished 0 of 0"), LinePanel1);
     lbCount->setGeometry(576, 8, 244, 18);
     lbCount->setAlignment(Qt::AlignRight | Qt::AlignTop);
     lbCount->setFont(TrebuchetFont(12));
@@ -296,22 +293,22 @@ TmainDlg::TmainDlg(QWidget* owner)
     MyFlatHint1->SetBidiMode(bdLeftToRight);
 
     PopupMenu1 = new QMenu(this);
-    pmiDelete = PopupMenu1->addAction(QStringLiteral("&Delete"));
-    pmiDelete->setStatusTip(QStringLiteral("delete selected item"));
-    pmiClear = PopupMenu1->addAction(QStringLiteral("&Clear"));
-    pmiClear->setStatusTip(QStringLiteral("clear all items"));
+    pmiDelete = PopupMenu1->addAction(tr("&Delete"));
+    pmiDelete->setStatusTip(tr("delete selected item"));
+    pmiClear = PopupMenu1->addAction(tr("&Clear"));
+    pmiClear->setStatusTip(tr("clear all items"));
     N1 = PopupMenu1->addSeparator();
-    pmiProperties = PopupMenu1->addAction(QStringLiteral("&Properties"));
-    pmiProperties->setStatusTip(QStringLiteral("show properties"));
+    pmiProperties = PopupMenu1->addAction(tr("&Properties"));
+    pmiProperties->setStatusTip(tr("show properties"));
     sepOutputEntries = PopupMenu1->addSeparator();
-    pmiOpenFolder = PopupMenu1->addAction(QStringLiteral("&Open output folder"));
-    pmiOpenFolder->setStatusTip(QStringLiteral("open the folder of the output"));
-    pmiShowOutput = PopupMenu1->addAction(QStringLiteral("Show output &file"));
-    pmiShowOutput->setStatusTip(QStringLiteral("show the converted file"));
+    pmiOpenFolder = PopupMenu1->addAction(tr("&Open output folder"));
+    pmiOpenFolder->setStatusTip(tr("open the folder of the output"));
+    pmiShowOutput = PopupMenu1->addAction(tr("Show output &file"));
+    pmiShowOutput->setStatusTip(tr("show the converted file"));
     sepJobs = PopupMenu1->addSeparator();
-    JobsMenu = new QMenu(QStringLiteral("&Simultaneous conversions"), this);
+    JobsMenu = new QMenu(tr("&Simultaneous conversions"), this);
     pmiJobs = PopupMenu1->addMenu(JobsMenu);
-    pmiJobs->setStatusTip(QStringLiteral("how many files convert at once"));
+    pmiJobs->setStatusTip(tr("how many files convert at once"));
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect desktop = screen->availableGeometry();

@@ -278,19 +278,23 @@ TSessionKeeper::TRestored TSessionKeeper::Restore() {
 }
 
 QString TSessionKeeper::RestoredMessage(const TRestored& restored) {
-    const QString head = QStringLiteral("Quelvid did not close properly the last time it ran. ");
+    const QString head = tr("Quelvid did not close properly the last time it ran. ");
+    const int rows = int(restored.Rows);
+    // One source text for each English wording, so that English keeps its "file is"/"files are".
     if (restored.Left() == 0)
-        return head + QStringLiteral("Its list of %1 %2 is back, and all of them were converted.")
-                          .arg(restored.Rows)
-                          .arg(restored.Rows == 1 ? QStringLiteral("file") : QStringLiteral("files"));
-    return head + QStringLiteral("Its list is back: %1 of %2 %3 left to convert, and Convert goes on "
-                                 "with %4.")
-                      .arg(restored.Left())
-                      .arg(restored.Rows)
-                      .arg(restored.Rows == 1     ? QStringLiteral("file is")
-                           : restored.Left() == 1 ? QStringLiteral("files is")
-                                                  : QStringLiteral("files are"))
-                      .arg(restored.Left() == 1 ? QStringLiteral("it") : QStringLiteral("them"));
+        return head +
+               (rows == 1
+                    ? tr("Its list of %n file is back, and all of them were converted.", nullptr, rows)
+                    : tr("Its list of %n files is back, and all of them were converted.", nullptr, rows));
+    const QString back =
+        rows == 1 ? tr("Its list is back: %1 of %n file is left to convert, and Convert goes on with it.",
+                       nullptr, rows)
+        : restored.Left() == 1
+            ? tr("Its list is back: %1 of %n files is left to convert, and Convert goes on with it.", nullptr,
+                 rows)
+            : tr("Its list is back: %1 of %n files are left to convert, and Convert goes on with them.",
+                 nullptr, rows);
+    return head + back.arg(restored.Left());
 }
 
 void TSessionKeeper::ListChanging() {

@@ -46,9 +46,10 @@
 
 namespace {
 
-const QString AddFilter = QStringLiteral(
+const char* const AddFilter = QT_TRANSLATE_NOOP(
+    "TUIHook",
     "All Supported Formats|*.mpg;*.mpeg;*.wmv;*.avi;*.vob;*.mov;*.mp2;*.mpv;*.mp4;*.flv|All Files|*.*");
-const QString ListFilter = QStringLiteral("Ruxo File List File (*.rfl)|*.rfl");
+const char* const ListFilter = QT_TRANSLATE_NOOP("TUIHook", "Ruxo File List File (*.rfl)|*.rfl");
 
 // What is remembered between runs.
 const QString AddFolderKey = QStringLiteral("dialogs/addFolder");
@@ -295,7 +296,8 @@ void TUIHook::SetConvertingState() {
 }
 
 void TUIHook::AddFiles(QObject*) {
-    const QStringList chosen = Dialogs().GetOpenFileNames(mainDlg, AddFilter, RememberedFolder(AddFolderKey));
+    const QStringList chosen =
+        Dialogs().GetOpenFileNames(mainDlg, TUIHook::tr(AddFilter), RememberedFolder(AddFolderKey));
     if (!chosen.isEmpty())
         RememberFolderOf(AddFolderKey, chosen.constFirst());
     // Repaint what the file dialog uncovered before the next dialog opens.
@@ -401,7 +403,8 @@ void TUIHook::ShowProperties(QObject*) {
 void TUIHook::ImportList(QObject*) {
     if (RunInProgress())
         return;
-    const QString path = Dialogs().GetOpenFileName(mainDlg, ListFilter, RememberedFolder(ImportFolderKey));
+    const QString path =
+        Dialogs().GetOpenFileName(mainDlg, TUIHook::tr(ListFilter), RememberedFolder(ImportFolderKey));
     if (path.isEmpty())
         return;
     RememberFolderOf(ImportFolderKey, path);
@@ -424,7 +427,8 @@ void TUIHook::ImportListFile(const QString& path) {
 void TUIHook::ExportList(QObject*) {
     if (!BatchDriver->Stopped() || mainDlg->VirtualStringTree1->TotalCount() == 0)
         return;
-    const QString path = Dialogs().GetSaveFileName(mainDlg, ListFilter, RememberedFolder(ExportFolderKey));
+    const QString path =
+        Dialogs().GetSaveFileName(mainDlg, TUIHook::tr(ListFilter), RememberedFolder(ExportFolderKey));
     if (path.isEmpty())
         return;
     RememberFolderOf(ExportFolderKey, path);
@@ -526,7 +530,7 @@ bool TQuelvidApplication::notify(QObject* receiver, QEvent* event) {
     } catch (const std::exception& error) {
         ShowCommandError(QString::fromUtf8(error.what()));
     } catch (...) {
-        ShowCommandError(QStringLiteral("Unknown error."));
+        ShowCommandError(TUIHook::tr("Unknown error."));
     }
     return false;
 }
@@ -548,7 +552,7 @@ void TUIHook::OpenFiles(const QStringList& paths) {
         if (PathIsDir(path)) {
             const QStringList inside = VideoFilesIn(path);
             if (inside.isEmpty())
-                problems << QStringLiteral("The folder \"%1\" holds no video files.").arg(path);
+                problems << TUIHook::tr("The folder \"%1\" holds no video files.").arg(path);
             videos << inside;
         } else if (path.endsWith(QStringLiteral(".rfl"), Qt::CaseInsensitive)) {
             try {
@@ -606,14 +610,14 @@ void TUIHook::SetUpJobsMenu() {
         choices->addAction(entry);
         connect(entry, &QAction::triggered, this, Guarded([this, count] { ChooseJobCount(count); }));
     };
-    add(QStringLiteral("&Automatic"), QStringLiteral("as many at once as converts fastest"), TJobCount{});
-    add(QStringLiteral("&1 at a time"), QStringLiteral("one file after another"), TJobCount{1});
+    add(tr("&Automatic"), tr("as many at once as converts fastest"), TJobCount{});
+    add(tr("&1 at a time"), tr("one file after another"), TJobCount{1});
     // A count saved beyond this machine's processors (by the command line, or on another machine)
     // is offered too, so that the menu always shows what is in force.
     const int most = std::max(UsableCores(), saved.Fixed);
     for (int count = 2; count <= most; ++count)
-        add(count <= 9 ? QStringLiteral("&%1 at once").arg(count) : QStringLiteral("%1 at once").arg(count),
-            QStringLiteral("%1 files side by side").arg(count), TJobCount{count});
+        add(count <= 9 ? tr("&%1 at once").arg(count) : tr("%1 at once").arg(count),
+            tr("%n files side by side", nullptr, count), TJobCount{count});
     jobsMenuDraw_ = std::make_unique<TMenuDraw>();
     jobsMenuDraw_->Attach(w->JobsMenu);
     BatchDriver->SetJobCount(saved);

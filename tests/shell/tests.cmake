@@ -32,3 +32,12 @@ add_test(NAME desktop_recovery
          COMMAND ${CMAKE_CURRENT_LIST_DIR}/desktop_recovery.sh $<TARGET_FILE:quelvid>
                  ${CMAKE_BINARY_DIR}/tests/desktop-recovery ${QUELVID_FFMPEG})
 set_tests_properties(desktop_recovery PROPERTIES SKIP_RETURN_CODE 77 LABELS shell TIMEOUT 180)
+
+# The translations are compiled in: the test loads each language from the resources.
+target_link_libraries(tst_translatedWindow PRIVATE quelvid_i18n)
+
+# The program started in a German locale: Qt's dialogs and ours speak German.
+add_test(NAME desktop_german
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/desktop_german.sh $<TARGET_FILE:quelvid>
+                 ${CMAKE_BINARY_DIR}/tests/desktop-german)
+set_tests_properties(desktop_german PROPERTIES SKIP_RETURN_CODE 77 LABELS shell TIMEOUT 120)

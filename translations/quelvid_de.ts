@@ -1,0 +1,573 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Console</name>
+    <message>
+        <source>quelvid: no format list found (looked for %1 and %2)</source>
+        <translation>quelvid: keine Formatliste gefunden (gesucht: %1 und %2)</translation>
+    </message>
+    <message>
+        <source>quelvid: the format list cannot be read: </source>
+        <translation>quelvid: die Formatliste kann nicht gelesen werden: </translation>
+    </message>
+    <message>
+        <source>quelvid: unknown format &apos;%1&apos; (quelvid --list-formats lists them)</source>
+        <translation>quelvid: unbekanntes Format „%1“ (quelvid --list-formats zeigt alle)</translation>
+    </message>
+    <message>
+        <source>quelvid: the output folder &quot;%1&quot; does not exist</source>
+        <translation>quelvid: der Zielordner „%1“ existiert nicht</translation>
+    </message>
+    <message>
+        <source>  |  %1 at once</source>
+        <translation>  |  %1 gleichzeitig</translation>
+    </message>
+    <message>
+        <source>%1  |  %2 converted, %3 failed  |  %4</source>
+        <translation>%1  |  %2 umgewandelt, %3 fehlgeschlagen  |  %4</translation>
+    </message>
+    <message>
+        <source>%1 converted %2 -&gt; %3 (%4 s)</source>
+        <translation>%1 umgewandelt: %2 -&gt; %3 (%4 s)</translation>
+    </message>
+    <message>
+        <source>%1 stopped %2: %3</source>
+        <translation>%1 angehalten: %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 failed %2: %3</source>
+        <translation>%1 fehlgeschlagen: %2: %3</translation>
+    </message>
+    <message>
+        <source>quelvid: the report file took only part of a line: %1</source>
+        <translation>quelvid: in die Berichtsdatei wurde nur ein Teil einer Zeile geschrieben: %1</translation>
+    </message>
+    <message>
+        <source>quelvid: stopping: the running encoders are asked to end</source>
+        <translation>quelvid: wird angehalten: die laufenden Encoder werden gebeten, sich zu beenden</translation>
+    </message>
+    <message>
+        <source>%1 converting %2</source>
+        <translation>%1 wird umgewandelt: %2</translation>
+    </message>
+    <message>
+        <source>quelvid: %1 converted, %2 failed</source>
+        <translation>quelvid: %1 umgewandelt, %2 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>, %1 stopped</source>
+        <translation>, %1 angehalten</translation>
+    </message>
+    <message>
+        <source>, %1 not started; elapsed %2</source>
+        <translation>, %1 nicht begonnen; Dauer %2</translation>
+    </message>
+</context>
+<context>
+    <name>InputProbe</name>
+    <message>
+        <source>a file of this format</source>
+        <translation>eine Datei dieses Formats</translation>
+    </message>
+    <message>
+        <source>a .%1 file</source>
+        <translation>eine .%1-Datei</translation>
+    </message>
+    <message>
+        <source>has no sound track to put in %1</source>
+        <translation>hat keine Tonspur für %1</translation>
+    </message>
+    <message>
+        <source>has no picture to put in %1</source>
+        <translation>hat kein Bild für %1</translation>
+    </message>
+</context>
+<context>
+    <name>ItemListView</name>
+    <message>
+        <source>(unknown format, index %1)</source>
+        <translation>(unbekanntes Format, Index %1)</translation>
+    </message>
+    <message>
+        <source>[File Name]: </source>
+        <translation>[Dateiname]: </translation>
+    </message>
+    <message>
+        <source>[format]: </source>
+        <translation>[Format]: </translation>
+    </message>
+    <message>
+        <source>[path]: </source>
+        <translation>[Pfad]: </translation>
+    </message>
+    <message>
+        <source>
+[error]: </source>
+        <translation>
+[Fehler]: </translation>
+    </message>
+    <message>
+        <source>
+[progress]: </source>
+        <translation>
+[Fortschritt]: </translation>
+    </message>
+    <message>
+        <source>
+[at once]: %1%2</source>
+        <translation>
+[gleichzeitig]: %1%2</translation>
+    </message>
+    <message>
+        <source> (Automatic)</source>
+        <translation> (automatisch)</translation>
+    </message>
+    <message>
+        <source>
+[output]: </source>
+        <translation>
+[Ausgabe]: </translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+</context>
+<context>
+    <name>TCommand</name>
+    <message>
+        <source>Quelvid needs ffmpeg to convert. It looked for %1 and for ffmpeg on the PATH (%2), and found neither. Install ffmpeg (apt install ffmpeg) and try again.</source>
+        <translation>Quelvid braucht ffmpeg zum Umwandeln. Es hat nach %1 und nach ffmpeg im PATH (%2) gesucht und keins von beiden gefunden. Installieren Sie ffmpeg (apt install ffmpeg) und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>its format is not in the format list (the list was made with another one)</source>
+        <translation>sein Format steht nicht in der Formatliste (die Liste wurde mit einer anderen erstellt)</translation>
+    </message>
+    <message>
+        <source>stopped; the partial output was kept: %1</source>
+        <translation>angehalten; die unvollständige Ausgabe wurde behalten: %1</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>angehalten</translation>
+    </message>
+    <message>
+        <source>not finished within %1 s</source>
+        <translation>nicht innerhalb von %1 s fertig</translation>
+    </message>
+    <message>
+        <source>no output for %1 s</source>
+        <translation>seit %1 s keine Ausgabe</translation>
+    </message>
+    <message>
+        <source>%1 doesn&apos;t exist.</source>
+        <translation>%1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>the encoder ended with exit code %1</source>
+        <translation>der Encoder endete mit Exit-Code %1</translation>
+    </message>
+    <message>
+        <source>the encoder wrote nothing</source>
+        <translation>der Encoder hat nichts geschrieben</translation>
+    </message>
+</context>
+<context>
+    <name>TDesktopSession</name>
+    <message>
+        <source>Converting 1 file</source>
+        <translation>1 Datei wird umgewandelt</translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n files</source>
+        <translation>
+            <numerusform>%n Datei wird umgewandelt</numerusform>
+            <numerusform>%n Dateien werden umgewandelt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open output folder</source>
+        <translation>Zielordner öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>TFileDlgForm</name>
+    <message>
+        <source>save path (leave it blank to use global path)</source>
+        <translation>Zielordner (leer lassen für Standardordner)</translation>
+    </message>
+    <message>
+        <source>directory select</source>
+        <translation>Ordner wählen</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Save Directory</source>
+        <translation>Zielordner</translation>
+    </message>
+</context>
+<context>
+    <name>TItemDlg</name>
+    <message>
+        <source>Item Property</source>
+        <translation>Eintragseigenschaften</translation>
+    </message>
+    <message>
+        <source>Copy &amp;details</source>
+        <translation>&amp;Infos kopieren</translation>
+    </message>
+    <message>
+        <source>(format %1 is not in the format list)</source>
+        <translation>(Format %1 steht nicht in der Formatliste)</translation>
+    </message>
+    <message>
+        <source>file name: %1</source>
+        <translation>Dateiname: %1</translation>
+    </message>
+    <message>
+        <source>file size: %1 Bytes</source>
+        <translation>Dateigröße: %1 Bytes</translation>
+    </message>
+    <message>
+        <source>error: %1</source>
+        <translation>Fehler: %1</translation>
+    </message>
+    <message>
+        <source>output: %1</source>
+        <translation>Ausgabe: %1</translation>
+    </message>
+    <message>
+        <source>encoding time: %1 s</source>
+        <translation>Umwandlungsdauer: %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>TSessionKeeper</name>
+    <message>
+        <source>Quelvid did not close properly the last time it ran. </source>
+        <translation>Quelvid wurde beim letzten Mal nicht richtig beendet. </translation>
+    </message>
+    <message numerus="yes">
+        <source>Its list of %n file is back, and all of them were converted.</source>
+        <translation>
+            <numerusform>Die Liste mit %n Datei ist wieder da, und alles wurde schon umgewandelt.</numerusform>
+            <numerusform>Die Liste mit %n Dateien ist wieder da, und alles wurde schon umgewandelt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Its list of %n files is back, and all of them were converted.</source>
+        <translation>
+            <numerusform>Die Liste mit %n Datei ist wieder da, und alles wurde schon umgewandelt.</numerusform>
+            <numerusform>Die Liste mit %n Dateien ist wieder da, und alles wurde schon umgewandelt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Its list is back: %1 of %n file is left to convert, and Convert goes on with it.</source>
+        <translation>
+            <numerusform>Die Liste ist wieder da: %1 von %n Datei ist noch umzuwandeln, und „Start“ macht damit weiter.</numerusform>
+            <numerusform>Die Liste ist wieder da: %1 von %n Dateien ist noch umzuwandeln, und „Start“ macht damit weiter.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Its list is back: %1 of %n files is left to convert, and Convert goes on with it.</source>
+        <translation>
+            <numerusform>Die Liste ist wieder da: %1 von %n Datei ist noch umzuwandeln, und „Start“ macht damit weiter.</numerusform>
+            <numerusform>Die Liste ist wieder da: %1 von %n Dateien ist noch umzuwandeln, und „Start“ macht damit weiter.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Its list is back: %1 of %n files are left to convert, and Convert goes on with them.</source>
+        <translation>
+            <numerusform>Die Liste ist wieder da: %1 von %n Datei sind noch umzuwandeln, und „Start“ macht damit weiter.</numerusform>
+            <numerusform>Die Liste ist wieder da: %1 von %n Dateien sind noch umzuwandeln, und „Start“ macht damit weiter.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TUIHook</name>
+    <message>
+        <source>All Supported Formats|*.mpg;*.mpeg;*.wmv;*.avi;*.vob;*.mov;*.mp2;*.mpv;*.mp4;*.flv|All Files|*.*</source>
+        <translation>Alle unterstützten Formate|*.mpg;*.mpeg;*.wmv;*.avi;*.vob;*.mov;*.mp2;*.mpv;*.mp4;*.flv|Alle Dateien|*.*</translation>
+    </message>
+    <message>
+        <source>Ruxo File List File (*.rfl)|*.rfl</source>
+        <translation>Ruxo-Listendatei (*.rfl)|*.rfl</translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Unbekannter Fehler.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; holds no video files.</source>
+        <translation>Der Ordner „%1“ enthält keine Videodateien.</translation>
+    </message>
+    <message>
+        <source>&amp;Automatic</source>
+        <translation>&amp;Automatisch</translation>
+    </message>
+    <message>
+        <source>as many at once as converts fastest</source>
+        <translation>so viele gleichzeitig, wie es am schnellsten geht</translation>
+    </message>
+    <message>
+        <source>&amp;1 at a time</source>
+        <translation>&amp;1 auf einmal</translation>
+    </message>
+    <message>
+        <source>one file after another</source>
+        <translation>eine Datei nach der anderen</translation>
+    </message>
+    <message>
+        <source>&amp;%1 at once</source>
+        <translation>&amp;%1 auf einmal</translation>
+    </message>
+    <message>
+        <source>%1 at once</source>
+        <translation>%1 auf einmal</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files side by side</source>
+        <translation>
+            <numerusform>%n Datei parallel</numerusform>
+            <numerusform>%n Dateien parallel</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TaddDlg</name>
+    <message>
+        <source>Add Files</source>
+        <translation>Dateien hinzufügen</translation>
+    </message>
+    <message>
+        <source>file count: %1</source>
+        <translation>Anzahl Dateien: %1</translation>
+    </message>
+    <message>
+        <source>Ready to go...click OK</source>
+        <translation>Bereit ... auf OK klicken</translation>
+    </message>
+    <message>
+        <source>Cancel the operation...click Cancel</source>
+        <translation>Vorgang abbrechen ... auf Abbrechen klicken</translation>
+    </message>
+    <message>
+        <source>format: %1</source>
+        <translation>Format: %1</translation>
+    </message>
+    <message>
+        <source>save to: %1</source>
+        <translation>Speichern in: %1</translation>
+    </message>
+    <message>
+        <source>use global path</source>
+        <translation>Standardordner</translation>
+    </message>
+</context>
+<context>
+    <name>Texts</name>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Datei „%1“ kann nicht angelegt werden. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files, finished %1 of %2</source>
+        <translation>
+            <numerusform>%n Datei, %1 von %2 fertig</numerusform>
+            <numerusform>%n Dateien, %1 von %2 fertig</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>timestamp: </source>
+        <translation>Zeit: </translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>, about %1 left</source>
+        <translation>, noch etwa %1</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Datei „%1“ kann nicht geöffnet werden. %2</translation>
+    </message>
+    <message>
+        <source>Congratulations, works done!</source>
+        <translation>Geschafft, alles umgewandelt!</translation>
+    </message>
+    <message>
+        <source>No file was converted: the encoder could not be started (tried %1).</source>
+        <translation>Keine Datei wurde umgewandelt: Der Encoder ließ sich nicht starten (versucht: %1).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n file converted. %2 failed: hover over a red row to see why.</source>
+        <translation>
+            <numerusform>%1 von %n Datei umgewandelt. %2 fehlgeschlagen: Zeigen Sie auf eine rote Zeile, um den Grund zu sehen.</numerusform>
+            <numerusform>%1 von %n Dateien umgewandelt. %2 fehlgeschlagen: Zeigen Sie auf eine rote Zeile, um den Grund zu sehen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files converted. %2 failed: hover over a red row to see why.</source>
+        <translation>
+            <numerusform>%1 von %n Datei umgewandelt. %2 fehlgeschlagen: Zeigen Sie auf eine rote Zeile, um den Grund zu sehen.</numerusform>
+            <numerusform>%1 von %n Dateien umgewandelt. %2 fehlgeschlagen: Zeigen Sie auf eine rote Zeile, um den Grund zu sehen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped: %1 of %n file converted.</source>
+        <translation>
+            <numerusform>Angehalten: %1 von %n Datei umgewandelt.</numerusform>
+            <numerusform>Angehalten: %1 von %n Dateien umgewandelt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped: %1 of %n files converted.</source>
+        <translation>
+            <numerusform>Angehalten: %1 von %n Datei umgewandelt.</numerusform>
+            <numerusform>Angehalten: %1 von %n Dateien umgewandelt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>System Error.  Code: %1.
+%2</source>
+        <translation>Systemfehler.  Code: %1.
+%2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>„%1“ ist keine gültige ganze Zahl</translation>
+    </message>
+</context>
+<context>
+    <name>TmainDlg</name>
+    <message>
+        <source>add video files</source>
+        <translation>Videodateien hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Videos</translation>
+    </message>
+    <message>
+        <source>check for updates</source>
+        <translation>nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>start converting</source>
+        <translation>Umwandlung starten</translation>
+    </message>
+    <message>
+        <source>&amp;Convert</source>
+        <translation>S&amp;tart</translation>
+    </message>
+    <message>
+        <source>timestamp: 00:00:00</source>
+        <translation>Zeit: 00:00:00</translation>
+    </message>
+    <message>
+        <source>stop converting</source>
+        <translation>Umwandlung anhalten</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Stopp</translation>
+    </message>
+    <message>
+        <source>online support</source>
+        <translation>Hilfe im Internet</translation>
+    </message>
+    <message>
+        <source>S&amp;upport</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importieren</translation>
+    </message>
+    <message>
+        <source>load list from a disk file</source>
+        <translation>Liste aus einer Datei laden</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Exportieren</translation>
+    </message>
+    <message>
+        <source>save list to a disk file</source>
+        <translation>Liste in einer Datei speichern</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>0 files finished 0 of 0</source>
+        <translation>0 Dateien, 0 von 0 fertig</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>delete selected item</source>
+        <translation>ausgewählten Eintrag löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>Alle en&amp;tfernen</translation>
+    </message>
+    <message>
+        <source>clear all items</source>
+        <translation>alle Einträge entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Properties</source>
+        <translation>&amp;Eigenschaften</translation>
+    </message>
+    <message>
+        <source>show properties</source>
+        <translation>Eigenschaften zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Open output folder</source>
+        <translation>Ziel&amp;ordner öffnen</translation>
+    </message>
+    <message>
+        <source>open the folder of the output</source>
+        <translation>den Ordner der Ausgabe öffnen</translation>
+    </message>
+    <message>
+        <source>Show output &amp;file</source>
+        <translation>Ausgabe&amp;datei zeigen</translation>
+    </message>
+    <message>
+        <source>show the converted file</source>
+        <translation>die umgewandelte Datei zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Simultaneous conversions</source>
+        <translation>&amp;Gleichzeitige Umwandlungen</translation>
+    </message>
+    <message>
+        <source>how many files convert at once</source>
+        <translation>wie viele Dateien gleichzeitig umgewandelt werden</translation>
+    </message>
+</context>
+</TS>

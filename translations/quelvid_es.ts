@@ -1,0 +1,573 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>Console</name>
+    <message>
+        <source>quelvid: no format list found (looked for %1 and %2)</source>
+        <translation>quelvid: no se encontró ninguna lista de formatos (se buscó en %1 y %2)</translation>
+    </message>
+    <message>
+        <source>quelvid: the format list cannot be read: </source>
+        <translation>quelvid: no se puede leer la lista de formatos: </translation>
+    </message>
+    <message>
+        <source>quelvid: unknown format &apos;%1&apos; (quelvid --list-formats lists them)</source>
+        <translation>quelvid: formato desconocido «%1» (quelvid --list-formats los muestra)</translation>
+    </message>
+    <message>
+        <source>quelvid: the output folder &quot;%1&quot; does not exist</source>
+        <translation>quelvid: la carpeta de salida «%1» no existe</translation>
+    </message>
+    <message>
+        <source>  |  %1 at once</source>
+        <translation>  |  %1 a la vez</translation>
+    </message>
+    <message>
+        <source>%1  |  %2 converted, %3 failed  |  %4</source>
+        <translation>%1  |  %2 convertidos, %3 fallidos  |  %4</translation>
+    </message>
+    <message>
+        <source>%1 converted %2 -&gt; %3 (%4 s)</source>
+        <translation>%1 convertido: %2 -&gt; %3 (%4 s)</translation>
+    </message>
+    <message>
+        <source>%1 stopped %2: %3</source>
+        <translation>%1 detenido: %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 failed %2: %3</source>
+        <translation>%1 fallido: %2: %3</translation>
+    </message>
+    <message>
+        <source>quelvid: the report file took only part of a line: %1</source>
+        <translation>quelvid: el archivo de informe solo recibió parte de una línea: %1</translation>
+    </message>
+    <message>
+        <source>quelvid: stopping: the running encoders are asked to end</source>
+        <translation>quelvid: deteniendo: se pide a los codificadores en marcha que terminen</translation>
+    </message>
+    <message>
+        <source>%1 converting %2</source>
+        <translation>%1 convirtiendo %2</translation>
+    </message>
+    <message>
+        <source>quelvid: %1 converted, %2 failed</source>
+        <translation>quelvid: %1 convertidos, %2 fallidos</translation>
+    </message>
+    <message>
+        <source>, %1 stopped</source>
+        <translation>, %1 detenidos</translation>
+    </message>
+    <message>
+        <source>, %1 not started; elapsed %2</source>
+        <translation>, %1 sin empezar; tiempo %2</translation>
+    </message>
+</context>
+<context>
+    <name>InputProbe</name>
+    <message>
+        <source>a file of this format</source>
+        <translation>un archivo de este formato</translation>
+    </message>
+    <message>
+        <source>a .%1 file</source>
+        <translation>un archivo .%1</translation>
+    </message>
+    <message>
+        <source>has no sound track to put in %1</source>
+        <translation>no tiene pista de sonido para poner en %1</translation>
+    </message>
+    <message>
+        <source>has no picture to put in %1</source>
+        <translation>no tiene imagen para poner en %1</translation>
+    </message>
+</context>
+<context>
+    <name>ItemListView</name>
+    <message>
+        <source>(unknown format, index %1)</source>
+        <translation>(formato desconocido, índice %1)</translation>
+    </message>
+    <message>
+        <source>[File Name]: </source>
+        <translation>[Nombre de archivo]: </translation>
+    </message>
+    <message>
+        <source>[format]: </source>
+        <translation>[formato]: </translation>
+    </message>
+    <message>
+        <source>[path]: </source>
+        <translation>[ruta]: </translation>
+    </message>
+    <message>
+        <source>
+[error]: </source>
+        <translation>
+[error]: </translation>
+    </message>
+    <message>
+        <source>
+[progress]: </source>
+        <translation>
+[progreso]: </translation>
+    </message>
+    <message>
+        <source>
+[at once]: %1%2</source>
+        <translation>
+[a la vez]: %1%2</translation>
+    </message>
+    <message>
+        <source> (Automatic)</source>
+        <translation> (Automático)</translation>
+    </message>
+    <message>
+        <source>
+[output]: </source>
+        <translation>
+[salida]: </translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+</context>
+<context>
+    <name>TCommand</name>
+    <message>
+        <source>Quelvid needs ffmpeg to convert. It looked for %1 and for ffmpeg on the PATH (%2), and found neither. Install ffmpeg (apt install ffmpeg) and try again.</source>
+        <translation>Quelvid necesita ffmpeg para convertir. Buscó %1 y ffmpeg en el PATH (%2), y no encontró ninguno. Instale ffmpeg (apt install ffmpeg) y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>its format is not in the format list (the list was made with another one)</source>
+        <translation>su formato no está en la lista de formatos (la lista se hizo con otra)</translation>
+    </message>
+    <message>
+        <source>stopped; the partial output was kept: %1</source>
+        <translation>detenido; se conservó la salida parcial: %1</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>detenido</translation>
+    </message>
+    <message>
+        <source>not finished within %1 s</source>
+        <translation>no terminó en %1 s</translation>
+    </message>
+    <message>
+        <source>no output for %1 s</source>
+        <translation>sin salida durante %1 s</translation>
+    </message>
+    <message>
+        <source>%1 doesn&apos;t exist.</source>
+        <translation>%1 no existe.</translation>
+    </message>
+    <message>
+        <source>the encoder ended with exit code %1</source>
+        <translation>el codificador terminó con el código de salida %1</translation>
+    </message>
+    <message>
+        <source>the encoder wrote nothing</source>
+        <translation>el codificador no escribió nada</translation>
+    </message>
+</context>
+<context>
+    <name>TDesktopSession</name>
+    <message>
+        <source>Converting 1 file</source>
+        <translation>Convirtiendo 1 archivo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n files</source>
+        <translation>
+            <numerusform>Convirtiendo %n archivo</numerusform>
+            <numerusform>Convirtiendo %n archivos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open output folder</source>
+        <translation>Abrir carpeta de salida</translation>
+    </message>
+</context>
+<context>
+    <name>TFileDlgForm</name>
+    <message>
+        <source>save path (leave it blank to use global path)</source>
+        <translation>carpeta de salida (vacía: carpeta predeterminada)</translation>
+    </message>
+    <message>
+        <source>directory select</source>
+        <translation>elegir carpeta</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>Save Directory</source>
+        <translation>Carpeta de salida</translation>
+    </message>
+</context>
+<context>
+    <name>TItemDlg</name>
+    <message>
+        <source>Item Property</source>
+        <translation>Propiedades del elemento</translation>
+    </message>
+    <message>
+        <source>Copy &amp;details</source>
+        <translation>Copiar &amp;detalles</translation>
+    </message>
+    <message>
+        <source>(format %1 is not in the format list)</source>
+        <translation>(el formato %1 no está en la lista de formatos)</translation>
+    </message>
+    <message>
+        <source>file name: %1</source>
+        <translation>nombre de archivo: %1</translation>
+    </message>
+    <message>
+        <source>file size: %1 Bytes</source>
+        <translation>tamaño del archivo: %1 bytes</translation>
+    </message>
+    <message>
+        <source>error: %1</source>
+        <translation>error: %1</translation>
+    </message>
+    <message>
+        <source>output: %1</source>
+        <translation>salida: %1</translation>
+    </message>
+    <message>
+        <source>encoding time: %1 s</source>
+        <translation>tiempo de codificación: %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>TSessionKeeper</name>
+    <message>
+        <source>Quelvid did not close properly the last time it ran. </source>
+        <translation>Quelvid no se cerró correctamente la última vez. </translation>
+    </message>
+    <message numerus="yes">
+        <source>Its list of %n file is back, and all of them were converted.</source>
+        <translation>
+            <numerusform>Su lista de %n archivo ha vuelto, y ya estaba todo convertido.</numerusform>
+            <numerusform>Su lista de %n archivos ha vuelto, y ya estaba todo convertido.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Its list of %n files is back, and all of them were converted.</source>
+        <translation>
+            <numerusform>Su lista de %n archivo ha vuelto, y ya estaba todo convertido.</numerusform>
+            <numerusform>Su lista de %n archivos ha vuelto, y ya estaba todo convertido.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Its list is back: %1 of %n file is left to convert, and Convert goes on with it.</source>
+        <translation>
+            <numerusform>Su lista ha vuelto: queda %1 de %n archivo por convertir, y Convertir sigue con él.</numerusform>
+            <numerusform>Su lista ha vuelto: queda %1 de %n archivos por convertir, y Convertir sigue con él.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Its list is back: %1 of %n files is left to convert, and Convert goes on with it.</source>
+        <translation>
+            <numerusform>Su lista ha vuelto: queda %1 de %n archivo por convertir, y Convertir sigue con él.</numerusform>
+            <numerusform>Su lista ha vuelto: queda %1 de %n archivos por convertir, y Convertir sigue con él.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Its list is back: %1 of %n files are left to convert, and Convert goes on with them.</source>
+        <translation>
+            <numerusform>Su lista ha vuelto: quedan %1 de %n archivo por convertir, y Convertir sigue con ellos.</numerusform>
+            <numerusform>Su lista ha vuelto: quedan %1 de %n archivos por convertir, y Convertir sigue con ellos.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TUIHook</name>
+    <message>
+        <source>All Supported Formats|*.mpg;*.mpeg;*.wmv;*.avi;*.vob;*.mov;*.mp2;*.mpv;*.mp4;*.flv|All Files|*.*</source>
+        <translation>Todos los formatos compatibles|*.mpg;*.mpeg;*.wmv;*.avi;*.vob;*.mov;*.mp2;*.mpv;*.mp4;*.flv|Todos los archivos|*.*</translation>
+    </message>
+    <message>
+        <source>Ruxo File List File (*.rfl)|*.rfl</source>
+        <translation>Archivo de lista Ruxo (*.rfl)|*.rfl</translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Error desconocido.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; holds no video files.</source>
+        <translation>La carpeta «%1» no contiene archivos de vídeo.</translation>
+    </message>
+    <message>
+        <source>&amp;Automatic</source>
+        <translation>&amp;Automático</translation>
+    </message>
+    <message>
+        <source>as many at once as converts fastest</source>
+        <translation>tantos a la vez como convierta más rápido</translation>
+    </message>
+    <message>
+        <source>&amp;1 at a time</source>
+        <translation>&amp;1 a la vez</translation>
+    </message>
+    <message>
+        <source>one file after another</source>
+        <translation>un archivo tras otro</translation>
+    </message>
+    <message>
+        <source>&amp;%1 at once</source>
+        <translation>&amp;%1 a la vez</translation>
+    </message>
+    <message>
+        <source>%1 at once</source>
+        <translation>%1 a la vez</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files side by side</source>
+        <translation>
+            <numerusform>%n archivo en paralelo</numerusform>
+            <numerusform>%n archivos en paralelo</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TaddDlg</name>
+    <message>
+        <source>Add Files</source>
+        <translation>Añadir archivos</translation>
+    </message>
+    <message>
+        <source>file count: %1</source>
+        <translation>número de archivos: %1</translation>
+    </message>
+    <message>
+        <source>Ready to go...click OK</source>
+        <translation>Listo... pulse Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel the operation...click Cancel</source>
+        <translation>Cancelar la operación... pulse Cancelar</translation>
+    </message>
+    <message>
+        <source>format: %1</source>
+        <translation>formato: %1</translation>
+    </message>
+    <message>
+        <source>save to: %1</source>
+        <translation>guardar en: %1</translation>
+    </message>
+    <message>
+        <source>use global path</source>
+        <translation>carpeta predeterminada</translation>
+    </message>
+</context>
+<context>
+    <name>Texts</name>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>No se puede crear el archivo «%1». %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files, finished %1 of %2</source>
+        <translation>
+            <numerusform>%n archivo, %1 de %2 listos</numerusform>
+            <numerusform>%n archivos, %1 de %2 listos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>timestamp: </source>
+        <translation>tiempo: </translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>, about %1 left</source>
+        <translation>, quedan unos %1</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>No se puede abrir el archivo «%1». %2</translation>
+    </message>
+    <message>
+        <source>Congratulations, works done!</source>
+        <translation>¡Enhorabuena, todo convertido!</translation>
+    </message>
+    <message>
+        <source>No file was converted: the encoder could not be started (tried %1).</source>
+        <translation>No se convirtió ningún archivo: no se pudo iniciar el codificador (se intentó %1).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n file converted. %2 failed: hover over a red row to see why.</source>
+        <translation>
+            <numerusform>%1 de %n archivo convertido. %2 fallidos: pase el ratón sobre una fila roja para ver el motivo.</numerusform>
+            <numerusform>%1 de %n archivos convertidos. %2 fallidos: pase el ratón sobre una fila roja para ver el motivo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files converted. %2 failed: hover over a red row to see why.</source>
+        <translation>
+            <numerusform>%1 de %n archivo convertido. %2 fallidos: pase el ratón sobre una fila roja para ver el motivo.</numerusform>
+            <numerusform>%1 de %n archivos convertidos. %2 fallidos: pase el ratón sobre una fila roja para ver el motivo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped: %1 of %n file converted.</source>
+        <translation>
+            <numerusform>Detenido: %1 de %n archivo convertido.</numerusform>
+            <numerusform>Detenido: %1 de %n archivos convertidos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped: %1 of %n files converted.</source>
+        <translation>
+            <numerusform>Detenido: %1 de %n archivo convertido.</numerusform>
+            <numerusform>Detenido: %1 de %n archivos convertidos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>System Error.  Code: %1.
+%2</source>
+        <translation>Error del sistema.  Código: %1.
+%2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» no es un valor entero válido</translation>
+    </message>
+</context>
+<context>
+    <name>TmainDlg</name>
+    <message>
+        <source>add video files</source>
+        <translation>añadir archivos de vídeo</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Añadir</translation>
+    </message>
+    <message>
+        <source>check for updates</source>
+        <translation>buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>start converting</source>
+        <translation>empezar a convertir</translation>
+    </message>
+    <message>
+        <source>&amp;Convert</source>
+        <translation>&amp;Convertir</translation>
+    </message>
+    <message>
+        <source>timestamp: 00:00:00</source>
+        <translation>tiempo: 00:00:00</translation>
+    </message>
+    <message>
+        <source>stop converting</source>
+        <translation>detener la conversión</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Detener</translation>
+    </message>
+    <message>
+        <source>online support</source>
+        <translation>soporte en línea</translation>
+    </message>
+    <message>
+        <source>S&amp;upport</source>
+        <translation>So&amp;porte</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importar</translation>
+    </message>
+    <message>
+        <source>load list from a disk file</source>
+        <translation>cargar la lista desde un archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Exportar</translation>
+    </message>
+    <message>
+        <source>save list to a disk file</source>
+        <translation>guardar la lista en un archivo</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>0 files finished 0 of 0</source>
+        <translation>0 archivos, 0 de 0 listos</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>delete selected item</source>
+        <translation>eliminar el elemento seleccionado</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Vaciar</translation>
+    </message>
+    <message>
+        <source>clear all items</source>
+        <translation>quitar todos los elementos</translation>
+    </message>
+    <message>
+        <source>&amp;Properties</source>
+        <translation>&amp;Propiedades</translation>
+    </message>
+    <message>
+        <source>show properties</source>
+        <translation>mostrar propiedades</translation>
+    </message>
+    <message>
+        <source>&amp;Open output folder</source>
+        <translation>&amp;Abrir carpeta de salida</translation>
+    </message>
+    <message>
+        <source>open the folder of the output</source>
+        <translation>abrir la carpeta de la salida</translation>
+    </message>
+    <message>
+        <source>Show output &amp;file</source>
+        <translation>Mostrar arc&amp;hivo de salida</translation>
+    </message>
+    <message>
+        <source>show the converted file</source>
+        <translation>mostrar el archivo convertido</translation>
+    </message>
+    <message>
+        <source>&amp;Simultaneous conversions</source>
+        <translation>Conversiones &amp;simultáneas</translation>
+    </message>
+    <message>
+        <source>how many files convert at once</source>
+        <translation>cuántos archivos se convierten a la vez</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,573 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>Console</name>
+    <message>
+        <source>quelvid: no format list found (looked for %1 and %2)</source>
+        <translation>quelvid&#xa0;: aucune liste de formats trouvée (cherchée dans %1 et %2)</translation>
+    </message>
+    <message>
+        <source>quelvid: the format list cannot be read: </source>
+        <translation>quelvid&#xa0;: impossible de lire la liste de formats&#xa0;: </translation>
+    </message>
+    <message>
+        <source>quelvid: unknown format &apos;%1&apos; (quelvid --list-formats lists them)</source>
+        <translation>quelvid&#xa0;: format inconnu «&#xa0;%1&#xa0;» (quelvid --list-formats les affiche)</translation>
+    </message>
+    <message>
+        <source>quelvid: the output folder &quot;%1&quot; does not exist</source>
+        <translation>quelvid&#xa0;: le dossier de sortie «&#xa0;%1&#xa0;» n’existe pas</translation>
+    </message>
+    <message>
+        <source>  |  %1 at once</source>
+        <translation>  |  %1 à la fois</translation>
+    </message>
+    <message>
+        <source>%1  |  %2 converted, %3 failed  |  %4</source>
+        <translation>%1  |  %2 convertis, %3 en échec  |  %4</translation>
+    </message>
+    <message>
+        <source>%1 converted %2 -&gt; %3 (%4 s)</source>
+        <translation>%1 converti&#xa0;: %2 -&gt; %3 (%4&#xa0;s)</translation>
+    </message>
+    <message>
+        <source>%1 stopped %2: %3</source>
+        <translation>%1 arrêté&#xa0;: %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%1 failed %2: %3</source>
+        <translation>%1 en échec&#xa0;: %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>quelvid: the report file took only part of a line: %1</source>
+        <translation>quelvid&#xa0;: le fichier de rapport n’a reçu qu’une partie d’une ligne&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>quelvid: stopping: the running encoders are asked to end</source>
+        <translation>quelvid&#xa0;: arrêt en cours&#xa0;: les encodeurs en marche sont priés de s’arrêter</translation>
+    </message>
+    <message>
+        <source>%1 converting %2</source>
+        <translation>%1 conversion de %2</translation>
+    </message>
+    <message>
+        <source>quelvid: %1 converted, %2 failed</source>
+        <translation>quelvid&#xa0;: %1 convertis, %2 en échec</translation>
+    </message>
+    <message>
+        <source>, %1 stopped</source>
+        <translation>, %1 arrêtés</translation>
+    </message>
+    <message>
+        <source>, %1 not started; elapsed %2</source>
+        <translation>, %1 non commencés&#xa0;; durée %2</translation>
+    </message>
+</context>
+<context>
+    <name>InputProbe</name>
+    <message>
+        <source>a file of this format</source>
+        <translation>un fichier de ce format</translation>
+    </message>
+    <message>
+        <source>a .%1 file</source>
+        <translation>un fichier .%1</translation>
+    </message>
+    <message>
+        <source>has no sound track to put in %1</source>
+        <translation>n’a pas de piste son à mettre dans %1</translation>
+    </message>
+    <message>
+        <source>has no picture to put in %1</source>
+        <translation>n’a pas d’image à mettre dans %1</translation>
+    </message>
+</context>
+<context>
+    <name>ItemListView</name>
+    <message>
+        <source>(unknown format, index %1)</source>
+        <translation>(format inconnu, index %1)</translation>
+    </message>
+    <message>
+        <source>[File Name]: </source>
+        <translation>[Nom du fichier]&#xa0;: </translation>
+    </message>
+    <message>
+        <source>[format]: </source>
+        <translation>[format]&#xa0;: </translation>
+    </message>
+    <message>
+        <source>[path]: </source>
+        <translation>[chemin]&#xa0;: </translation>
+    </message>
+    <message>
+        <source>
+[error]: </source>
+        <translation>
+[erreur]&#xa0;: </translation>
+    </message>
+    <message>
+        <source>
+[progress]: </source>
+        <translation>
+[progression]&#xa0;: </translation>
+    </message>
+    <message>
+        <source>
+[at once]: %1%2</source>
+        <translation>
+[à la fois]&#xa0;: %1%2</translation>
+    </message>
+    <message>
+        <source> (Automatic)</source>
+        <translation> (automatique)</translation>
+    </message>
+    <message>
+        <source>
+[output]: </source>
+        <translation>
+[sortie]&#xa0;: </translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Co&amp;ller</translation>
+    </message>
+</context>
+<context>
+    <name>TCommand</name>
+    <message>
+        <source>Quelvid needs ffmpeg to convert. It looked for %1 and for ffmpeg on the PATH (%2), and found neither. Install ffmpeg (apt install ffmpeg) and try again.</source>
+        <translation>Quelvid a besoin de ffmpeg pour convertir. Il a cherché %1 et ffmpeg dans le PATH (%2), sans trouver ni l’un ni l’autre. Installez ffmpeg (apt install ffmpeg) et réessayez.</translation>
+    </message>
+    <message>
+        <source>its format is not in the format list (the list was made with another one)</source>
+        <translation>son format n’est pas dans la liste de formats (la liste a été faite avec une autre)</translation>
+    </message>
+    <message>
+        <source>stopped; the partial output was kept: %1</source>
+        <translation>arrêté&#xa0;; la sortie partielle a été conservée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>arrêté</translation>
+    </message>
+    <message>
+        <source>not finished within %1 s</source>
+        <translation>pas terminé en %1&#xa0;s</translation>
+    </message>
+    <message>
+        <source>no output for %1 s</source>
+        <translation>aucune sortie depuis %1&#xa0;s</translation>
+    </message>
+    <message>
+        <source>%1 doesn&apos;t exist.</source>
+        <translation>%1 n’existe pas.</translation>
+    </message>
+    <message>
+        <source>the encoder ended with exit code %1</source>
+        <translation>l’encodeur s’est terminé avec le code de sortie %1</translation>
+    </message>
+    <message>
+        <source>the encoder wrote nothing</source>
+        <translation>l’encodeur n’a rien écrit</translation>
+    </message>
+</context>
+<context>
+    <name>TDesktopSession</name>
+    <message>
+        <source>Converting 1 file</source>
+        <translation>Conversion d’un fichier</translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n files</source>
+        <translation>
+            <numerusform>Conversion de %n fichier</numerusform>
+            <numerusform>Conversion de %n fichiers</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open output folder</source>
+        <translation>Ouvrir le dossier de sortie</translation>
+    </message>
+</context>
+<context>
+    <name>TFileDlgForm</name>
+    <message>
+        <source>save path (leave it blank to use global path)</source>
+        <translation>dossier de sortie (vide&#xa0;: dossier par défaut)</translation>
+    </message>
+    <message>
+        <source>directory select</source>
+        <translation>choisir un dossier</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informations</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Save Directory</source>
+        <translation>Dossier de sortie</translation>
+    </message>
+</context>
+<context>
+    <name>TItemDlg</name>
+    <message>
+        <source>Item Property</source>
+        <translation>Propriétés de l’élément</translation>
+    </message>
+    <message>
+        <source>Copy &amp;details</source>
+        <translation>Copier les &amp;infos</translation>
+    </message>
+    <message>
+        <source>(format %1 is not in the format list)</source>
+        <translation>(le format %1 n’est pas dans la liste de formats)</translation>
+    </message>
+    <message>
+        <source>file name: %1</source>
+        <translation>nom du fichier&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>file size: %1 Bytes</source>
+        <translation>taille du fichier&#xa0;: %1 octets</translation>
+    </message>
+    <message>
+        <source>error: %1</source>
+        <translation>erreur&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>output: %1</source>
+        <translation>sortie&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>encoding time: %1 s</source>
+        <translation>durée d’encodage&#xa0;: %1&#xa0;s</translation>
+    </message>
+</context>
+<context>
+    <name>TSessionKeeper</name>
+    <message>
+        <source>Quelvid did not close properly the last time it ran. </source>
+        <translation>Quelvid ne s’est pas fermé correctement la dernière fois. </translation>
+    </message>
+    <message numerus="yes">
+        <source>Its list of %n file is back, and all of them were converted.</source>
+        <translation>
+            <numerusform>Sa liste de %n fichier est de retour, et tout avait été converti.</numerusform>
+            <numerusform>Sa liste de %n fichiers est de retour, et tout avait été converti.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Its list of %n files is back, and all of them were converted.</source>
+        <translation>
+            <numerusform>Sa liste de %n fichier est de retour, et tout avait été converti.</numerusform>
+            <numerusform>Sa liste de %n fichiers est de retour, et tout avait été converti.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Its list is back: %1 of %n file is left to convert, and Convert goes on with it.</source>
+        <translation>
+            <numerusform>Sa liste est de retour&#xa0;: il reste %1 fichier sur %n à convertir, et Convertir reprend là où il s’était arrêté.</numerusform>
+            <numerusform>Sa liste est de retour&#xa0;: il reste %1 fichier sur %n à convertir, et Convertir reprend là où il s’était arrêté.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Its list is back: %1 of %n files is left to convert, and Convert goes on with it.</source>
+        <translation>
+            <numerusform>Sa liste est de retour&#xa0;: il reste %1 fichier sur %n à convertir, et Convertir reprend là où il s’était arrêté.</numerusform>
+            <numerusform>Sa liste est de retour&#xa0;: il reste %1 fichier sur %n à convertir, et Convertir reprend là où il s’était arrêté.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Its list is back: %1 of %n files are left to convert, and Convert goes on with them.</source>
+        <translation>
+            <numerusform>Sa liste est de retour&#xa0;: il reste %1 fichiers sur %n à convertir, et Convertir reprend là où il s’était arrêté.</numerusform>
+            <numerusform>Sa liste est de retour&#xa0;: il reste %1 fichiers sur %n à convertir, et Convertir reprend là où il s’était arrêté.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TUIHook</name>
+    <message>
+        <source>All Supported Formats|*.mpg;*.mpeg;*.wmv;*.avi;*.vob;*.mov;*.mp2;*.mpv;*.mp4;*.flv|All Files|*.*</source>
+        <translation>Tous les formats pris en charge|*.mpg;*.mpeg;*.wmv;*.avi;*.vob;*.mov;*.mp2;*.mpv;*.mp4;*.flv|Tous les fichiers|*.*</translation>
+    </message>
+    <message>
+        <source>Ruxo File List File (*.rfl)|*.rfl</source>
+        <translation>Fichier liste Ruxo (*.rfl)|*.rfl</translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Erreur inconnue.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; holds no video files.</source>
+        <translation>Le dossier «&#xa0;%1&#xa0;» ne contient aucun fichier vidéo.</translation>
+    </message>
+    <message>
+        <source>&amp;Automatic</source>
+        <translation>&amp;Automatique</translation>
+    </message>
+    <message>
+        <source>as many at once as converts fastest</source>
+        <translation>autant à la fois que ce qui convertit le plus vite</translation>
+    </message>
+    <message>
+        <source>&amp;1 at a time</source>
+        <translation>&amp;1 à la fois</translation>
+    </message>
+    <message>
+        <source>one file after another</source>
+        <translation>un fichier après l’autre</translation>
+    </message>
+    <message>
+        <source>&amp;%1 at once</source>
+        <translation>&amp;%1 à la fois</translation>
+    </message>
+    <message>
+        <source>%1 at once</source>
+        <translation>%1 à la fois</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files side by side</source>
+        <translation>
+            <numerusform>%n fichier en parallèle</numerusform>
+            <numerusform>%n fichiers en parallèle</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TaddDlg</name>
+    <message>
+        <source>Add Files</source>
+        <translation>Ajouter des fichiers</translation>
+    </message>
+    <message>
+        <source>file count: %1</source>
+        <translation>nombre de fichiers&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Ready to go...click OK</source>
+        <translation>Prêt... cliquez sur OK</translation>
+    </message>
+    <message>
+        <source>Cancel the operation...click Cancel</source>
+        <translation>Annuler l’opération... cliquez sur Annuler</translation>
+    </message>
+    <message>
+        <source>format: %1</source>
+        <translation>format&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>save to: %1</source>
+        <translation>enregistrer dans&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>use global path</source>
+        <translation>dossier par défaut</translation>
+    </message>
+</context>
+<context>
+    <name>Texts</name>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;». %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files, finished %1 of %2</source>
+        <translation>
+            <numerusform>%n fichier, %1 sur %2 fini</numerusform>
+            <numerusform>%n fichiers, %1 sur %2 finis</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>timestamp: </source>
+        <translation>temps écoulé&#xa0;: </translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>, about %1 left</source>
+        <translation>, encore environ %1</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Impossible d’ouvrir le fichier «&#xa0;%1&#xa0;». %2</translation>
+    </message>
+    <message>
+        <source>Congratulations, works done!</source>
+        <translation>Félicitations, tout est converti&#xa0;!</translation>
+    </message>
+    <message>
+        <source>No file was converted: the encoder could not be started (tried %1).</source>
+        <translation>Aucun fichier n’a été converti&#xa0;: l’encodeur n’a pas pu démarrer (essayé&#xa0;: %1).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n file converted. %2 failed: hover over a red row to see why.</source>
+        <translation>
+            <numerusform>%1 fichier sur %n converti. %2 en échec&#xa0;: survolez une ligne rouge pour en voir la raison.</numerusform>
+            <numerusform>%1 fichier sur %n converti. %2 en échec&#xa0;: survolez une ligne rouge pour en voir la raison.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files converted. %2 failed: hover over a red row to see why.</source>
+        <translation>
+            <numerusform>%1 sur %n fichier converti. %2 en échec&#xa0;: survolez une ligne rouge pour en voir la raison.</numerusform>
+            <numerusform>%1 sur %n fichiers convertis. %2 en échec&#xa0;: survolez une ligne rouge pour en voir la raison.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped: %1 of %n file converted.</source>
+        <translation>
+            <numerusform>Arrêté&#xa0;: %1 fichier sur %n converti.</numerusform>
+            <numerusform>Arrêté&#xa0;: %1 fichier sur %n converti.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped: %1 of %n files converted.</source>
+        <translation>
+            <numerusform>Arrêté&#xa0;: %1 sur %n fichier converti.</numerusform>
+            <numerusform>Arrêté&#xa0;: %1 sur %n fichiers convertis.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>System Error.  Code: %1.
+%2</source>
+        <translation>Erreur système.  Code&#xa0;: %1.
+%2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre entier valide</translation>
+    </message>
+</context>
+<context>
+    <name>TmainDlg</name>
+    <message>
+        <source>add video files</source>
+        <translation>ajouter des fichiers vidéo</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Ajouter</translation>
+    </message>
+    <message>
+        <source>check for updates</source>
+        <translation>rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>start converting</source>
+        <translation>lancer la conversion</translation>
+    </message>
+    <message>
+        <source>&amp;Convert</source>
+        <translation>&amp;Convertir</translation>
+    </message>
+    <message>
+        <source>timestamp: 00:00:00</source>
+        <translation>temps écoulé&#xa0;: 00:00:00</translation>
+    </message>
+    <message>
+        <source>stop converting</source>
+        <translation>arrêter la conversion</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>A&amp;rrêter</translation>
+    </message>
+    <message>
+        <source>online support</source>
+        <translation>assistance en ligne</translation>
+    </message>
+    <message>
+        <source>S&amp;upport</source>
+        <translation>Ass&amp;istance</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importer</translation>
+    </message>
+    <message>
+        <source>load list from a disk file</source>
+        <translation>charger une liste depuis un fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Exporter</translation>
+    </message>
+    <message>
+        <source>save list to a disk file</source>
+        <translation>enregistrer la liste dans un fichier</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>0 files finished 0 of 0</source>
+        <translation>0 fichier, 0 sur 0 fini</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>delete selected item</source>
+        <translation>supprimer l’élément sélectionné</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Vider</translation>
+    </message>
+    <message>
+        <source>clear all items</source>
+        <translation>retirer tous les éléments</translation>
+    </message>
+    <message>
+        <source>&amp;Properties</source>
+        <translation>&amp;Propriétés</translation>
+    </message>
+    <message>
+        <source>show properties</source>
+        <translation>afficher les propriétés</translation>
+    </message>
+    <message>
+        <source>&amp;Open output folder</source>
+        <translation>&amp;Ouvrir le dossier de sortie</translation>
+    </message>
+    <message>
+        <source>open the folder of the output</source>
+        <translation>ouvrir le dossier de la sortie</translation>
+    </message>
+    <message>
+        <source>Show output &amp;file</source>
+        <translation>Afficher le &amp;fichier de sortie</translation>
+    </message>
+    <message>
+        <source>show the converted file</source>
+        <translation>afficher le fichier converti</translation>
+    </message>
+    <message>
+        <source>&amp;Simultaneous conversions</source>
+        <translation>&amp;Conversions simultanées</translation>
+    </message>
+    <message>
+        <source>how many files convert at once</source>
+        <translation>combien de fichiers sont convertis à la fois</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,573 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>Console</name>
+    <message>
+        <source>quelvid: no format list found (looked for %1 and %2)</source>
+        <translation>quelvid: nessuna lista dei formati trovata (cercata in %1 e %2)</translation>
+    </message>
+    <message>
+        <source>quelvid: the format list cannot be read: </source>
+        <translation>quelvid: impossibile leggere la lista dei formati: </translation>
+    </message>
+    <message>
+        <source>quelvid: unknown format &apos;%1&apos; (quelvid --list-formats lists them)</source>
+        <translation>quelvid: formato sconosciuto «%1» (quelvid --list-formats li elenca)</translation>
+    </message>
+    <message>
+        <source>quelvid: the output folder &quot;%1&quot; does not exist</source>
+        <translation>quelvid: la cartella di destinazione «%1» non esiste</translation>
+    </message>
+    <message>
+        <source>  |  %1 at once</source>
+        <translation>  |  %1 alla volta</translation>
+    </message>
+    <message>
+        <source>%1  |  %2 converted, %3 failed  |  %4</source>
+        <translation>%1  |  %2 convertiti, %3 non riusciti  |  %4</translation>
+    </message>
+    <message>
+        <source>%1 converted %2 -&gt; %3 (%4 s)</source>
+        <translation>%1 convertito: %2 -&gt; %3 (%4 s)</translation>
+    </message>
+    <message>
+        <source>%1 stopped %2: %3</source>
+        <translation>%1 interrotto: %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 failed %2: %3</source>
+        <translation>%1 non riuscito: %2: %3</translation>
+    </message>
+    <message>
+        <source>quelvid: the report file took only part of a line: %1</source>
+        <translation>quelvid: il file di report ha ricevuto solo parte di una riga: %1</translation>
+    </message>
+    <message>
+        <source>quelvid: stopping: the running encoders are asked to end</source>
+        <translation>quelvid: interruzione: si chiede agli encoder in corso di terminare</translation>
+    </message>
+    <message>
+        <source>%1 converting %2</source>
+        <translation>%1 conversione di %2</translation>
+    </message>
+    <message>
+        <source>quelvid: %1 converted, %2 failed</source>
+        <translation>quelvid: %1 convertiti, %2 non riusciti</translation>
+    </message>
+    <message>
+        <source>, %1 stopped</source>
+        <translation>, %1 interrotti</translation>
+    </message>
+    <message>
+        <source>, %1 not started; elapsed %2</source>
+        <translation>, %1 non avviati; tempo %2</translation>
+    </message>
+</context>
+<context>
+    <name>InputProbe</name>
+    <message>
+        <source>a file of this format</source>
+        <translation>un file di questo formato</translation>
+    </message>
+    <message>
+        <source>a .%1 file</source>
+        <translation>un file .%1</translation>
+    </message>
+    <message>
+        <source>has no sound track to put in %1</source>
+        <translation>non ha una traccia audio da inserire in %1</translation>
+    </message>
+    <message>
+        <source>has no picture to put in %1</source>
+        <translation>non ha immagini da inserire in %1</translation>
+    </message>
+</context>
+<context>
+    <name>ItemListView</name>
+    <message>
+        <source>(unknown format, index %1)</source>
+        <translation>(formato sconosciuto, indice %1)</translation>
+    </message>
+    <message>
+        <source>[File Name]: </source>
+        <translation>[Nome file]: </translation>
+    </message>
+    <message>
+        <source>[format]: </source>
+        <translation>[formato]: </translation>
+    </message>
+    <message>
+        <source>[path]: </source>
+        <translation>[percorso]: </translation>
+    </message>
+    <message>
+        <source>
+[error]: </source>
+        <translation>
+[errore]: </translation>
+    </message>
+    <message>
+        <source>
+[progress]: </source>
+        <translation>
+[avanzamento]: </translation>
+    </message>
+    <message>
+        <source>
+[at once]: %1%2</source>
+        <translation>
+[alla volta]: %1%2</translation>
+    </message>
+    <message>
+        <source> (Automatic)</source>
+        <translation> (Automatico)</translation>
+    </message>
+    <message>
+        <source>
+[output]: </source>
+        <translation>
+[destinazione]: </translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Incolla</translation>
+    </message>
+</context>
+<context>
+    <name>TCommand</name>
+    <message>
+        <source>Quelvid needs ffmpeg to convert. It looked for %1 and for ffmpeg on the PATH (%2), and found neither. Install ffmpeg (apt install ffmpeg) and try again.</source>
+        <translation>Quelvid ha bisogno di ffmpeg per convertire. Ha cercato %1 e ffmpeg nel PATH (%2), senza trovare né l&apos;uno né l&apos;altro. Installa ffmpeg (apt install ffmpeg) e riprova.</translation>
+    </message>
+    <message>
+        <source>its format is not in the format list (the list was made with another one)</source>
+        <translation>il suo formato non è nella lista dei formati (la lista è stata creata con un&apos;altra)</translation>
+    </message>
+    <message>
+        <source>stopped; the partial output was kept: %1</source>
+        <translation>interrotto; il file parziale è stato conservato: %1</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>interrotto</translation>
+    </message>
+    <message>
+        <source>not finished within %1 s</source>
+        <translation>non terminato entro %1 s</translation>
+    </message>
+    <message>
+        <source>no output for %1 s</source>
+        <translation>nessun output da %1 s</translation>
+    </message>
+    <message>
+        <source>%1 doesn&apos;t exist.</source>
+        <translation>%1 non esiste.</translation>
+    </message>
+    <message>
+        <source>the encoder ended with exit code %1</source>
+        <translation>l&apos;encoder è terminato con codice di uscita %1</translation>
+    </message>
+    <message>
+        <source>the encoder wrote nothing</source>
+        <translation>l&apos;encoder non ha scritto nulla</translation>
+    </message>
+</context>
+<context>
+    <name>TDesktopSession</name>
+    <message>
+        <source>Converting 1 file</source>
+        <translation>Conversione di 1 file</translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n files</source>
+        <translation>
+            <numerusform>Conversione di %n file</numerusform>
+            <numerusform>Conversione di %n file</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open output folder</source>
+        <translation>Apri cartella di destinazione</translation>
+    </message>
+</context>
+<context>
+    <name>TFileDlgForm</name>
+    <message>
+        <source>save path (leave it blank to use global path)</source>
+        <translation>cartella di destinazione (vuota: predefinita)</translation>
+    </message>
+    <message>
+        <source>directory select</source>
+        <translation>scegli cartella</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Save Directory</source>
+        <translation>Cartella di destinazione</translation>
+    </message>
+</context>
+<context>
+    <name>TItemDlg</name>
+    <message>
+        <source>Item Property</source>
+        <translation>Proprietà dell&apos;elemento</translation>
+    </message>
+    <message>
+        <source>Copy &amp;details</source>
+        <translation>Copia &amp;dettagli</translation>
+    </message>
+    <message>
+        <source>(format %1 is not in the format list)</source>
+        <translation>(il formato %1 non è nella lista dei formati)</translation>
+    </message>
+    <message>
+        <source>file name: %1</source>
+        <translation>nome file: %1</translation>
+    </message>
+    <message>
+        <source>file size: %1 Bytes</source>
+        <translation>dimensione file: %1 byte</translation>
+    </message>
+    <message>
+        <source>error: %1</source>
+        <translation>errore: %1</translation>
+    </message>
+    <message>
+        <source>output: %1</source>
+        <translation>destinazione: %1</translation>
+    </message>
+    <message>
+        <source>encoding time: %1 s</source>
+        <translation>tempo di codifica: %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>TSessionKeeper</name>
+    <message>
+        <source>Quelvid did not close properly the last time it ran. </source>
+        <translation>Quelvid non è stato chiuso correttamente l&apos;ultima volta. </translation>
+    </message>
+    <message numerus="yes">
+        <source>Its list of %n file is back, and all of them were converted.</source>
+        <translation>
+            <numerusform>La sua lista di %n file è tornata, e la conversione era già completa.</numerusform>
+            <numerusform>La sua lista di %n file è tornata, e la conversione era già completa.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Its list of %n files is back, and all of them were converted.</source>
+        <translation>
+            <numerusform>La sua lista di %n file è tornata, e la conversione era già completa.</numerusform>
+            <numerusform>La sua lista di %n file è tornata, e la conversione era già completa.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Its list is back: %1 of %n file is left to convert, and Convert goes on with it.</source>
+        <translation>
+            <numerusform>La lista è tornata: resta da convertire %1 file su %n, e Converti riprende da lì.</numerusform>
+            <numerusform>La lista è tornata: resta da convertire %1 file su %n, e Converti riprende da lì.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Its list is back: %1 of %n files is left to convert, and Convert goes on with it.</source>
+        <translation>
+            <numerusform>La lista è tornata: resta da convertire %1 file su %n, e Converti riprende da lì.</numerusform>
+            <numerusform>La lista è tornata: resta da convertire %1 file su %n, e Converti riprende da lì.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Its list is back: %1 of %n files are left to convert, and Convert goes on with them.</source>
+        <translation>
+            <numerusform>La lista è tornata: restano da convertire %1 file su %n, e Converti riprende da lì.</numerusform>
+            <numerusform>La lista è tornata: restano da convertire %1 file su %n, e Converti riprende da lì.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TUIHook</name>
+    <message>
+        <source>All Supported Formats|*.mpg;*.mpeg;*.wmv;*.avi;*.vob;*.mov;*.mp2;*.mpv;*.mp4;*.flv|All Files|*.*</source>
+        <translation>Tutti i formati supportati|*.mpg;*.mpeg;*.wmv;*.avi;*.vob;*.mov;*.mp2;*.mpv;*.mp4;*.flv|Tutti i file|*.*</translation>
+    </message>
+    <message>
+        <source>Ruxo File List File (*.rfl)|*.rfl</source>
+        <translation>File lista Ruxo (*.rfl)|*.rfl</translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Errore sconosciuto.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; holds no video files.</source>
+        <translation>La cartella «%1» non contiene file video.</translation>
+    </message>
+    <message>
+        <source>&amp;Automatic</source>
+        <translation>&amp;Automatico</translation>
+    </message>
+    <message>
+        <source>as many at once as converts fastest</source>
+        <translation>quanti alla volta convertono più in fretta</translation>
+    </message>
+    <message>
+        <source>&amp;1 at a time</source>
+        <translation>&amp;1 alla volta</translation>
+    </message>
+    <message>
+        <source>one file after another</source>
+        <translation>un file dopo l&apos;altro</translation>
+    </message>
+    <message>
+        <source>&amp;%1 at once</source>
+        <translation>&amp;%1 alla volta</translation>
+    </message>
+    <message>
+        <source>%1 at once</source>
+        <translation>%1 alla volta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files side by side</source>
+        <translation>
+            <numerusform>%n file in parallelo</numerusform>
+            <numerusform>%n file in parallelo</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TaddDlg</name>
+    <message>
+        <source>Add Files</source>
+        <translation>Aggiungi file</translation>
+    </message>
+    <message>
+        <source>file count: %1</source>
+        <translation>numero di file: %1</translation>
+    </message>
+    <message>
+        <source>Ready to go...click OK</source>
+        <translation>Pronto... fai clic su OK</translation>
+    </message>
+    <message>
+        <source>Cancel the operation...click Cancel</source>
+        <translation>Annulla l&apos;operazione... fai clic su Annulla</translation>
+    </message>
+    <message>
+        <source>format: %1</source>
+        <translation>formato: %1</translation>
+    </message>
+    <message>
+        <source>save to: %1</source>
+        <translation>salva in: %1</translation>
+    </message>
+    <message>
+        <source>use global path</source>
+        <translation>cartella predefinita</translation>
+    </message>
+</context>
+<context>
+    <name>Texts</name>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Impossibile creare il file «%1». %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files, finished %1 of %2</source>
+        <translation>
+            <numerusform>%n file, %1 di %2 completati</numerusform>
+            <numerusform>%n file, %1 di %2 completati</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>timestamp: </source>
+        <translation>tempo: </translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>, about %1 left</source>
+        <translation>, circa %1 rimanenti</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Impossibile aprire il file «%1». %2</translation>
+    </message>
+    <message>
+        <source>Congratulations, works done!</source>
+        <translation>Complimenti, tutto convertito!</translation>
+    </message>
+    <message>
+        <source>No file was converted: the encoder could not be started (tried %1).</source>
+        <translation>Nessun file è stato convertito: impossibile avviare l&apos;encoder (provato %1).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n file converted. %2 failed: hover over a red row to see why.</source>
+        <translation>
+            <numerusform>%1 di %n file convertiti. %2 non riusciti: passa il mouse su una riga rossa per vedere il motivo.</numerusform>
+            <numerusform>%1 di %n file convertiti. %2 non riusciti: passa il mouse su una riga rossa per vedere il motivo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files converted. %2 failed: hover over a red row to see why.</source>
+        <translation>
+            <numerusform>%1 di %n file convertiti. %2 non riusciti: passa il mouse su una riga rossa per vedere il motivo.</numerusform>
+            <numerusform>%1 di %n file convertiti. %2 non riusciti: passa il mouse su una riga rossa per vedere il motivo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped: %1 of %n file converted.</source>
+        <translation>
+            <numerusform>Interrotto: %1 di %n file convertiti.</numerusform>
+            <numerusform>Interrotto: %1 di %n file convertiti.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped: %1 of %n files converted.</source>
+        <translation>
+            <numerusform>Interrotto: %1 di %n file convertiti.</numerusform>
+            <numerusform>Interrotto: %1 di %n file convertiti.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>System Error.  Code: %1.
+%2</source>
+        <translation>Errore di sistema.  Codice: %1.
+%2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» non è un valore intero valido</translation>
+    </message>
+</context>
+<context>
+    <name>TmainDlg</name>
+    <message>
+        <source>add video files</source>
+        <translation>aggiungi file video</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Aggiungi</translation>
+    </message>
+    <message>
+        <source>check for updates</source>
+        <translation>cerca aggiornamenti</translation>
+    </message>
+    <message>
+        <source>start converting</source>
+        <translation>avvia la conversione</translation>
+    </message>
+    <message>
+        <source>&amp;Convert</source>
+        <translation>&amp;Converti</translation>
+    </message>
+    <message>
+        <source>timestamp: 00:00:00</source>
+        <translation>tempo: 00:00:00</translation>
+    </message>
+    <message>
+        <source>stop converting</source>
+        <translation>interrompi la conversione</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Ferma</translation>
+    </message>
+    <message>
+        <source>online support</source>
+        <translation>supporto online</translation>
+    </message>
+    <message>
+        <source>S&amp;upport</source>
+        <translation>S&amp;upporto</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importa</translation>
+    </message>
+    <message>
+        <source>load list from a disk file</source>
+        <translation>carica la lista da un file</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Esporta</translation>
+    </message>
+    <message>
+        <source>save list to a disk file</source>
+        <translation>salva la lista in un file</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>0 files finished 0 of 0</source>
+        <translation>0 file, 0 di 0 completati</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message>
+        <source>delete selected item</source>
+        <translation>elimina l&apos;elemento selezionato</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Svuota</translation>
+    </message>
+    <message>
+        <source>clear all items</source>
+        <translation>rimuovi tutti gli elementi</translation>
+    </message>
+    <message>
+        <source>&amp;Properties</source>
+        <translation>&amp;Proprietà</translation>
+    </message>
+    <message>
+        <source>show properties</source>
+        <translation>mostra le proprietà</translation>
+    </message>
+    <message>
+        <source>&amp;Open output folder</source>
+        <translation>Apri cartella di &amp;destinazione</translation>
+    </message>
+    <message>
+        <source>open the folder of the output</source>
+        <translation>apri la cartella del file convertito</translation>
+    </message>
+    <message>
+        <source>Show output &amp;file</source>
+        <translation>Mostra il &amp;file convertito</translation>
+    </message>
+    <message>
+        <source>show the converted file</source>
+        <translation>mostra il file convertito</translation>
+    </message>
+    <message>
+        <source>&amp;Simultaneous conversions</source>
+        <translation>&amp;Conversioni simultanee</translation>
+    </message>
+    <message>
+        <source>how many files convert at once</source>
+        <translation>quanti file convertire alla volta</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,585 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>Console</name>
+    <message>
+        <source>quelvid: no format list found (looked for %1 and %2)</source>
+        <translation>quelvid: nie znaleziono listy formatów (szukano %1 i %2)</translation>
+    </message>
+    <message>
+        <source>quelvid: the format list cannot be read: </source>
+        <translation>quelvid: nie można odczytać listy formatów: </translation>
+    </message>
+    <message>
+        <source>quelvid: unknown format &apos;%1&apos; (quelvid --list-formats lists them)</source>
+        <translation>quelvid: nieznany format „%1” (quelvid --list-formats je wypisuje)</translation>
+    </message>
+    <message>
+        <source>quelvid: the output folder &quot;%1&quot; does not exist</source>
+        <translation>quelvid: folder wyjściowy „%1” nie istnieje</translation>
+    </message>
+    <message>
+        <source>  |  %1 at once</source>
+        <translation>  |  jednocześnie: %1</translation>
+    </message>
+    <message>
+        <source>%1  |  %2 converted, %3 failed  |  %4</source>
+        <translation>%1  |  skonwertowano: %2, błędy: %3  |  %4</translation>
+    </message>
+    <message>
+        <source>%1 converted %2 -&gt; %3 (%4 s)</source>
+        <translation>%1 skonwertowano: %2 -&gt; %3 (%4 s)</translation>
+    </message>
+    <message>
+        <source>%1 stopped %2: %3</source>
+        <translation>%1 zatrzymano: %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 failed %2: %3</source>
+        <translation>%1 błąd: %2: %3</translation>
+    </message>
+    <message>
+        <source>quelvid: the report file took only part of a line: %1</source>
+        <translation>quelvid: do pliku raportu zapisano tylko część wiersza: %1</translation>
+    </message>
+    <message>
+        <source>quelvid: stopping: the running encoders are asked to end</source>
+        <translation>quelvid: zatrzymywanie: działające kodery poproszono o zakończenie</translation>
+    </message>
+    <message>
+        <source>%1 converting %2</source>
+        <translation>%1 konwersja: %2</translation>
+    </message>
+    <message>
+        <source>quelvid: %1 converted, %2 failed</source>
+        <translation>quelvid: skonwertowano: %1, błędy: %2</translation>
+    </message>
+    <message>
+        <source>, %1 stopped</source>
+        <translation>, zatrzymano: %1</translation>
+    </message>
+    <message>
+        <source>, %1 not started; elapsed %2</source>
+        <translation>, nierozpoczęte: %1; czas %2</translation>
+    </message>
+</context>
+<context>
+    <name>InputProbe</name>
+    <message>
+        <source>a file of this format</source>
+        <translation>pliku tego formatu</translation>
+    </message>
+    <message>
+        <source>a .%1 file</source>
+        <translation>pliku .%1</translation>
+    </message>
+    <message>
+        <source>has no sound track to put in %1</source>
+        <translation>nie ma ścieżki dźwiękowej do umieszczenia w %1</translation>
+    </message>
+    <message>
+        <source>has no picture to put in %1</source>
+        <translation>nie ma obrazu do umieszczenia w %1</translation>
+    </message>
+</context>
+<context>
+    <name>ItemListView</name>
+    <message>
+        <source>(unknown format, index %1)</source>
+        <translation>(nieznany format, indeks %1)</translation>
+    </message>
+    <message>
+        <source>[File Name]: </source>
+        <translation>[Nazwa pliku]: </translation>
+    </message>
+    <message>
+        <source>[format]: </source>
+        <translation>[format]: </translation>
+    </message>
+    <message>
+        <source>[path]: </source>
+        <translation>[ścieżka]: </translation>
+    </message>
+    <message>
+        <source>
+[error]: </source>
+        <translation>
+[błąd]: </translation>
+    </message>
+    <message>
+        <source>
+[progress]: </source>
+        <translation>
+[postęp]: </translation>
+    </message>
+    <message>
+        <source>
+[at once]: %1%2</source>
+        <translation>
+[jednocześnie]: %1%2</translation>
+    </message>
+    <message>
+        <source> (Automatic)</source>
+        <translation> (automatycznie)</translation>
+    </message>
+    <message>
+        <source>
+[output]: </source>
+        <translation>
+[wynik]: </translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Wklej</translation>
+    </message>
+</context>
+<context>
+    <name>TCommand</name>
+    <message>
+        <source>Quelvid needs ffmpeg to convert. It looked for %1 and for ffmpeg on the PATH (%2), and found neither. Install ffmpeg (apt install ffmpeg) and try again.</source>
+        <translation>Quelvid potrzebuje ffmpeg do konwersji. Szukał %1 oraz ffmpeg w PATH (%2) i nie znalazł żadnego z nich. Zainstaluj ffmpeg (apt install ffmpeg) i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>its format is not in the format list (the list was made with another one)</source>
+        <translation>jego formatu nie ma na liście formatów (lista powstała z inną)</translation>
+    </message>
+    <message>
+        <source>stopped; the partial output was kept: %1</source>
+        <translation>zatrzymano; częściowy wynik zachowano: %1</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>zatrzymano</translation>
+    </message>
+    <message>
+        <source>not finished within %1 s</source>
+        <translation>nie ukończono w ciągu %1 s</translation>
+    </message>
+    <message>
+        <source>no output for %1 s</source>
+        <translation>brak wyjścia od %1 s</translation>
+    </message>
+    <message>
+        <source>%1 doesn&apos;t exist.</source>
+        <translation>%1 nie istnieje.</translation>
+    </message>
+    <message>
+        <source>the encoder ended with exit code %1</source>
+        <translation>koder zakończył działanie z kodem wyjścia %1</translation>
+    </message>
+    <message>
+        <source>the encoder wrote nothing</source>
+        <translation>koder niczego nie zapisał</translation>
+    </message>
+</context>
+<context>
+    <name>TDesktopSession</name>
+    <message>
+        <source>Converting 1 file</source>
+        <translation>Konwersja 1 pliku</translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n files</source>
+        <translation>
+            <numerusform>Konwersja %n pliku</numerusform>
+            <numerusform>Konwersja %n plików</numerusform>
+            <numerusform>Konwersja %n plików</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open output folder</source>
+        <translation>Otwórz folder wyjściowy</translation>
+    </message>
+</context>
+<context>
+    <name>TFileDlgForm</name>
+    <message>
+        <source>save path (leave it blank to use global path)</source>
+        <translation>folder wyjściowy (pusty: folder domyślny)</translation>
+    </message>
+    <message>
+        <source>directory select</source>
+        <translation>wybierz folder</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informacje</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Anuluj</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Save Directory</source>
+        <translation>Folder wyjściowy</translation>
+    </message>
+</context>
+<context>
+    <name>TItemDlg</name>
+    <message>
+        <source>Item Property</source>
+        <translation>Właściwości elementu</translation>
+    </message>
+    <message>
+        <source>Copy &amp;details</source>
+        <translation>Kopiuj &amp;detale</translation>
+    </message>
+    <message>
+        <source>(format %1 is not in the format list)</source>
+        <translation>(formatu %1 nie ma na liście formatów)</translation>
+    </message>
+    <message>
+        <source>file name: %1</source>
+        <translation>nazwa pliku: %1</translation>
+    </message>
+    <message>
+        <source>file size: %1 Bytes</source>
+        <translation>rozmiar pliku: %1 bajtów</translation>
+    </message>
+    <message>
+        <source>error: %1</source>
+        <translation>błąd: %1</translation>
+    </message>
+    <message>
+        <source>output: %1</source>
+        <translation>wynik: %1</translation>
+    </message>
+    <message>
+        <source>encoding time: %1 s</source>
+        <translation>czas kodowania: %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>TSessionKeeper</name>
+    <message>
+        <source>Quelvid did not close properly the last time it ran. </source>
+        <translation>Quelvid nie został poprawnie zamknięty przy ostatnim uruchomieniu. </translation>
+    </message>
+    <message numerus="yes">
+        <source>Its list of %n file is back, and all of them were converted.</source>
+        <translation>
+            <numerusform>Jego lista %n pliku wróciła i wszystko było już skonwertowane.</numerusform>
+            <numerusform>Jego lista %n plików wróciła i wszystko było już skonwertowane.</numerusform>
+            <numerusform>Jego lista %n plików wróciła i wszystko było już skonwertowane.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Its list of %n files is back, and all of them were converted.</source>
+        <translation>
+            <numerusform>Jego lista %n pliku wróciła i wszystko było już skonwertowane.</numerusform>
+            <numerusform>Jego lista %n plików wróciła i wszystko było już skonwertowane.</numerusform>
+            <numerusform>Jego lista %n plików wróciła i wszystko było już skonwertowane.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Its list is back: %1 of %n file is left to convert, and Convert goes on with it.</source>
+        <translation>
+            <numerusform>Lista wróciła: do skonwertowania zostało %1 z %n pliku, a Konwertuj będzie kontynuować.</numerusform>
+            <numerusform>Lista wróciła: do skonwertowania zostało %1 z %n plików, a Konwertuj będzie kontynuować.</numerusform>
+            <numerusform>Lista wróciła: do skonwertowania zostało %1 z %n plików, a Konwertuj będzie kontynuować.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Its list is back: %1 of %n files is left to convert, and Convert goes on with it.</source>
+        <translation>
+            <numerusform>Lista wróciła: do skonwertowania zostało %1 z %n pliku, a Konwertuj będzie kontynuować.</numerusform>
+            <numerusform>Lista wróciła: do skonwertowania zostało %1 z %n plików, a Konwertuj będzie kontynuować.</numerusform>
+            <numerusform>Lista wróciła: do skonwertowania zostało %1 z %n plików, a Konwertuj będzie kontynuować.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Its list is back: %1 of %n files are left to convert, and Convert goes on with them.</source>
+        <translation>
+            <numerusform>Lista wróciła: do skonwertowania zostało %1 z %n pliku, a Konwertuj będzie kontynuować.</numerusform>
+            <numerusform>Lista wróciła: do skonwertowania zostało %1 z %n plików, a Konwertuj będzie kontynuować.</numerusform>
+            <numerusform>Lista wróciła: do skonwertowania zostało %1 z %n plików, a Konwertuj będzie kontynuować.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TUIHook</name>
+    <message>
+        <source>All Supported Formats|*.mpg;*.mpeg;*.wmv;*.avi;*.vob;*.mov;*.mp2;*.mpv;*.mp4;*.flv|All Files|*.*</source>
+        <translation>Wszystkie obsługiwane formaty|*.mpg;*.mpeg;*.wmv;*.avi;*.vob;*.mov;*.mp2;*.mpv;*.mp4;*.flv|Wszystkie pliki|*.*</translation>
+    </message>
+    <message>
+        <source>Ruxo File List File (*.rfl)|*.rfl</source>
+        <translation>Plik listy Ruxo (*.rfl)|*.rfl</translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Nieznany błąd.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; holds no video files.</source>
+        <translation>Folder „%1” nie zawiera plików wideo.</translation>
+    </message>
+    <message>
+        <source>&amp;Automatic</source>
+        <translation>&amp;Automatycznie</translation>
+    </message>
+    <message>
+        <source>as many at once as converts fastest</source>
+        <translation>tyle naraz, ile konwertuje najszybciej</translation>
+    </message>
+    <message>
+        <source>&amp;1 at a time</source>
+        <translation>&amp;1 naraz</translation>
+    </message>
+    <message>
+        <source>one file after another</source>
+        <translation>jeden plik po drugim</translation>
+    </message>
+    <message>
+        <source>&amp;%1 at once</source>
+        <translation>&amp;%1 naraz</translation>
+    </message>
+    <message>
+        <source>%1 at once</source>
+        <translation>%1 naraz</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files side by side</source>
+        <translation>
+            <numerusform>%n plik równolegle</numerusform>
+            <numerusform>%n pliki równolegle</numerusform>
+            <numerusform>%n plików równolegle</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TaddDlg</name>
+    <message>
+        <source>Add Files</source>
+        <translation>Dodaj pliki</translation>
+    </message>
+    <message>
+        <source>file count: %1</source>
+        <translation>liczba plików: %1</translation>
+    </message>
+    <message>
+        <source>Ready to go...click OK</source>
+        <translation>Gotowe... kliknij OK</translation>
+    </message>
+    <message>
+        <source>Cancel the operation...click Cancel</source>
+        <translation>Anuluj operację... kliknij Anuluj</translation>
+    </message>
+    <message>
+        <source>format: %1</source>
+        <translation>format: %1</translation>
+    </message>
+    <message>
+        <source>save to: %1</source>
+        <translation>zapisz w: %1</translation>
+    </message>
+    <message>
+        <source>use global path</source>
+        <translation>folder domyślny</translation>
+    </message>
+</context>
+<context>
+    <name>Texts</name>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Nie można utworzyć pliku „%1”. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files, finished %1 of %2</source>
+        <translation>
+            <numerusform>%n plik, gotowe %1 z %2</numerusform>
+            <numerusform>%n pliki, gotowe %1 z %2</numerusform>
+            <numerusform>%n plików, gotowe %1 z %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>timestamp: </source>
+        <translation>czas: </translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>, about %1 left</source>
+        <translation>, zostało około %1</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Nie można otworzyć pliku „%1”. %2</translation>
+    </message>
+    <message>
+        <source>Congratulations, works done!</source>
+        <translation>Gratulacje, wszystko gotowe!</translation>
+    </message>
+    <message>
+        <source>No file was converted: the encoder could not be started (tried %1).</source>
+        <translation>Nie skonwertowano żadnego pliku: nie udało się uruchomić kodera (próbowano %1).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n file converted. %2 failed: hover over a red row to see why.</source>
+        <translation>
+            <numerusform>Skonwertowano %1 z %n pliku. Błędy: %2 – wskaż czerwony wiersz, aby zobaczyć przyczynę.</numerusform>
+            <numerusform>Skonwertowano %1 z %n plików. Błędy: %2 – wskaż czerwony wiersz, aby zobaczyć przyczynę.</numerusform>
+            <numerusform>Skonwertowano %1 z %n plików. Błędy: %2 – wskaż czerwony wiersz, aby zobaczyć przyczynę.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files converted. %2 failed: hover over a red row to see why.</source>
+        <translation>
+            <numerusform>Skonwertowano %1 z %n pliku. Błędy: %2 – wskaż czerwony wiersz, aby zobaczyć przyczynę.</numerusform>
+            <numerusform>Skonwertowano %1 z %n plików. Błędy: %2 – wskaż czerwony wiersz, aby zobaczyć przyczynę.</numerusform>
+            <numerusform>Skonwertowano %1 z %n plików. Błędy: %2 – wskaż czerwony wiersz, aby zobaczyć przyczynę.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped: %1 of %n file converted.</source>
+        <translation>
+            <numerusform>Zatrzymano: skonwertowano %1 z %n pliku.</numerusform>
+            <numerusform>Zatrzymano: skonwertowano %1 z %n plików.</numerusform>
+            <numerusform>Zatrzymano: skonwertowano %1 z %n plików.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped: %1 of %n files converted.</source>
+        <translation>
+            <numerusform>Zatrzymano: skonwertowano %1 z %n pliku.</numerusform>
+            <numerusform>Zatrzymano: skonwertowano %1 z %n plików.</numerusform>
+            <numerusform>Zatrzymano: skonwertowano %1 z %n plików.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>System Error.  Code: %1.
+%2</source>
+        <translation>Błąd systemu.  Kod: %1.
+%2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>„%1” nie jest prawidłową liczbą całkowitą</translation>
+    </message>
+</context>
+<context>
+    <name>TmainDlg</name>
+    <message>
+        <source>add video files</source>
+        <translation>dodaj pliki wideo</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Dodaj</translation>
+    </message>
+    <message>
+        <source>check for updates</source>
+        <translation>sprawdź aktualizacje</translation>
+    </message>
+    <message>
+        <source>start converting</source>
+        <translation>rozpocznij konwersję</translation>
+    </message>
+    <message>
+        <source>&amp;Convert</source>
+        <translation>&amp;Konwertuj</translation>
+    </message>
+    <message>
+        <source>timestamp: 00:00:00</source>
+        <translation>czas: 00:00:00</translation>
+    </message>
+    <message>
+        <source>stop converting</source>
+        <translation>zatrzymaj konwersję</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Stop</translation>
+    </message>
+    <message>
+        <source>online support</source>
+        <translation>pomoc online</translation>
+    </message>
+    <message>
+        <source>S&amp;upport</source>
+        <translation>&amp;Pomoc</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importuj</translation>
+    </message>
+    <message>
+        <source>load list from a disk file</source>
+        <translation>wczytaj listę z pliku</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Eksportuj</translation>
+    </message>
+    <message>
+        <source>save list to a disk file</source>
+        <translation>zapisz listę do pliku</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>0 files finished 0 of 0</source>
+        <translation>0 plików, gotowe 0 z 0</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Usuń</translation>
+    </message>
+    <message>
+        <source>delete selected item</source>
+        <translation>usuń zaznaczony element</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>Wy&amp;czyść</translation>
+    </message>
+    <message>
+        <source>clear all items</source>
+        <translation>usuń wszystkie elementy</translation>
+    </message>
+    <message>
+        <source>&amp;Properties</source>
+        <translation>&amp;Właściwości</translation>
+    </message>
+    <message>
+        <source>show properties</source>
+        <translation>pokaż właściwości</translation>
+    </message>
+    <message>
+        <source>&amp;Open output folder</source>
+        <translation>&amp;Otwórz folder wyjściowy</translation>
+    </message>
+    <message>
+        <source>open the folder of the output</source>
+        <translation>otwórz folder wyniku</translation>
+    </message>
+    <message>
+        <source>Show output &amp;file</source>
+        <translation>Pokaż &amp;plik wyjściowy</translation>
+    </message>
+    <message>
+        <source>show the converted file</source>
+        <translation>pokaż skonwertowany plik</translation>
+    </message>
+    <message>
+        <source>&amp;Simultaneous conversions</source>
+        <translation>&amp;Konwersje równoległe</translation>
+    </message>
+    <message>
+        <source>how many files convert at once</source>
+        <translation>ile plików konwertować jednocześnie</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,585 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>Console</name>
+    <message>
+        <source>quelvid: no format list found (looked for %1 and %2)</source>
+        <translation>quelvid: список форматов не найден (искали %1 и %2)</translation>
+    </message>
+    <message>
+        <source>quelvid: the format list cannot be read: </source>
+        <translation>quelvid: не удаётся прочитать список форматов: </translation>
+    </message>
+    <message>
+        <source>quelvid: unknown format &apos;%1&apos; (quelvid --list-formats lists them)</source>
+        <translation>quelvid: неизвестный формат «%1» (список выводит quelvid --list-formats)</translation>
+    </message>
+    <message>
+        <source>quelvid: the output folder &quot;%1&quot; does not exist</source>
+        <translation>quelvid: выходная папка «%1» не существует</translation>
+    </message>
+    <message>
+        <source>  |  %1 at once</source>
+        <translation>  |  одновременно: %1</translation>
+    </message>
+    <message>
+        <source>%1  |  %2 converted, %3 failed  |  %4</source>
+        <translation>%1  |  конвертировано: %2, с ошибкой: %3  |  %4</translation>
+    </message>
+    <message>
+        <source>%1 converted %2 -&gt; %3 (%4 s)</source>
+        <translation>%1 конвертирован: %2 -&gt; %3 (%4 с)</translation>
+    </message>
+    <message>
+        <source>%1 stopped %2: %3</source>
+        <translation>%1 остановлен: %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 failed %2: %3</source>
+        <translation>%1 ошибка: %2: %3</translation>
+    </message>
+    <message>
+        <source>quelvid: the report file took only part of a line: %1</source>
+        <translation>quelvid: в файл отчёта записана только часть строки: %1</translation>
+    </message>
+    <message>
+        <source>quelvid: stopping: the running encoders are asked to end</source>
+        <translation>quelvid: остановка: работающим кодировщикам отправлен запрос на завершение</translation>
+    </message>
+    <message>
+        <source>%1 converting %2</source>
+        <translation>%1 конвертируется: %2</translation>
+    </message>
+    <message>
+        <source>quelvid: %1 converted, %2 failed</source>
+        <translation>quelvid: конвертировано: %1, с ошибкой: %2</translation>
+    </message>
+    <message>
+        <source>, %1 stopped</source>
+        <translation>, остановлено: %1</translation>
+    </message>
+    <message>
+        <source>, %1 not started; elapsed %2</source>
+        <translation>, не начато: %1; прошло %2</translation>
+    </message>
+</context>
+<context>
+    <name>InputProbe</name>
+    <message>
+        <source>a file of this format</source>
+        <translation>файл этого формата</translation>
+    </message>
+    <message>
+        <source>a .%1 file</source>
+        <translation>файл .%1</translation>
+    </message>
+    <message>
+        <source>has no sound track to put in %1</source>
+        <translation>нет звуковой дорожки для записи в %1</translation>
+    </message>
+    <message>
+        <source>has no picture to put in %1</source>
+        <translation>нет изображения для записи в %1</translation>
+    </message>
+</context>
+<context>
+    <name>ItemListView</name>
+    <message>
+        <source>(unknown format, index %1)</source>
+        <translation>(неизвестный формат, номер %1)</translation>
+    </message>
+    <message>
+        <source>[File Name]: </source>
+        <translation>[Имя файла]: </translation>
+    </message>
+    <message>
+        <source>[format]: </source>
+        <translation>[формат]: </translation>
+    </message>
+    <message>
+        <source>[path]: </source>
+        <translation>[путь]: </translation>
+    </message>
+    <message>
+        <source>
+[error]: </source>
+        <translation>
+[ошибка]: </translation>
+    </message>
+    <message>
+        <source>
+[progress]: </source>
+        <translation>
+[прогресс]: </translation>
+    </message>
+    <message>
+        <source>
+[at once]: %1%2</source>
+        <translation>
+[одновременно]: %1%2</translation>
+    </message>
+    <message>
+        <source> (Automatic)</source>
+        <translation> (автоматически)</translation>
+    </message>
+    <message>
+        <source>
+[output]: </source>
+        <translation>
+[результат]: </translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>В&amp;ставить</translation>
+    </message>
+</context>
+<context>
+    <name>TCommand</name>
+    <message>
+        <source>Quelvid needs ffmpeg to convert. It looked for %1 and for ffmpeg on the PATH (%2), and found neither. Install ffmpeg (apt install ffmpeg) and try again.</source>
+        <translation>Для конвертации Quelvid нужен ffmpeg. Программа искала %1 и ffmpeg в PATH (%2), но не нашла ни того, ни другого. Установите ffmpeg (apt install ffmpeg) и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>its format is not in the format list (the list was made with another one)</source>
+        <translation>его формата нет в списке форматов (список был создан с другим)</translation>
+    </message>
+    <message>
+        <source>stopped; the partial output was kept: %1</source>
+        <translation>остановлено; неполный результат сохранён: %1</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>остановлено</translation>
+    </message>
+    <message>
+        <source>not finished within %1 s</source>
+        <translation>не завершилось за %1 с</translation>
+    </message>
+    <message>
+        <source>no output for %1 s</source>
+        <translation>нет вывода уже %1 с</translation>
+    </message>
+    <message>
+        <source>%1 doesn&apos;t exist.</source>
+        <translation>%1 не существует.</translation>
+    </message>
+    <message>
+        <source>the encoder ended with exit code %1</source>
+        <translation>кодировщик завершился с кодом %1</translation>
+    </message>
+    <message>
+        <source>the encoder wrote nothing</source>
+        <translation>кодировщик ничего не записал</translation>
+    </message>
+</context>
+<context>
+    <name>TDesktopSession</name>
+    <message>
+        <source>Converting 1 file</source>
+        <translation>Конвертируется 1 файл</translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n files</source>
+        <translation>
+            <numerusform>Конвертируется %n файл</numerusform>
+            <numerusform>Конвертируются %n файла</numerusform>
+            <numerusform>Конвертируются %n файлов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open output folder</source>
+        <translation>Открыть выходную папку</translation>
+    </message>
+</context>
+<context>
+    <name>TFileDlgForm</name>
+    <message>
+        <source>save path (leave it blank to use global path)</source>
+        <translation>выходная папка (пусто: папка по умолчанию)</translation>
+    </message>
+    <message>
+        <source>directory select</source>
+        <translation>выбрать папку</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Отмена</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Save Directory</source>
+        <translation>Выходная папка</translation>
+    </message>
+</context>
+<context>
+    <name>TItemDlg</name>
+    <message>
+        <source>Item Property</source>
+        <translation>Свойства элемента</translation>
+    </message>
+    <message>
+        <source>Copy &amp;details</source>
+        <translation>&amp;Копировать</translation>
+    </message>
+    <message>
+        <source>(format %1 is not in the format list)</source>
+        <translation>(формата %1 нет в списке форматов)</translation>
+    </message>
+    <message>
+        <source>file name: %1</source>
+        <translation>имя файла: %1</translation>
+    </message>
+    <message>
+        <source>file size: %1 Bytes</source>
+        <translation>размер файла: %1 байт</translation>
+    </message>
+    <message>
+        <source>error: %1</source>
+        <translation>ошибка: %1</translation>
+    </message>
+    <message>
+        <source>output: %1</source>
+        <translation>результат: %1</translation>
+    </message>
+    <message>
+        <source>encoding time: %1 s</source>
+        <translation>время кодирования: %1 с</translation>
+    </message>
+</context>
+<context>
+    <name>TSessionKeeper</name>
+    <message>
+        <source>Quelvid did not close properly the last time it ran. </source>
+        <translation>В прошлый раз Quelvid был закрыт неправильно. </translation>
+    </message>
+    <message numerus="yes">
+        <source>Its list of %n file is back, and all of them were converted.</source>
+        <translation>
+            <numerusform>Его список из %n файла восстановлен, и все файлы уже конвертированы.</numerusform>
+            <numerusform>Его список из %n файлов восстановлен, и все файлы уже конвертированы.</numerusform>
+            <numerusform>Его список из %n файлов восстановлен, и все файлы уже конвертированы.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Its list of %n files is back, and all of them were converted.</source>
+        <translation>
+            <numerusform>Его список из %n файла восстановлен, и все файлы уже конвертированы.</numerusform>
+            <numerusform>Его список из %n файлов восстановлен, и все файлы уже конвертированы.</numerusform>
+            <numerusform>Его список из %n файлов восстановлен, и все файлы уже конвертированы.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Its list is back: %1 of %n file is left to convert, and Convert goes on with it.</source>
+        <translation>
+            <numerusform>Список восстановлен: осталось конвертировать %1 из %n файла, и «Старт» продолжит с этого места.</numerusform>
+            <numerusform>Список восстановлен: осталось конвертировать %1 из %n файлов, и «Старт» продолжит с этого места.</numerusform>
+            <numerusform>Список восстановлен: осталось конвертировать %1 из %n файлов, и «Старт» продолжит с этого места.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Its list is back: %1 of %n files is left to convert, and Convert goes on with it.</source>
+        <translation>
+            <numerusform>Список восстановлен: осталось конвертировать %1 из %n файла, и «Старт» продолжит с этого места.</numerusform>
+            <numerusform>Список восстановлен: осталось конвертировать %1 из %n файлов, и «Старт» продолжит с этого места.</numerusform>
+            <numerusform>Список восстановлен: осталось конвертировать %1 из %n файлов, и «Старт» продолжит с этого места.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Its list is back: %1 of %n files are left to convert, and Convert goes on with them.</source>
+        <translation>
+            <numerusform>Список восстановлен: осталось конвертировать %1 из %n файла, и «Старт» продолжит с этого места.</numerusform>
+            <numerusform>Список восстановлен: осталось конвертировать %1 из %n файлов, и «Старт» продолжит с этого места.</numerusform>
+            <numerusform>Список восстановлен: осталось конвертировать %1 из %n файлов, и «Старт» продолжит с этого места.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TUIHook</name>
+    <message>
+        <source>All Supported Formats|*.mpg;*.mpeg;*.wmv;*.avi;*.vob;*.mov;*.mp2;*.mpv;*.mp4;*.flv|All Files|*.*</source>
+        <translation>Все поддерживаемые форматы|*.mpg;*.mpeg;*.wmv;*.avi;*.vob;*.mov;*.mp2;*.mpv;*.mp4;*.flv|Все файлы|*.*</translation>
+    </message>
+    <message>
+        <source>Ruxo File List File (*.rfl)|*.rfl</source>
+        <translation>Файл списка Ruxo (*.rfl)|*.rfl</translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Неизвестная ошибка.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; holds no video files.</source>
+        <translation>В папке «%1» нет видеофайлов.</translation>
+    </message>
+    <message>
+        <source>&amp;Automatic</source>
+        <translation>&amp;Автоматически</translation>
+    </message>
+    <message>
+        <source>as many at once as converts fastest</source>
+        <translation>столько одновременно, сколько быстрее всего</translation>
+    </message>
+    <message>
+        <source>&amp;1 at a time</source>
+        <translation>По &amp;1</translation>
+    </message>
+    <message>
+        <source>one file after another</source>
+        <translation>один файл за другим</translation>
+    </message>
+    <message>
+        <source>&amp;%1 at once</source>
+        <translation>&amp;%1 одновременно</translation>
+    </message>
+    <message>
+        <source>%1 at once</source>
+        <translation>%1 одновременно</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files side by side</source>
+        <translation>
+            <numerusform>%n файл параллельно</numerusform>
+            <numerusform>%n файла параллельно</numerusform>
+            <numerusform>%n файлов параллельно</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TaddDlg</name>
+    <message>
+        <source>Add Files</source>
+        <translation>Добавить файлы</translation>
+    </message>
+    <message>
+        <source>file count: %1</source>
+        <translation>число файлов: %1</translation>
+    </message>
+    <message>
+        <source>Ready to go...click OK</source>
+        <translation>Всё готово... нажмите OK</translation>
+    </message>
+    <message>
+        <source>Cancel the operation...click Cancel</source>
+        <translation>Отменить операцию... нажмите «Отмена»</translation>
+    </message>
+    <message>
+        <source>format: %1</source>
+        <translation>формат: %1</translation>
+    </message>
+    <message>
+        <source>save to: %1</source>
+        <translation>сохранить в: %1</translation>
+    </message>
+    <message>
+        <source>use global path</source>
+        <translation>папка по умолчанию</translation>
+    </message>
+</context>
+<context>
+    <name>Texts</name>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Не удаётся создать файл «%1». %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files, finished %1 of %2</source>
+        <translation>
+            <numerusform>%n файл, готово %1 из %2</numerusform>
+            <numerusform>%n файла, готово %1 из %2</numerusform>
+            <numerusform>%n файлов, готово %1 из %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>timestamp: </source>
+        <translation>время: </translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>, about %1 left</source>
+        <translation>, осталось около %1</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Не удаётся открыть файл «%1». %2</translation>
+    </message>
+    <message>
+        <source>Congratulations, works done!</source>
+        <translation>Поздравляем, всё готово!</translation>
+    </message>
+    <message>
+        <source>No file was converted: the encoder could not be started (tried %1).</source>
+        <translation>Ни один файл не конвертирован: не удалось запустить кодировщик (пробовали %1).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n file converted. %2 failed: hover over a red row to see why.</source>
+        <translation>
+            <numerusform>Конвертировано %1 из %n файла. С ошибкой: %2 — наведите указатель на красную строку, чтобы узнать причину.</numerusform>
+            <numerusform>Конвертировано %1 из %n файлов. С ошибкой: %2 — наведите указатель на красную строку, чтобы узнать причину.</numerusform>
+            <numerusform>Конвертировано %1 из %n файлов. С ошибкой: %2 — наведите указатель на красную строку, чтобы узнать причину.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files converted. %2 failed: hover over a red row to see why.</source>
+        <translation>
+            <numerusform>Конвертировано %1 из %n файла. С ошибкой: %2 — наведите указатель на красную строку, чтобы узнать причину.</numerusform>
+            <numerusform>Конвертировано %1 из %n файлов. С ошибкой: %2 — наведите указатель на красную строку, чтобы узнать причину.</numerusform>
+            <numerusform>Конвертировано %1 из %n файлов. С ошибкой: %2 — наведите указатель на красную строку, чтобы узнать причину.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped: %1 of %n file converted.</source>
+        <translation>
+            <numerusform>Остановлено: конвертировано %1 из %n файла.</numerusform>
+            <numerusform>Остановлено: конвертировано %1 из %n файлов.</numerusform>
+            <numerusform>Остановлено: конвертировано %1 из %n файлов.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped: %1 of %n files converted.</source>
+        <translation>
+            <numerusform>Остановлено: конвертировано %1 из %n файла.</numerusform>
+            <numerusform>Остановлено: конвертировано %1 из %n файлов.</numerusform>
+            <numerusform>Остановлено: конвертировано %1 из %n файлов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>System Error.  Code: %1.
+%2</source>
+        <translation>Системная ошибка.  Код: %1.
+%2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» не является допустимым целым числом</translation>
+    </message>
+</context>
+<context>
+    <name>TmainDlg</name>
+    <message>
+        <source>add video files</source>
+        <translation>добавить видеофайлы</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Открыть</translation>
+    </message>
+    <message>
+        <source>check for updates</source>
+        <translation>проверить обновления</translation>
+    </message>
+    <message>
+        <source>start converting</source>
+        <translation>начать конвертацию</translation>
+    </message>
+    <message>
+        <source>&amp;Convert</source>
+        <translation>&amp;Старт</translation>
+    </message>
+    <message>
+        <source>timestamp: 00:00:00</source>
+        <translation>время: 00:00:00</translation>
+    </message>
+    <message>
+        <source>stop converting</source>
+        <translation>остановить конвертацию</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>С&amp;топ</translation>
+    </message>
+    <message>
+        <source>online support</source>
+        <translation>поддержка в интернете</translation>
+    </message>
+    <message>
+        <source>S&amp;upport</source>
+        <translation>&amp;Помощь</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Импорт</translation>
+    </message>
+    <message>
+        <source>load list from a disk file</source>
+        <translation>загрузить список из файла</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Экспорт</translation>
+    </message>
+    <message>
+        <source>save list to a disk file</source>
+        <translation>сохранить список в файл</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Видео</translation>
+    </message>
+    <message>
+        <source>0 files finished 0 of 0</source>
+        <translation>0 файлов, готово 0 из 0</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <source>delete selected item</source>
+        <translation>удалить выбранный элемент</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Очистить</translation>
+    </message>
+    <message>
+        <source>clear all items</source>
+        <translation>удалить все элементы</translation>
+    </message>
+    <message>
+        <source>&amp;Properties</source>
+        <translation>&amp;Свойства</translation>
+    </message>
+    <message>
+        <source>show properties</source>
+        <translation>показать свойства</translation>
+    </message>
+    <message>
+        <source>&amp;Open output folder</source>
+        <translation>Открыть &amp;выходную папку</translation>
+    </message>
+    <message>
+        <source>open the folder of the output</source>
+        <translation>открыть папку с результатом</translation>
+    </message>
+    <message>
+        <source>Show output &amp;file</source>
+        <translation>Показать &amp;файл результата</translation>
+    </message>
+    <message>
+        <source>show the converted file</source>
+        <translation>показать конвертированный файл</translation>
+    </message>
+    <message>
+        <source>&amp;Simultaneous conversions</source>
+        <translation>&amp;Параллельная конвертация</translation>
+    </message>
+    <message>
+        <source>how many files convert at once</source>
+        <translation>сколько файлов конвертировать одновременно</translation>
+    </message>
+</context>
+</TS>
