@@ -25,10 +25,10 @@ desktop_crop "$DESKTOP_ARTEFACTS/main.png" "${WIDTH}x${HEIGHT}+${X}+${Y}" "$DESK
 dialog=""
 for _ in 1 2 3 4 5 6; do
     desktop_click "$main" 72 104
-    dialog=$(desktop_wait_window -t 10 --name '^.ffnen$') && break
+    dialog=$(desktop_wait_window -t 10 --name '^.+ffnen$') && break
 done
 [ -n "$dialog" ] || desktop_fail "no file dialog with the German title"
-desktop_enter_name '^.ffnen$' "$clip" || desktop_fail "the file dialog stayed open"
+desktop_enter_name '^.+ffnen$' "$clip" || desktop_fail "the file dialog stayed open"
 add=$(desktop_wait_window -t 10 --name '^Dateien hinzuf') || desktop_fail "no Add Files dialog with the German title"
 desktop_geometry "$add" || desktop_fail "the Add Files dialog has no geometry"
 desktop_shot_settled "$DESKTOP_ARTEFACTS/add.png" "$add" || desktop_fail "the Add Files dialog never stopped changing"

@@ -73,6 +73,8 @@ class TestTranslatedWindow : public QObject {
     Q_OBJECT
 private slots:
     void init() {
+        if (!perLanguage())
+            return;
         QFETCH(QString, language);
         const QString qm = QStringLiteral(":/i18n/quelvid_%1.qm").arg(language);
         QVERIFY2(QFile::exists(qm), qPrintable(qm + QStringLiteral(" is not built in")));
@@ -81,6 +83,8 @@ private slots:
         translator_.missing.clear();
     }
     void cleanup() {
+        if (!perLanguage())
+            return;
         QCoreApplication::removeTranslator(&translator_);
         QVERIFY2(translator_.missing.isEmpty(),
                  qPrintable(QStringLiteral("not translated:\n") + translator_.missing.values().join(u'\n')));
@@ -234,7 +238,56 @@ private slots:
         QVERIFY(ItemListView::HintText(row).contains(QLatin1String("clip.mp4")));
     }
 
+    // A German locale as a user has it: the program's translation and Qt's own are chosen and
+    // installed, and the window and the Add Files dialog read in German.
+    void germanLocale() {
+        qputenv("LANGUAGE", "de");
+        qputenv("LC_ALL", "");
+        qputenv("LC_MESSAGES", "");
+        qputenv("LANG", "de_DE.UTF-8");
+        QCOMPARE(ChosenLanguage(), QStringLiteral("de"));
+        QVERIFY(InstallTranslations(ChosenLanguage()));
+        // Qt's own German, for the stock dialogs.
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Open"), QStringLiteral("\u00D6ffnen"));
+        {
+            TMainWindowFixture fixture(true, false);
+            TmainDlg& w = *fixture.Window;
+            QCOMPARE(QTextDocumentFragment::fromHtml(w.lbAdd->text()).toPlainText(),
+                     QStringLiteral("Videos"));
+            QCOMPARE(QTextDocumentFragment::fromHtml(w.lbConvert->text()).toPlainText(),
+                     QStringLiteral("Start"));
+            QCOMPARE(QTextDocumentFragment::fromHtml(w.lbStop->text()).toPlainText(),
+                     QStringLiteral("Stopp"));
+            QCOMPARE(QTextDocumentFragment::fromHtml(w.lbList->text()).toPlainText(),
+                     QStringLiteral("Liste"));
+            QCOMPARE(w.btnImport->Caption(), QStringLiteral("&Importieren"));
+            QCOMPARE(w.btnExport->Caption(), QStringLiteral("&Exportieren"));
+            QCOMPARE(w.lbTimer->text(), QStringLiteral("Zeit: 00:00:00"));
+            QCOMPARE(w.lbUpdate->text(), QStringLiteral("nach Updates suchen"));
+            QCOMPARE(w.pmiOpenFolder->text(), QStringLiteral("Ziel&ordner \u00F6ffnen"));
+            QCOMPARE(CountText(3, 1), QStringLiteral("3 Dateien, 1 von 3 fertig"));
+            QCOMPARE(CountText(1, 0), QStringLiteral("1 Datei, 0 von 1 fertig"));
+        }
+        TCatalogueFixture catalogue({QStringLiteral("MP4 video")});
+        TaddDlg dialog;
+        dialog.MyListBox1->addItem(QStringLiteral("/tmp/clip.mp4"));
+        dialog.WriteInformation();
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Dateien hinzuf\u00FCgen"));
+        QCOMPARE(dialog.Label1->text(), QStringLiteral("Information"));
+        QCOMPARE(dialog.Label2->text(), QStringLiteral("Zielordner (leer lassen f\u00FCr Standardordner)"));
+        QCOMPARE(dialog.btnCancel->Caption(), QStringLiteral("&Abbrechen"));
+        QCOMPARE(dialog.Memo1->Lines(),
+                 (QStringList{QStringLiteral("Anzahl Dateien: 1"), QStringLiteral("Format: MP4 video"),
+                              QStringLiteral("Speichern in: Standardordner"),
+                              QStringLiteral("Bereit ... auf OK klicken"),
+                              QStringLiteral("Vorgang abbrechen ... auf Abbrechen klicken")}));
+    }
+
 private:
+    static bool perLanguage() {
+        return QLatin1String(QTest::currentTestFunction()) != QLatin1String("germanLocale");
+    }
+
     static void languages() {
         QTest::addColumn<QString>("language");
         for (const QString& language : ShippedLanguages())
