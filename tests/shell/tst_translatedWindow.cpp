@@ -1,6 +1,7 @@
 #include "controls/FlatEditUnit.h"
 #include "controls/LinePanelUnit.h"
 #include "controls/MyButtonEx.h"
+#include "controls/MyListBox.h"
 #include "controls/TickLabel.h"
 #include "controls/imagebutton.h"
 #include "controls/menuDraw.h"
@@ -99,8 +100,8 @@ private slots:
         QXmlStreamReader xml(&file);
         int messages = 0;
         QString source;
-        while (!xml.atEnd()) {
-            if (!xml.readNextStartElement())
+        while (xml.readNext() != QXmlStreamReader::EndDocument && !xml.hasError()) {
+            if (!xml.isStartElement())
                 continue;
             if (xml.name() == QLatin1String("TS"))
                 QCOMPARE(xml.attributes().value(QLatin1String("language")).toString(), language);
@@ -135,7 +136,7 @@ private slots:
                          qPrintable(placeholder + QStringLiteral(" in ") + source));
             }
         }
-        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString() + QStringLiteral(" at line %1").arg(xml.lineNumber())));
         QVERIFY(messages > 100);
     }
 
@@ -307,15 +308,19 @@ private:
         fits(button->Caption(), button->font(), button->width() - 12);
     }
 
-    // An owner-drawn menu entry: its caption (bold) and hint side by side with the picture column
-    // and, for a submenu, the arrow.
+    // An owner-drawn menu entry: its caption (bold) and hint between the picture or check column and
+    // the right margin, and for a submenu its arrow.
     static void fitsMenu(QMenu* menu) {
-        for (QAction* action : menu->actions()) {
-            if (action->isSeparator() && action->statusTip().isEmpty())
+        const QList<QAction*> actions = menu->actions();
+        const bool images = !TMenuDraw::MenuImages(menu).isEmpty();
+        const bool checks =
+            std::any_of(actions.cbegin(), actions.cend(), [](QAction* a) { return a->isCheckable(); });
+        for (QAction* action : actions) {
+            if (action->isSeparator())
                 continue;
-            const int width = menu->actionGeometry(action).width() - 34 - (action->menu() ? 14 : 0);
-            if (!action->isSeparator())
-                fits(action->text(), TMenuDraw::EntryFont(true), width);
+            const int left = images ? 30 : checks ? 20 : 4;
+            const int width = menu->actionGeometry(action).width() - left - 4 - (action->menu() ? 14 : 0);
+            fits(action->text(), TMenuDraw::EntryFont(true), width);
             fits(action->statusTip(), TMenuDraw::EntryFont(false), width);
         }
     }
