@@ -228,6 +228,13 @@ private slots:
         QTest::addRow("close box") << "close" << false;
         QTest::addRow("OK clicked") << "ok" << true;
         QTest::addRow("Alt+O") << "alt+o" << true;
+        QTest::addRow("Escape in the folder field") << "escape folder" << false;
+        QTest::addRow("Escape on the folder button") << "escape folder button" << false;
+        QTest::addRow("Escape on OK") << "escape ok" << false;
+        QTest::addRow("Space on Cancel") << "space cancel" << false;
+        QTest::addRow("Return on Cancel") << "return cancel" << false;
+        QTest::addRow("Space on OK") << "space ok" << true;
+        QTest::addRow("Return on OK") << "return ok" << true;
     }
     void onlyOkAccepts() {
         QFETCH(QString, action);
@@ -250,9 +257,52 @@ private slots:
                 QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
             else if (action == "alt+o")
                 QTest::keyClick(dialog.MyListBox1, Qt::Key_O, Qt::AltModifier);
+            else if (action == "escape folder")
+                QTest::keyClick(dialog.etDirectory, Qt::Key_Escape);
+            else if (action == "escape folder button")
+                QTest::keyClick(dialog.btDirectory, Qt::Key_Escape);
+            else if (action == "escape ok")
+                QTest::keyClick(dialog.btnOk, Qt::Key_Escape);
+            else if (action == "space cancel")
+                QTest::keyClick(dialog.btnCancel, Qt::Key_Space);
+            else if (action == "return cancel")
+                QTest::keyClick(dialog.btnCancel, Qt::Key_Return);
+            else if (action == "space ok")
+                QTest::keyClick(dialog.btnOk, Qt::Key_Space);
+            else if (action == "return ok")
+                QTest::keyClick(dialog.btnOk, Qt::Key_Return);
         });
         QCOMPARE(result, accepted);
         QVERIFY(dialog.isHidden());
+    }
+
+    // Tab walks the form top to bottom and wraps; the information panel is passed by. The folder
+    // button, reached by Tab alone, opens the picker with Space or Return.
+    void tabWalksTheFormAndTheFolderButtonTakesKeys() {
+        TaddDlg dialog;
+        dialog.MyListBox1->addItem("/v/a.avi");
+        dialog.WriteInformation();
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.MyListBox1));
+        const QList<QWidget*> order = {dialog.ComboBox1, dialog.etDirectory, dialog.btDirectory,
+                                       dialog.btnCancel, dialog.btnOk,       dialog.MyListBox1};
+        for (QWidget* next : order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.btnOk));
+
+        dialogs_.FolderAnswers << "/data/out"
+                               << "/data/other";
+        dialog.btDirectory->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(dialog.btDirectory, Qt::Key_Space);
+        QCOMPARE(dialog.etDirectory->text(), QString("/data/out/"));
+        QTest::keyClick(dialog.btDirectory, Qt::Key_Return);
+        QCOMPARE(dialog.etDirectory->text(), QString("/data/other/"));
+        QCOMPARE(dialog.Memo1->Lines().at(2), QString("save to: /data/other/"));
+        QVERIFY(dialog.isVisible());
     }
 
     void informationPanelPassesTheFocusToOk() {
