@@ -467,6 +467,12 @@ void TVirtualStringTree::keyPressEvent(QKeyEvent* event) {
 
 void TVirtualStringTree::focusInEvent(QFocusEvent* event) {
     QTreeView::focusInEvent(event);
+    // Tabbing into a list with no selection selects its focused row (the view focuses the first
+    // one), so that what Delete and the item menu act on is the row the mark shows.
+    const Qt::FocusReason reason = event->reason();
+    if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && currentIndex().isValid() &&
+        !selectionModel()->hasSelection())
+        Selected(FocusedNode(), true);
     update();
     viewport()->update();
 }

@@ -18,7 +18,8 @@ class TVirtualTreeModel;
 // overall, and changes between BeginUpdate and the outermost EndUpdate reach the view as one
 // notification, so a million rows stay fast.
 //
-// Keys: the arrows, Page Up/Down, Home and End move the focus and the selection; the Menu key and
+// Keys: Tab into a list without a selection selects its focused row (the first one when none had
+// the focus); the arrows, Page Up/Down, Home and End move the focus and the selection; the Menu key and
 // Shift+F10 open the popup menu at the focused row; Enter raises OnEnterKey. While the window shows
 // focus marks, the list with the focus draws a dotted frame around its focused row (inside its
 // margin when no row has the focus).
