@@ -8,10 +8,13 @@
 #include "items/BrowseFolder.h"
 #include "platform/programFolder.h"
 #include "platform/widgets/colors.h"
+#include "platform/widgets/focusCues.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QProxyStyle>
+#include <QStyleOptionToolButton>
 #include <QTextBlock>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -82,6 +85,25 @@ TMyButtonEx* makeButton(QWidget* parent, const QString& caption, int left, int t
     button->SetFontColor(clCaptionText);
     return button;
 }
+
+// The folder button shows the keyboard focus as the dialog's other controls do: a dotted frame in
+// the caption colour, in place of the style's own focus frame.
+class TFolderButtonStyle : public QProxyStyle {
+public:
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
+        const auto* button = qstyleoption_cast<const QStyleOptionToolButton*>(option);
+        if (control != CC_ToolButton || !button) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        QStyleOptionToolButton plain = *button;
+        plain.state &= ~State_HasFocus;
+        QProxyStyle::drawComplexControl(control, &plain, painter, widget);
+        if (FocusCues::Shown(widget))
+            FocusCues::DrawMark(*painter, button->rect.adjusted(1, 1, -1, -1), TColorToQColor(clCaptionText));
+    }
+};
 
 } // namespace
 
@@ -171,6 +193,9 @@ TFileDlgForm::TFileDlgForm(QWidget* owner, const QString& caption)
     btDirectory->setAutoRaise(true);
     // Tab reaches it; a click leaves the focus where it was.
     btDirectory->setFocusPolicy(Qt::TabFocus);
+    auto* folderButtonStyle = new TFolderButtonStyle;
+    folderButtonStyle->setParent(btDirectory);
+    btDirectory->setStyle(folderButtonStyle);
     btDirectory->setIcon(QPixmap(QStringLiteral(":/art/folder.png")));
     btDirectory->setIconSize(QSize(16, 16));
     btDirectory->setToolTip(QStringLiteral("directory select"));

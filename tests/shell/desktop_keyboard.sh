@@ -112,4 +112,11 @@ desktop_shot_settled "$DESKTOP_ARTEFACTS/properties.png" || desktop_fail "no scr
 desktop_key Escape
 desktop_wait_gone -t 10 --name '^Item Property$' || desktop_fail "Escape did not close Properties"
 
+# The list's tab before the list, and the update link four Tabs after it, show their marks too.
+desktop_focus "$main" || desktop_fail "the main window took no focus"
+desktop_key shift+Tab
+desktop_shot_settled "$DESKTOP_ARTEFACTS/focus-list-tab.png" "$main" || desktop_fail "no screenshot"
+desktop_key Tab Tab Tab Tab Tab
+desktop_shot_settled "$DESKTOP_ARTEFACTS/focus-update-link.png" "$main" || desktop_fail "no screenshot"
+
 desktop_pass "added, converted to $(basename "$output") and opened Properties by keyboard alone"
