@@ -334,7 +334,8 @@ void TestMainForm::keyboardFocusIsDrawn() {
     if (keyPressed)
         QTest::keyClick(elsewhere, Qt::Key_Shift);
     const QImage without = PixelProbe::Render(*w);
-    control->setFocus(Qt::TabFocusReason);
+    // Not the Tab reason: tabbing into the list would also select its first row.
+    control->setFocus(Qt::OtherFocusReason);
     QVERIFY(control->hasFocus());
     const QImage with = PixelProbe::Render(*w);
     const QRect area(control->mapTo(w, QPoint(0, 0)), control->size());
