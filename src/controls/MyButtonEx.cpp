@@ -1,12 +1,15 @@
 #include "MyButtonEx.h"
 
 #include "paintHelpers.h"
+#include "platform/widgets/focusCues.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QShortcut>
+#include <utility>
 
 namespace {
 
@@ -65,6 +68,25 @@ void DrawFocusRectangle(QImage& image, int l, int t, int r, int b) {
     }
 }
 
+// The keyboard's focus mark: a dotted frame three pixels inside the border, every other pixel in
+// `color`, its corner pixels left out as the border's are.
+void DrawKeyboardFocus(QImage& image, int w, int h, const QColor& color) {
+    const int l = 3, t = 3, r = w - 4, b = h - 4;
+    const QRgb rgb = color.rgb();
+    auto dot = [&](int x, int y) {
+        if ((x + y) % 2 == 0)
+            image.setPixel(x, y, rgb);
+    };
+    for (int x = l + 1; x < r; ++x) {
+        dot(x, t);
+        dot(x, b);
+    }
+    for (int y = t + 1; y < b; ++y) {
+        dot(l, y);
+        dot(r, y);
+    }
+}
+
 } // namespace
 
 TMyButtonEx::TMyButtonEx(QWidget* owner) : QWidget(owner) {
@@ -75,6 +97,7 @@ TMyButtonEx::TMyButtonEx(QWidget* owner) : QWidget(owner) {
     accelerator_->setContext(Qt::WindowShortcut);
     connect(accelerator_, &QShortcut::activated, this, &TMyButtonEx::AcceleratorActivated);
     connect(accelerator_, &QShortcut::activatedAmbiguously, this, &TMyButtonEx::AcceleratorAmbiguous);
+    FocusCues::Watch();
 }
 
 void TMyButtonEx::SetCaption(const QString& value) {
@@ -186,19 +209,61 @@ void TMyButtonEx::mouseReleaseEvent(QMouseEvent*) {
     DoClick();
 }
 
+void TMyButtonEx::keyPressEvent(QKeyEvent* event) {
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (!plain) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Space:
+        if (!event->isAutoRepeat()) {
+            keyPressed_ = true;
+            pressed_ = true;
+            repaint();
+        }
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!event->isAutoRepeat())
+            DoClick();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void TMyButtonEx::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Space || event->isAutoRepeat() || !keyPressed_) {
+        QWidget::keyReleaseEvent(event);
+        return;
+    }
+    keyPressed_ = false;
+    pressed_ = false;
+    repaint();
+    DoClick();
+    event->accept();
+}
+
 void TMyButtonEx::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     repaint();
 }
 
+// A Space press that loses the focus before its release clicks nothing.
 void TMyButtonEx::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
+    if (std::exchange(keyPressed_, false))
+        pressed_ = false;
     repaint();
 }
 
 void TMyButtonEx::changeEvent(QEvent* event) {
     if (event->type() == QEvent::EnabledChange) {
         pressed_ = false;
+        keyPressed_ = false;
         repaint();
     }
     QWidget::changeEvent(event);
@@ -280,6 +345,8 @@ void TMyButtonEx::paintEvent(QPaintEvent*) {
     }
     if (hasFocus() && isEnabled() && drawFocus_)
         DrawFocusRectangle(image, 4, 4, w - 4, h - 4);
+    else if (isEnabled() && w > 8 && h > 8 && FocusCues::Shown(this))
+        DrawKeyboardFocus(image, w, h, TColorToQColor(fontColor_));
 
     QPainter painter(this);
     painter.drawImage(0, 0, image);

@@ -14,6 +14,10 @@ class QShortcut;
 // release raises Click. Alt plus the caption's "&" letter raises Click without the mouse; when
 // several buttons of a window share the letter, the first of them in the tab order clicks.
 //
+// Space shows it pressed and clicks on its release; Enter clicks at once. With the focus, in a window
+// that shows focus marks (and DrawFocus off), it draws a dotted rounded frame in the caption colour
+// inside its border.
+//
 // Enabled is the toolkit's own (QWidget::setEnabled): a disabled button gets no mouse input,
 // shows its caption in grey over the normal face and a faded glyph.
 class TMyButtonEx : public QWidget {
@@ -72,6 +76,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -97,5 +103,6 @@ private:
     bool drawFocus_ = false;
     bool default_ = false;
     bool pressed_ = false;
+    bool keyPressed_ = false; // pressed by Space, clicks on its release
     QShortcut* accelerator_ = nullptr;
 };

@@ -8,10 +8,13 @@
 #include "items/BrowseFolder.h"
 #include "platform/programFolder.h"
 #include "platform/widgets/colors.h"
+#include "platform/widgets/focusCues.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QProxyStyle>
+#include <QStyleOptionToolButton>
 #include <QTextBlock>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -82,6 +85,25 @@ TMyButtonEx* makeButton(QWidget* parent, const QString& caption, int left, int t
     button->SetFontColor(clCaptionText);
     return button;
 }
+
+// The folder button shows the keyboard focus as the dialog's other controls do: a dotted frame in
+// the caption colour, in place of the style's own focus frame.
+class TFolderButtonStyle : public QProxyStyle {
+public:
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
+        const auto* button = qstyleoption_cast<const QStyleOptionToolButton*>(option);
+        if (control != CC_ToolButton || !button) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        QStyleOptionToolButton plain = *button;
+        plain.state &= ~State_HasFocus;
+        QProxyStyle::drawComplexControl(control, &plain, painter, widget);
+        if (FocusCues::Shown(widget))
+            FocusCues::DrawMark(*painter, button->rect.adjusted(1, 1, -1, -1), TColorToQColor(clCaptionText));
+    }
+};
 
 } // namespace
 
@@ -169,7 +191,11 @@ TFileDlgForm::TFileDlgForm(QWidget* owner, const QString& caption)
     btDirectory = new QToolButton(this);
     btDirectory->setGeometry(410, 226, 24, 24);
     btDirectory->setAutoRaise(true);
-    btDirectory->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it; a click leaves the focus where it was.
+    btDirectory->setFocusPolicy(Qt::TabFocus);
+    auto* folderButtonStyle = new TFolderButtonStyle;
+    folderButtonStyle->setParent(btDirectory);
+    btDirectory->setStyle(folderButtonStyle);
     btDirectory->setIcon(QPixmap(QStringLiteral(":/art/folder.png")));
     btDirectory->setIconSize(QSize(16, 16));
     btDirectory->setToolTip(QStringLiteral("directory select"));
@@ -189,6 +215,13 @@ TFileDlgForm::TFileDlgForm(QWidget* owner, const QString& caption)
 
     btnCancel = makeButton(this, QStringLiteral("&Cancel"), 184, 496);
     btnOk = makeButton(this, QStringLiteral("&OK"), 312, 496);
+
+    // The order of the form, top to bottom; the information panel is passed by.
+    setTabOrder(MyListBox1, ComboBox1);
+    setTabOrder(ComboBox1, etDirectory);
+    setTabOrder(etDirectory, btDirectory);
+    setTabOrder(btDirectory, btnCancel);
+    setTabOrder(btnCancel, btnOk);
 
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
     connect(btDirectory, &QToolButton::clicked, this, [this] { btDirectoryClick(); });
@@ -247,6 +280,15 @@ bool TFileDlgForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && static_cast<QWidget*>(watched)->window() == this &&
         FormKeyDown(static_cast<QKeyEvent*>(event)->key()))
         return true;
+    // The folder button takes Enter as it takes Space, like the dialog's other buttons.
+    if (watched == btDirectory && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            btDirectory->click();
+            return true;
+        }
+    }
     if (watched == Memo1 && event->type() == QEvent::FocusIn)
         Memo1Enter();
     return QDialog::eventFilter(watched, event);

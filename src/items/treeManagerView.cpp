@@ -104,6 +104,7 @@ TTreeManager::~TTreeManager() {
     tree_->OnBeforeCellPaint = nullptr;
     tree_->OnResize = nullptr;
     tree_->OnColumnDblClick = nullptr;
+    tree_->OnEnterKey = nullptr;
 }
 
 QString TTreeManager::GetText(PVirtualNode node, int column) const {

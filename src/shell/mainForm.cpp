@@ -223,6 +223,8 @@ TmainDlg::TmainDlg(QWidget* owner)
     lbUpdate->setFont(TrebuchetFont(12, true, true, true));
     SetTextColor(lbUpdate, Colors::clWhite);
     lbUpdate->setCursor(Qt::PointingHandCursor);
+    // A link: Tab reaches it, Space or Enter opens the page (the controller binds both).
+    lbUpdate->setFocusPolicy(Qt::TabFocus);
     KeepRightEdge(lbUpdate);
 
     Image3 = NewPicture(this, Art("corner.png"), QRect(849, 517, 11, 11), false);
@@ -283,6 +285,18 @@ TmainDlg::TmainDlg(QWidget* owner)
     VirtualStringTree1->setGeometry(0, 40, 828, 249);
     SetUpItemList(VirtualStringTree1);
     VirtualStringTree1->Images = listImage;
+
+    // After Import and Export come the list with its tab, then the picture buttons of the top row
+    // and the update link, left to right.
+    setTabOrder(btnExport, btnList);
+    setTabOrder(btnList, VirtualStringTree1);
+    setTabOrder(VirtualStringTree1, btnAdd);
+    setTabOrder(btnAdd, btnConvert);
+    setTabOrder(btnConvert, btnStop);
+    setTabOrder(btnStop, btnSupport);
+    setTabOrder(btnSupport, lbUpdate);
+    // The window opens with the focus on the first of them, Import.
+    btnImport->setFocus();
 
     MyFlatHint1 = new TMyFlatHint(this);
     const TColor tooltipBackground = QColorToTColor(QPalette().color(QPalette::ToolTipBase));

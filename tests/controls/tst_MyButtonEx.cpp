@@ -1,6 +1,7 @@
 // Mouse events go through the window, as real ones do: implicit grabs and double clicks.
 #define QTEST_QPA_MOUSE_HANDLING
 #include "controls/MyButtonEx.h"
+#include "keyboardHelpers.h"
 #include "mouseScript.h"
 #include "pixelProbe.h"
 
@@ -411,6 +412,91 @@ private slots:
         QCOMPARE(At(image, {5, 4}), Grey(236));
         QCOMPARE(At(image, {70, 20}), marked ? Grey(255 - 230) : Grey(230)); // (W-5, H-5)
         QCOMPARE(At(image, {3, 4}), Grey(236));
+    }
+
+    // Space clicks on its release, Enter at once; the focus leaving before the release clicks
+    // nothing, and a disabled button takes no key.
+    void keysClick_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<bool>("pressedAfter");
+        QTest::addRow("Space") << "space" << true << 1 << false;
+        QTest::addRow("Space held") << "space down" << true << 0 << true;
+        QTest::addRow("Space held, then Tab away") << "space down,tab" << true << 0 << false;
+        QTest::addRow("Return") << "return" << true << 1 << false;
+        QTest::addRow("keypad Enter") << "enter" << true << 1 << false;
+        QTest::addRow("Shift+Space") << "shift+space" << true << 0 << false;
+        QTest::addRow("disabled: Return") << "return" << false << 0 << false;
+    }
+    void keysClick() {
+        QFETCH(QString, keys);
+        QFETCH(bool, enabled);
+        QFETCH(int, clicks);
+        QFETCH(bool, pressedAfter);
+        Scene scene;
+        auto* other = new QWidget(&scene.window);
+        other->setFocusPolicy(Qt::StrongFocus);
+        scene.Show();
+        scene.Activate();
+        scene.button->setFocus(Qt::TabFocusReason);
+        QVERIFY(scene.button->hasFocus());
+        scene.button->setEnabled(enabled);
+        QSignalSpy spy(scene.button, &TMyButtonEx::Click);
+        for (const QString& key : keys.split(u',')) {
+            if (key == "space")
+                QTest::keyClick(scene.button, Qt::Key_Space);
+            else if (key == "space down")
+                QTest::keyPress(scene.button, Qt::Key_Space);
+            else if (key == "tab")
+                QTest::keyClick(scene.button, Qt::Key_Tab);
+            else if (key == "return")
+                QTest::keyClick(scene.button, Qt::Key_Return);
+            else if (key == "enter")
+                QTest::keyClick(scene.button, Qt::Key_Enter, Qt::KeypadModifier);
+            else
+                QTest::keyClick(scene.button, Qt::Key_Space, Qt::ShiftModifier);
+        }
+        QCOMPARE(spy.count(), clicks);
+        QCOMPARE(scene.button->Pressed(), pressedAfter);
+    }
+
+    // Without DrawFocus, the keyboard's focus is a dotted frame in the caption colour three pixels
+    // inside the border, corners left out; only the frame's dots differ from the button without
+    // the focus, and a window where no key was pressed yet shows none.
+    void theKeyboardFocusIsDottedInTheCaptionColour_data() {
+        QTest::addColumn<bool>("keyPressed");
+        QTest::addRow("after a key") << true;
+        QTest::addRow("no key yet") << false;
+    }
+    void theKeyboardFocusIsDottedInTheCaptionColour() {
+        QFETCH(bool, keyPressed);
+        ForgetEarlierKeys();
+        Scene scene(QSize(75, 25));
+        auto* other = new QWidget(&scene.window);
+        other->setFocusPolicy(Qt::StrongFocus);
+        scene.Show();
+        scene.Activate();
+        other->setFocus(Qt::TabFocusReason);
+        const QImage without = scene.Paint();
+        scene.button->setFocus(Qt::TabFocusReason);
+        if (keyPressed)
+            QTest::keyClick(scene.button, Qt::Key_Shift);
+        const QImage with = scene.Paint();
+        int dots = 0;
+        for (int y = 0; y < 25; ++y)
+            for (int x = 0; x < 75; ++x) {
+                const bool edge =
+                    ((x == 3 || x == 71) && y > 3 && y < 21) || ((y == 3 || y == 21) && x > 3 && x < 71);
+                const bool dot = keyPressed && edge && (x + y) % 2 == 0;
+                if (dot) {
+                    QCOMPARE(At(with, {x, y}), CaptionBlue);
+                    ++dots;
+                } else {
+                    QCOMPARE(At(with, {x, y}), At(without, {x, y}));
+                }
+            }
+        QCOMPARE(dots, keyPressed ? 82 : 0);
     }
 };
 

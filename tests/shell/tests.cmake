@@ -32,3 +32,9 @@ add_test(NAME desktop_recovery
          COMMAND ${CMAKE_CURRENT_LIST_DIR}/desktop_recovery.sh $<TARGET_FILE:quelvid>
                  ${CMAKE_BINARY_DIR}/tests/desktop-recovery ${QUELVID_FFMPEG})
 set_tests_properties(desktop_recovery PROPERTIES SKIP_RETURN_CODE 77 LABELS shell TIMEOUT 180)
+
+# The window by keyboard alone: add a clip, choose its format, convert it, open its Properties.
+add_test(NAME desktop_keyboard
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/desktop_keyboard.sh $<TARGET_FILE:quelvid>
+                 ${CMAKE_BINARY_DIR}/tests/desktop-keyboard ${QUELVID_FFMPEG})
+set_tests_properties(desktop_keyboard PROPERTIES SKIP_RETURN_CODE 77 LABELS shell TIMEOUT 180)

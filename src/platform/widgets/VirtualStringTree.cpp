@@ -1,9 +1,13 @@
 #include "platform/widgets/VirtualStringTree.h"
 
+#include "platform/widgets/focusCues.h"
+
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -144,6 +148,7 @@ TVirtualStringTree::TVirtualStringTree(QWidget* parent) : QTreeView(parent) {
     setHeaderHidden(true);
     header()->setStretchLastSection(false);
     setAllColumnsShowFocus(true);
+    FocusCues::Watch();
 }
 
 TVirtualStringTree::~TVirtualStringTree() {
@@ -353,6 +358,20 @@ void TVirtualStringTree::paintEvent(QPaintEvent* event) {
         painter.drawPixmap(BackgroundOffset, Background);
     }
     QTreeView::paintEvent(event);
+    if (!FocusCues::Shown(this))
+        return;
+    const QModelIndex current = currentIndex();
+    if (!current.isValid())
+        return;
+    // The focused row's mark spans the whole row, in the colour of the row's text.
+    QRect row = visualRect(current);
+    row.setLeft(0);
+    row.setRight(viewport()->width() - 1);
+    const bool selected = selectionModel()->isSelected(current);
+    QPainter painter(viewport());
+    FocusCues::DrawMark(
+        painter, row.adjusted(1, 0, -1, -1),
+        palette().color(QPalette::Active, selected ? QPalette::HighlightedText : QPalette::Text));
 }
 
 void TVirtualStringTree::scrollContentsBy(int dx, int dy) {
@@ -398,12 +417,81 @@ void TVirtualStringTree::mouseDoubleClickEvent(QMouseEvent* event) {
 void TVirtualStringTree::contextMenuEvent(QContextMenuEvent* event) {
     if (!OnGetPopupMenu)
         return;
+    if (event->reason() != QContextMenuEvent::Mouse) {
+        // From the keyboard: at the focused row, wherever the mouse is.
+        event->accept();
+        if (!QApplication::activePopupWidget())
+            PopupAtFocusedNode();
+        return;
+    }
     const QPoint pos = event->pos();
     const int column = event->reason() == QContextMenuEvent::Mouse ? columnAt(pos.x()) : 0;
     PVirtualNode node = event->reason() == QContextMenuEvent::Mouse ? GetNodeAt(pos) : FocusedNode();
     if (QMenu* menu = OnGetPopupMenu(node, column, event->globalPos()))
         menu->popup(event->globalPos());
     event->accept();
+}
+
+void TVirtualStringTree::PopupAtFocusedNode() {
+    if (!OnGetPopupMenu)
+        return;
+    flushPending();
+    PVirtualNode node = FocusedNode();
+    QPoint at(8, 8);
+    if (node) {
+        scrollTo(model_->indexOf(node));
+        const QRect row = visualRect(model_->indexOf(node));
+        at = QPoint(row.left() + 8, row.center().y());
+    }
+    const QPoint global = viewport()->mapToGlobal(at);
+    if (QMenu* menu = OnGetPopupMenu(node, 0, global))
+        menu->popup(global);
+}
+
+void TVirtualStringTree::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if ((event->key() == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
+        (event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
+        event->accept();
+        PopupAtFocusedNode();
+        return;
+    }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
+        event->accept();
+        if (OnEnterKey)
+            OnEnterKey();
+        return;
+    }
+    QTreeView::keyPressEvent(event);
+}
+
+void TVirtualStringTree::focusInEvent(QFocusEvent* event) {
+    QTreeView::focusInEvent(event);
+    // Tabbing into a list with no selection selects its focused row (the view focuses the first
+    // one), so that what Delete and the item menu act on is the row the mark shows.
+    const Qt::FocusReason reason = event->reason();
+    if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && currentIndex().isValid() &&
+        !selectionModel()->hasSelection())
+        Selected(FocusedNode(), true);
+    update();
+    viewport()->update();
+}
+
+void TVirtualStringTree::focusOutEvent(QFocusEvent* event) {
+    QTreeView::focusOutEvent(event);
+    update();
+    viewport()->update();
+}
+
+bool TVirtualStringTree::event(QEvent* event) {
+    const bool handled = QTreeView::event(event);
+    // With no focused row, the list's own mark lies in its margin, around the rows and the scroll
+    // bar.
+    if (event->type() == QEvent::Paint && !FocusedNode() && FocusCues::Shown(this)) {
+        QPainter painter(this);
+        FocusCues::DrawMark(painter, contentsRect().adjusted(-2, -2, 2, 2), palette().color(QPalette::Text));
+    }
+    return handled;
 }
 
 bool TVirtualStringTree::viewportEvent(QEvent* event) {

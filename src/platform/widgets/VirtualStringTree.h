@@ -17,6 +17,12 @@ class TVirtualTreeModel;
 // On* events; an unbound event is skipped. Appending, clearing and walking cost linear time
 // overall, and changes between BeginUpdate and the outermost EndUpdate reach the view as one
 // notification, so a million rows stay fast.
+//
+// Keys: Tab into a list without a selection selects its focused row (the first one when none had
+// the focus); the arrows, Page Up/Down, Home and End move the focus and the selection; the Menu key and
+// Shift+F10 open the popup menu at the focused row; Enter raises OnEnterKey. While the window shows
+// focus marks, the list with the focus draws a dotted frame around its focused row (inside its
+// margin when no row has the focus).
 class TVirtualStringTree : public QTreeView, public TItemList {
     Q_OBJECT
 public:
@@ -83,6 +89,12 @@ public:
     std::function<void()> OnRowsChanged;
     std::function<void()> OnResize;
     std::function<void(int column)> OnColumnDblClick;
+    // Enter or Return pressed in the list (whatever row has the focus, or none).
+    std::function<void()> OnEnterKey;
+
+    // Opens the popup menu (OnGetPopupMenu) for the focused row, at that row, as the Menu key and
+    // Shift+F10 do; with no focused row, at the top left of the list.
+    void PopupAtFocusedNode();
 
     // Pictures for OnGetImageIndex.
     QList<QPixmap> Images;
@@ -103,7 +115,11 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     friend class TVirtualTreeModel;
