@@ -15,6 +15,7 @@
 #include <QEnterEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QToolButton>
 
 #include <functional>
@@ -284,31 +285,45 @@ void TestHighDensity::fileDialogPictures() {
 }
 
 void TestHighDensity::pushButtonGlyph_data() {
-    QTest::addColumn<bool>("pressed");
-    QTest::addRow("normal") << false;
-    QTest::addRow("pressed") << true;
+    QTest::addColumn<QString>("state");
+    QTest::addRow("normal") << "normal";
+    QTest::addRow("pressed") << "pressed";
+    QTest::addRow("disabled") << "disabled";
 }
 
-// A glyph read for the screen is drawn from its double-size picture, beside a caption that is
-// placed by the glyph's logical width.
+// A glyph read for the screen is drawn from its double-size picture, placed by its logical size;
+// a disabled button fades that picture, not an enlarged one: the shot is the face of a button
+// without a glyph with the faded double-size picture drawn over it.
 void TestHighDensity::pushButtonGlyph() {
-    QFETCH(bool, pressed);
+    QFETCH(QString, state);
     QWidget window;
-    window.resize(200, 80);
+    window.resize(300, 80);
     auto* button = new TMyButtonEx(&window);
     button->setGeometry(10, 10, 121, 41);
+    auto* bare = new TMyButtonEx(&window);
+    bare->setGeometry(150, 10, 121, 41);
     const QImage glyph = LoadDenseImage(QStringLiteral(":/art/folder.png"));
     QCOMPARE(glyph.devicePixelRatio(), qreal(Ratio));
     button->SetGlyph(glyph);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    if (pressed)
+    if (state == QLatin1String("pressed"))
         QTest::mousePress(button, Qt::LeftButton, {}, QPoint(5, 5));
+    if (state == QLatin1String("disabled"))
+        button->setEnabled(false);
     const QImage shot = Shot(button);
     // No caption: x = (121 - (16 + 3)) / 2 = 51, y = (41 - 16) / 2 = 12; pressed 2 right and down.
-    const QPoint at = QPoint(51, 12) + (pressed ? QPoint(2, 2) : QPoint());
-    QCOMPARE(Find(shot, Dense(QStringLiteral("folder.png")), false), at * Ratio);
-    if (pressed)
+    const QPoint at = QPoint(51, 12) + (state == QLatin1String("pressed") ? QPoint(2, 2) : QPoint());
+    if (state == QLatin1String("disabled")) {
+        const QImage faded = TMyButtonEx::FadedGlyph(glyph);
+        QCOMPARE(faded.devicePixelRatio(), qreal(Ratio));
+        QImage expected = Shot(bare);
+        QPainter(&expected).drawImage(at, faded);
+        QCOMPARE(shot, expected);
+    } else {
+        QCOMPARE(Find(shot, Dense(QStringLiteral("folder.png")), false), at * Ratio);
+    }
+    if (state == QLatin1String("pressed"))
         QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(5, 5));
 }
 
