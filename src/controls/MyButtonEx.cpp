@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <QShortcut>
+#include <QtMath>
 #include <utility>
 
 namespace {
@@ -27,7 +28,8 @@ QRegion RoundedShape(int w, int h) {
 }
 
 // The one-pixel rounded border of the rectangle (0, 0) to (w, h): straight edges that stop two
-// pixels short of each corner, joined by one diagonal pixel.
+// pixels short of each corner, joined by one diagonal pixel. Pixels are logical ones: on a dense
+// screen each covers several of the image's.
 void DrawRoundedOutline(QImage& image, int w, int h, const QColor& color) {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -40,11 +42,20 @@ void DrawRoundedOutline(QImage& image, int w, int h, const QColor& color) {
     p.fillRect(2, h - 1, w - 4, 1, color);
     p.fillRect(0, 2, 1, h - 4, color);
     p.fillRect(w - 1, 2, 1, h - 4, color);
-    const QRgb rgb = color.rgb();
-    image.setPixel(1, 1, rgb);
-    image.setPixel(w - 2, 1, rgb);
-    image.setPixel(1, h - 2, rgb);
-    image.setPixel(w - 2, h - 2, rgb);
+    p.fillRect(1, 1, 1, 1, color);
+    p.fillRect(w - 2, 1, 1, 1, color);
+    p.fillRect(1, h - 2, 1, 1, color);
+    p.fillRect(w - 2, h - 2, 1, 1, color);
+}
+
+// Inverts the colour of the logical pixel (x, y): all the image's pixels that it covers.
+void InvertPixel(QImage& image, int x, int y) {
+    const qreal ratio = image.devicePixelRatio();
+    const int top = int(y * ratio), bottom = int((y + 1) * ratio);
+    const int left = int(x * ratio), right = int((x + 1) * ratio);
+    for (int dy = top; dy < bottom; ++dy)
+        for (int dx = left; dx < right; ++dx)
+            image.setPixel(dx, dy, image.pixel(dx, dy) ^ 0x00FFFFFF);
 }
 
 // A dotted focus rectangle that inverts every other pixel of its outline, from (l, t) to (r, b)
@@ -54,7 +65,7 @@ void DrawFocusRectangle(QImage& image, int l, int t, int r, int b) {
         return;
     auto invert = [&](int x, int y) {
         if ((x + y) % 2 == 0)
-            image.setPixel(x, y, image.pixel(x, y) ^ 0x00FFFFFF);
+            InvertPixel(image, x, y);
     };
     for (int x = l; x < r; ++x) {
         invert(x, t);
@@ -303,13 +314,18 @@ void TMyButtonEx::paintEvent(QPaintEvent*) {
     const int w = width(), h = height();
     if (w <= 0 || h <= 0)
         return;
-    QImage image(w, h, QImage::Format_RGB32);
+    // Laid out in logical pixels; on a dense screen the image has as many pixels as the screen
+    // shows, so a double-size glyph and the caption keep every pixel.
+    const qreal ratio = devicePixelRatioF();
+    QImage image(qCeil(w * ratio), qCeil(h * ratio), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
 
     const QFontMetrics metrics(font());
     const int captionWidth = metrics.horizontalAdvance(caption_);
     const bool hasGlyph = !glyph_.isNull();
-    const int x = hasGlyph ? (w - (glyph_.width() + captionWidth + 3)) / 2 : (w - captionWidth) / 2;
+    const QSize glyphSize = glyph_.deviceIndependentSize().toSize();
+    const int x = hasGlyph ? (w - (glyphSize.width() + captionWidth + 3)) / 2 : (w - captionWidth) / 2;
 
     const TColor from = pressed_ ? clickColorFrom_ : defaultColorFrom_;
     const TColor to = pressed_ ? clickColorTo_ : defaultColorTo_;
@@ -324,7 +340,7 @@ void TMyButtonEx::paintEvent(QPaintEvent*) {
                 p.fillRect(0, y, w - 2, 1, PaintHelpers::GradientColor(from, to, y, h));
         }
         if (hasGlyph) {
-            const int gy = (h - glyph_.height()) / 2;
+            const int gy = (h - glyphSize.height()) / 2;
             const QPoint at = pressed_ ? QPoint(x + 2, gy + 2) : QPoint(x, gy);
             if (isEnabled())
                 p.drawPixmap(at, glyph_);
@@ -339,7 +355,7 @@ void TMyButtonEx::paintEvent(QPaintEvent*) {
         p.setPen(TColorToQColor(isEnabled() ? fontColor_ : DisabledCaptionColor));
         int left = x;
         if (hasGlyph)
-            left += glyph_.width() + (pressed_ ? 5 : 3);
+            left += glyphSize.width() + (pressed_ ? 5 : 3);
         const QRect captionRect(left, pressed_ ? 2 : 0, captionWidth, h);
         p.drawText(captionRect, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, caption_);
     }

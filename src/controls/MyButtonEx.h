@@ -48,11 +48,13 @@ public:
     void SetFontColor(TColor value);
 
     // Copied on assignment; the caller keeps its own picture. The picture is kept as it was
-    // given (its format decides how a disabled button fades it), so give the image as loaded.
+    // given (its format decides how a disabled button fades it), so give the image as loaded:
+    // there is no pixmap overload, since a pixmap keeps neither a palette nor grey scale and so
+    // would fade a palette or grey-scale glyph like a colour one. An image read for a dense screen
+    // (device pixel ratio 2) takes the room of its logical size and keeps every pixel.
     const QPixmap& Glyph() const { return glyph_; }
     const QImage& GlyphImage() const { return glyphImage_; }
     void SetGlyph(const QImage& picture);
-    void SetGlyph(const QPixmap& picture) { SetGlyph(picture.toImage()); }
 
     bool DrawFocus() const { return drawFocus_; }
     void SetDrawFocus(bool value);

@@ -62,7 +62,7 @@ void TImageButton::SetFocusColor(const QColor& value) {
 }
 
 QSize TImageButton::sizeHint() const {
-    return image_.isNull() ? QWidget::sizeHint() : image_.size();
+    return image_.isNull() ? QWidget::sizeHint() : image_.deviceIndependentSize().toSize();
 }
 
 void TImageButton::paintEvent(QPaintEvent*) {
@@ -77,7 +77,7 @@ void TImageButton::paintEvent(QPaintEvent*) {
     } else if (hover_ && !imageOver_.isNull()) {
         source = &imageOver_;
     }
-    imageRect_ = QRect(origin, source->size());
+    imageRect_ = QRect(origin, source->deviceIndependentSize().toSize());
     if (source->isNull())
         return;
     QPainter painter(this);

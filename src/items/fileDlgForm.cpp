@@ -8,6 +8,7 @@
 #include "items/BrowseFolder.h"
 #include "platform/programFolder.h"
 #include "platform/widgets/colors.h"
+#include "platform/widgets/densePictures.h"
 #include "platform/widgets/focusCues.h"
 
 #include <QApplication>
@@ -146,7 +147,7 @@ TFileDlgForm::TFileDlgForm(QWidget* owner, const QString& caption)
     setAutoFillBackground(true);
     setColorRole(this, QPalette::Window, clDialog);
 
-    PngImageList1 << QPixmap(QStringLiteral(":/art/filerow.png"));
+    PngImageList1 << LoadDensePicture(QStringLiteral(":/art/filerow.png"));
 
     LinePanel1 = new TLinePanel(this);
     LinePanel1->setGeometry(9, 8, 425, 129);
@@ -196,7 +197,7 @@ TFileDlgForm::TFileDlgForm(QWidget* owner, const QString& caption)
     auto* folderButtonStyle = new TFolderButtonStyle;
     folderButtonStyle->setParent(btDirectory);
     btDirectory->setStyle(folderButtonStyle);
-    btDirectory->setIcon(QPixmap(QStringLiteral(":/art/folder.png")));
+    btDirectory->setIcon(LoadDensePicture(QStringLiteral(":/art/folder.png")));
     btDirectory->setIconSize(QSize(16, 16));
     btDirectory->setToolTip(QStringLiteral("directory select"));
 

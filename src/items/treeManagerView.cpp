@@ -140,7 +140,7 @@ void TTreeManager::BeforeCellPaint(QPainter* painter, PVirtualNode node, int col
 }
 
 void TTreeManager::Resize() {
-    tree_->BackgroundOffset =
-        ItemListView::WatermarkOffset(tree_->viewport()->size(), tree_->Background.size());
+    tree_->BackgroundOffset = ItemListView::WatermarkOffset(
+        tree_->viewport()->size(), tree_->Background.deviceIndependentSize().toSize());
     tree_->viewport()->update();
 }

@@ -8,6 +8,7 @@
 #include "items/treeManagerView.h"
 #include "platform/widgets/VirtualStringTree.h"
 #include "platform/widgets/colors.h"
+#include "platform/widgets/densePictures.h"
 #include "shell/uihook.h"
 
 #include <QAction>
@@ -50,13 +51,13 @@ const char* const ArtNames[] = {
     "list_normal.png",       "list_hover.png",       "list_down.png",    "status_waiting.png",
     "status_converting.png", "status_converted.png", "status_failed.png"};
 
-// The window's pictures, decoded once.
+// The window's pictures, decoded once, each at the density of the screens.
 QPixmap Art(const QString& name) {
     static QHash<QString, QPixmap> decoded;
     auto found = decoded.constFind(name);
     if (found != decoded.constEnd())
         return *found;
-    return *decoded.insert(name, QPixmap(QStringLiteral(":/art/") + name));
+    return *decoded.insert(name, LoadDensePicture(QStringLiteral(":/art/") + name));
 }
 
 QPixmap Art(const char* name) {
@@ -199,7 +200,7 @@ TmainDlg::TmainDlg(QWidget* owner)
 
     Image1 = NewPicture(this, Art("topleft.png"), QRect(0, 0, 400, 200), false);
     if (!Image1->pixmap().isNull())
-        Image1->resize(Image1->pixmap().size());
+        Image1->resize(Image1->pixmap().deviceIndependentSize().toSize());
     btnAdd = NewImageButton(this, "add", QRect(16, 16, 112, 101), QStringLiteral("add video files"));
     lbAdd = NewCaption(this, QStringLiteral("&Add"), 60, 96, 13);
     Image2 = NewPicture(this, Art("bottom.png"), QRect(0, ClientHeight - 21, ClientWidth, 21), true);

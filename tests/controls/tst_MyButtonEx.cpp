@@ -55,6 +55,11 @@ struct Scene {
     QImage Paint() { return PixelProbe::Render(*button); }
 };
 
+template <typename Picture>
+constexpr bool TakesGlyph = requires(TMyButtonEx& button, const Picture& picture) {
+    button.SetGlyph(picture);
+};
+
 bool Near(const QColor& a, const QColor& b, int tolerance) {
     return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance &&
            qAbs(a.blue() - b.blue()) <= tolerance;
@@ -183,7 +188,7 @@ private slots:
     // y = (25 - 10) / 2 = 7; pressed 2 pixels right and down.
     void glyphPlacement() {
         Scene scene(QSize(75, 25));
-        QPixmap glyph(10, 10);
+        QImage glyph(10, 10, QImage::Format_RGB32);
         glyph.fill(QColor(0, 0, 255));
         scene.button->SetGlyph(glyph);
         scene.Show();
@@ -270,6 +275,61 @@ private slots:
                  qPrintable(At(image, {35, 12}).name() + " vs " + expected.name()));
         if (transparentColumn)
             QCOMPARE(At(image, {40, 12}), Grey(233));
+    }
+
+    // A black glyph on a white face, as it is stored in its file: every opaque pixel ends up
+    // exactly 255 - fade. Palette and grey-scale files fade by 50 (205); a file with an opacity
+    // channel by 51/256 of each pixel's opacity: 255 -> 51 (204), 128 -> 25.5 -> 26 (229).
+    // Only an image says how its file stored the picture, so a glyph is always given as one.
+    void aFadedBlackGlyphOnWhite_data() {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<int>("opacity");
+        QTest::addColumn<int>("drawn");
+        QTest::addRow("palette") << int(QImage::Format_Indexed8) << 255 << 205;
+        QTest::addRow("one bit per pixel") << int(QImage::Format_Mono) << 255 << 205;
+        QTest::addRow("grey-scale") << int(QImage::Format_Grayscale8) << 255 << 205;
+        QTest::addRow("grey-scale, 16 bits") << int(QImage::Format_Grayscale16) << 255 << 205;
+        QTest::addRow("opacity channel, opaque") << int(QImage::Format_ARGB32) << 255 << 204;
+        QTest::addRow("opacity channel, half") << int(QImage::Format_ARGB32) << 128 << 229;
+    }
+    void aFadedBlackGlyphOnWhite() {
+        static_assert(TakesGlyph<QImage> && !TakesGlyph<QPixmap>,
+                      "a pixmap has lost the format its file stored the picture in");
+        QFETCH(int, format);
+        QFETCH(int, opacity);
+        QFETCH(int, drawn);
+        QImage picture(10, 10, QImage::Format(format));
+        if (picture.format() == QImage::Format_Indexed8 || picture.format() == QImage::Format_Mono) {
+            picture.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+            picture.fill(0);
+        } else {
+            picture.fill(QColor(0, 0, 0, opacity));
+        }
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(picture.save(&buffer, "PNG"));
+        QImage loaded;
+        QVERIFY(loaded.loadFromData(png, "PNG"));
+        QCOMPARE(int(loaded.format()), format);
+
+        Scene scene(QSize(75, 25));
+        scene.button->SetDefaultColorFrom(16777215);
+        scene.button->SetDefaultColorTo(16777215);
+        scene.button->SetGlyph(loaded);
+        scene.button->setEnabled(false);
+        const QImage image = scene.Paint();
+        // x = (75 - 13) / 2 = 31, y = (25 - 10) / 2 = 7: the glyph covers 31..40 x 7..16.
+        for (int y = 0; y < 25; ++y)
+            for (int x = 0; x < 75; ++x) {
+                const bool glyph = x >= 31 && x < 41 && y >= 7 && y < 17;
+                if (glyph)
+                    QVERIFY2(
+                        At(image, {x, y}) == Grey(drawn),
+                        qPrintable(QStringLiteral("%1,%2: %3").arg(x).arg(y).arg(At(image, {x, y}).name())));
+                else if (x >= 2 && x < 73 && y >= 2 && y < 23)
+                    QCOMPARE(At(image, {x, y}), White);
+            }
     }
 
     void clicksFollowTheMouse_data() {

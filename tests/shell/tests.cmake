@@ -38,3 +38,7 @@ add_test(NAME desktop_keyboard
          COMMAND ${CMAKE_CURRENT_LIST_DIR}/desktop_keyboard.sh $<TARGET_FILE:quelvid>
                  ${CMAKE_BINARY_DIR}/tests/desktop-keyboard ${QUELVID_FFMPEG})
 set_tests_properties(desktop_keyboard PROPERTIES SKIP_RETURN_CODE 77 LABELS shell TIMEOUT 180)
+
+# tst_artwork renders the artwork sources again and compares the result with the committed pictures.
+add_dependencies(tst_artwork quelvid-render-art)
+target_compile_definitions(tst_artwork PRIVATE QUELVID_RENDER_ART="$<TARGET_FILE:quelvid-render-art>")
