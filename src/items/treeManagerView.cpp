@@ -6,8 +6,10 @@
 #include "engine/commandManager.h"
 #include "items/treeManager.h"
 #include "platform/pathNames.h"
+#include "platform/programFolder.h"
 #include "platform/widgets/VirtualStringTree.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 #include <QPainter>
 
@@ -42,6 +44,57 @@ QString HintText(const TItemNodeData& row) {
             hint += QStringLiteral("\n[output]: ") + PathForDisplay(outcome->OutputFile);
     }
     return hint;
+}
+
+namespace {
+QString Translated(const char* text) {
+    return QCoreApplication::translate("ItemListView", text);
+}
+} // namespace
+
+QString StatusText(const TItemNodeData& row) {
+    const TItemOutcome* outcome = row.ItemData.Outcome.get();
+    switch (row.Status) {
+    case stConverting:
+        if (outcome && outcome->Permille >= 0)
+            return Translated("converting %1").arg(ProgressText(outcome->Permille, -1));
+        return Translated("converting");
+    case stConverted:
+        return Translated("converted");
+    case stFailed:
+        if (outcome && !outcome->Reason().isEmpty())
+            return Translated("failed: %1").arg(outcome->Reason().simplified());
+        return Translated("failed");
+    default:
+        return Translated("waiting");
+    }
+}
+
+QStringList AccessibleColumns() {
+    QStringList names(TVirtualStringTree::ColumnCount);
+    names[icPath] = Translated("File name");
+    names[icProgress] = Translated("Status");
+    names[icFormat] = Translated("Format");
+    names[icFolder] = Translated("Folder");
+    return names;
+}
+
+QString AccessibleText(const TItemNodeData& row, int column) {
+    const TItemData& item = row.ItemData;
+    switch (column) {
+    case icPath:
+        return PathForDisplay(item.FileName);
+    case icProgress:
+        return StatusText(row);
+    case icFormat:
+        if (CommandManager && CommandManager->IsValidIndex(item.FormatIndex))
+            return CommandManager->FormatNames().at(item.FormatIndex);
+        return Translated("unknown format");
+    case icFolder:
+        return PathForDisplay(item.OutputFolder.isEmpty() ? DefaultOutputFolder() : item.OutputFolder);
+    default:
+        return {};
+    }
 }
 
 int ProgressFillWidth(int innerWidth, qint32 permille) {
@@ -91,6 +144,11 @@ void TTreeManager::BindView() {
         BeforeCellPaint(painter, node, column, cellRect);
     };
     tree->OnResize = [this] { Resize(); };
+    tree->AccessibleColumns = ItemListView::AccessibleColumns();
+    tree->OnGetAccessibleText = [this](PVirtualNode node, int column) {
+        const TItemNodeData* data = tree_->GetNodeData(node);
+        return data ? ItemListView::AccessibleText(*data, column) : QString();
+    };
     Resize();
 }
 
@@ -104,6 +162,7 @@ TTreeManager::~TTreeManager() {
     tree_->OnBeforeCellPaint = nullptr;
     tree_->OnResize = nullptr;
     tree_->OnColumnDblClick = nullptr;
+    tree_->OnGetAccessibleText = nullptr;
 }
 
 QString TTreeManager::GetText(PVirtualNode node, int column) const {

@@ -32,3 +32,10 @@ add_test(NAME desktop_recovery
          COMMAND ${CMAKE_CURRENT_LIST_DIR}/desktop_recovery.sh $<TARGET_FILE:quelvid>
                  ${CMAKE_BINARY_DIR}/tests/desktop-recovery ${QUELVID_FFMPEG})
 set_tests_properties(desktop_recovery PROPERTIES SKIP_RETURN_CODE 77 LABELS shell TIMEOUT 180)
+
+# What a screen reader reads and does: the accessible tree of the window and of the Add Files
+# dialog, and a file added, converted and stopped through the accessibility bus alone.
+add_test(NAME desktop_a11y
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/desktop_a11y.sh $<TARGET_FILE:quelvid>
+                 ${CMAKE_BINARY_DIR}/tests/desktop-a11y ${QUELVID_FFMPEG})
+set_tests_properties(desktop_a11y PROPERTIES SKIP_RETURN_CODE 77 LABELS shell TIMEOUT 240)

@@ -2,21 +2,24 @@
 
 #include "platform/itemList.h"
 
+#include <QHash>
 #include <QList>
 #include <QPixmap>
 #include <QPoint>
+#include <QStringList>
 #include <QTreeView>
 #include <functional>
+#include <utility>
 
 class QMenu;
 class QPainter;
 class TVirtualTreeModel;
 
 // The item list control: a flat list of rows, each owning one TItemNodeData, shown in a QTreeView
-// with two columns. Texts, pictures, hints, the context menu and cell backgrounds come from the
-// On* events; an unbound event is skipped. Appending, clearing and walking cost linear time
-// overall, and changes between BeginUpdate and the outermost EndUpdate reach the view as one
-// notification, so a million rows stay fast.
+// with two columns (and two more, hidden, that only assistive tools read). Texts, pictures, hints, the
+// context menu and cell backgrounds come from the On* events; an unbound event is skipped. Appending,
+// clearing and walking cost linear time overall, and changes between BeginUpdate and the outermost EndUpdate
+// reach the view as one notification, so a million rows stay fast.
 class TVirtualStringTree : public QTreeView, public TItemList {
     Q_OBJECT
 public:
@@ -35,6 +38,15 @@ public:
     }
     quint32 TotalCount() const final { return quint32(store_.Size()); }
     int GetNodeLevel(PVirtualNode) const { return 0; }
+
+    // The columns of the list, the shown ones first; assistive tools read them all.
+    static constexpr int ColumnCount = 4;
+    static constexpr int ShownColumns = 2;
+
+    // Tells assistive tools that the text they read in a cell changed, when it did since the last
+    // call for that cell (the first call for a cell always tells). Nothing while no tool listens, or
+    // for a row not shown yet.
+    void NotifyAccessibleCell(PVirtualNode node, int column);
 
     // Repaints one row (after the outermost EndUpdate when inside an update).
     void InvalidateNode(PVirtualNode node) final;
@@ -83,6 +95,9 @@ public:
     std::function<void()> OnRowsChanged;
     std::function<void()> OnResize;
     std::function<void(int column)> OnColumnDblClick;
+    // What assistive tools read: each column's name, and each cell's text (unbound: the shown text).
+    QStringList AccessibleColumns;
+    std::function<QString(PVirtualNode node, int column)> OnGetAccessibleText;
 
     // Pictures for OnGetImageIndex.
     QList<QPixmap> Images;
@@ -128,4 +143,6 @@ private:
     // Rows invalidated inside an update, repainted at the outermost EndUpdate.
     quint32 dirtyFirst_ = 0, dirtyLast_ = 0;
     bool dirty_ = false;
+    // The cell texts last told to assistive tools.
+    QHash<std::pair<PVirtualNode, int>, QString> toldCells_;
 };
