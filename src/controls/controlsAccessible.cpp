@@ -92,6 +92,17 @@ public:
         return s;
     }
 
+    // The caption labels are the button's labels, so that a screen reader can tell them for one.
+    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        auto found = QAccessibleWidget::relations(match);
+        if (match & QAccessible::Label)
+            for (QObject* label : Button()->ForwardingLabels())
+                if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(label))
+                    found.append({iface, QAccessible::Label});
+        return found;
+    }
+
     QStringList actionNames() const override { return QAccessibleWidget::actionNames() << pressAction(); }
 
     void doAction(const QString& name) override {

@@ -39,9 +39,7 @@ Q_DECLARE_METATYPE(TMake)
 class TestControlsAccessible : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        QAccessible::installFactory(ControlsAccessibleFactory);
-    }
+    void initTestCase() { QAccessible::installFactory(ControlsAccessibleFactory); }
 
     void spokenCaptions_data() {
         QTest::addColumn<QString>("caption");
@@ -171,6 +169,17 @@ private slots:
         } else {
             QTRY_COMPARE(clicks.count(), 1);
         }
+    }
+
+    void pictureButtonIsLabelledByItsCaption() {
+        QWidget owner;
+        TImageButton* button = ImageButton(owner, QStringLiteral("add video files"));
+        auto* label = new QLabel(QStringLiteral("Add"), &owner);
+        button->ForwardFrom(label);
+        const auto relations = QAccessible::queryAccessibleInterface(button)->relations(QAccessible::Label);
+        QCOMPARE(relations.size(), 1);
+        QCOMPARE(relations.constFirst().first->object(), label);
+        QCOMPARE(relations.constFirst().second, QAccessible::Label);
     }
 
     void progressBarValue_data() {

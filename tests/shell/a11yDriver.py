@@ -35,6 +35,7 @@ NAMED_ROLES = {
 TABLE_CHILDREN_SHOWN = 12
 
 events = []
+focused = []
 
 
 def fail(message):
@@ -108,6 +109,8 @@ def describe(root, title, listing):
         line = "  " * depth + f"{role}: {name}"
         if acc.description:
             line += f" ({acc.description})"
+        if acc.getRole() == pyatspi.ROLE_PROGRESS_BAR:
+            line += f" = {acc.queryValue().currentValue:g} %"
         states = acc.getState()
         if not states.contains(pyatspi.STATE_SENSITIVE) and acc.getRole() != pyatspi.ROLE_TABLE_CELL:
             line += " [disabled]"
@@ -201,6 +204,11 @@ def cell_text(table, row, column):
     return fresh_name(table.getAccessibleAt(row, column))
 
 
+def on_focus(event):
+    if event.detail1:
+        focused.append(event.source)
+
+
 def on_event(event):
     source = event.source
     try:
@@ -243,6 +251,7 @@ def main():
     listing = []
     pyatspi.Registry.registerEventListener(on_event, "object:property-change:accessible-name",
                                            "object:property-change:accessible-value")
+    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
     app = the_app()
     main_window = window(app, pyatspi.ROLE_FRAME, "Quelvid")
     screenshot("main.png")
@@ -324,6 +333,30 @@ def main():
     if cell_text(table, 0, 1) != "converted":
         fail(f"the first row lost its status: {cell_text(table, 0, 1)}")
     screenshot("stopped.png")
+    describe(main_window, "the main window after the runs", listing)
+
+    # 3. The item menu, opened from the keyboard on the list as a screen reader user does: its
+    #    painted entries read their captions and the hints drawn under them.
+    # (The list has had the keyboard focus since the run started a row.)
+    subprocess.run("xdotool windowfocus --sync $(xdotool search --onlyvisible --name '^Quelvid$' | head -n1) "
+                   "&& xdotool key Menu", shell=True, timeout=20, check=False)
+    # A popup menu is no window of the application's: a screen reader meets it through the focus,
+    # as here, where Down highlights its first entry.
+    focused.clear()
+    subprocess.run(["xdotool", "key", "Down"], timeout=10, check=False)
+    entry = wait_for("an entry of the item menu to take the focus",
+                     lambda: next((e for e in reversed(focused) if e.getRole() == pyatspi.ROLE_MENU_ITEM), None))
+    menu = entry.parent
+    screenshot("item-menu.png")
+    describe(menu, "the item menu", listing)
+    for name, hint in [("Delete", "delete selected item"), ("Clear", "clear all items"),
+                       ("Properties", "show properties"), ("Open output folder", "open the folder of the output"),
+                       ("Simultaneous conversions", "how many files convert at once")]:
+        entry = find(menu, pyatspi.ROLE_MENU_ITEM, name, timeout=5)
+        if entry.description != hint:
+            fail(f"the entry {name} reads the hint '{entry.description}'")
+    subprocess.run(["xdotool", "key", "Escape"], timeout=10, check=False)
+    wait_for("the item menu to close", lambda: not showing(menu))
 
     with open(os.path.join(ARTEFACTS, "tree.txt"), "w", encoding="utf-8") as out:
         out.write("\n".join(listing) + "\n")
