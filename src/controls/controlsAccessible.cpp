@@ -51,10 +51,6 @@ template <typename Control> void ClickLater(Control* control) {
     QMetaObject::invokeMethod(control, &Control::Click, Qt::QueuedConnection);
 }
 
-QString Translated(const char* text) {
-    return QCoreApplication::translate("ControlsAccessible", text);
-}
-
 // The name a widget was given for assistive tools wins over anything a control derives.
 QString OwnName(const QWidget* widget, const QString& derived) {
     return widget->accessibleName().isEmpty() ? derived : widget->accessibleName();
@@ -181,9 +177,9 @@ public:
     QString text(QAccessible::Text t) const override {
         switch (t) {
         case QAccessible::Name:
-            return OwnName(widget(), Translated("Progress"));
+            return OwnName(widget(), QCoreApplication::translate("TFSProgressBar", "Progress"));
         case QAccessible::Value:
-            return Translated("%1 %").arg(Percent());
+            return QCoreApplication::translate("TFSProgressBar", "%1 %").arg(Percent());
         default:
             return QAccessibleWidget::text(t);
         }

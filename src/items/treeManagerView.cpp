@@ -46,36 +46,32 @@ QString HintText(const TItemNodeData& row) {
     return hint;
 }
 
-namespace {
-QString Translated(const char* text) {
-    return QCoreApplication::translate("ItemListView", text);
-}
-} // namespace
-
 QString StatusText(const TItemNodeData& row) {
     const TItemOutcome* outcome = row.ItemData.Outcome.get();
     switch (row.Status) {
     case stConverting:
         if (outcome && outcome->Permille >= 0)
-            return Translated("converting %1").arg(ProgressText(outcome->Permille, -1));
-        return Translated("converting");
+            return QCoreApplication::translate("TTreeManager", "converting %1")
+                .arg(ProgressText(outcome->Permille, -1));
+        return QCoreApplication::translate("TTreeManager", "converting");
     case stConverted:
-        return Translated("converted");
+        return QCoreApplication::translate("TTreeManager", "converted");
     case stFailed:
         if (outcome && !outcome->Reason().isEmpty())
-            return Translated("failed: %1").arg(outcome->Reason().simplified());
-        return Translated("failed");
+            return QCoreApplication::translate("TTreeManager", "failed: %1")
+                .arg(outcome->Reason().simplified());
+        return QCoreApplication::translate("TTreeManager", "failed");
     default:
-        return Translated("waiting");
+        return QCoreApplication::translate("TTreeManager", "waiting");
     }
 }
 
 QStringList AccessibleColumns() {
     QStringList names(TVirtualStringTree::ColumnCount);
-    names[icPath] = Translated("File name");
-    names[icProgress] = Translated("Status");
-    names[icFormat] = Translated("Format");
-    names[icFolder] = Translated("Folder");
+    names[icPath] = QCoreApplication::translate("TTreeManager", "File name");
+    names[icProgress] = QCoreApplication::translate("TTreeManager", "Status");
+    names[icFormat] = QCoreApplication::translate("TTreeManager", "Format");
+    names[icFolder] = QCoreApplication::translate("TTreeManager", "Folder");
     return names;
 }
 
@@ -89,7 +85,7 @@ QString AccessibleText(const TItemNodeData& row, int column) {
     case icFormat:
         if (CommandManager && CommandManager->IsValidIndex(item.FormatIndex))
             return CommandManager->FormatNames().at(item.FormatIndex);
-        return Translated("unknown format");
+        return QCoreApplication::translate("TTreeManager", "unknown format");
     case icFolder:
         return PathForDisplay(item.OutputFolder.isEmpty() ? DefaultOutputFolder() : item.OutputFolder);
     default:
