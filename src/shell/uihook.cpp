@@ -255,7 +255,7 @@ void TUIHook::Setup() {
         if (keeper_)
             keeper_->RowEnded(end);
         runningPermille_.remove(end.Node);
-        w->VirtualStringTree1->NotifyAccessibleCell(end.Node, icProgress);
+        w->VirtualStringTree1->NotifyAccessibleCell(end.Node, icProgress, true);
         const TItemNodeData* data = w->VirtualStringTree1->GetNodeData(end.Node);
         if (data && end.End == TCommand::TEnd::Converted)
             lastConvertedFolder_ = OutputFolderOf(data->ItemData);

@@ -201,24 +201,29 @@ void TVirtualStringTree::InvalidateNode(PVirtualNode node) {
     model_->rowsChanged(int(row), int(row));
 }
 
-void TVirtualStringTree::NotifyAccessibleCell(PVirtualNode node, int column) {
+void TVirtualStringTree::NotifyAccessibleCell(PVirtualNode node, int column, bool settled) {
     if (!node || !QAccessible::isActive())
         return;
     const QModelIndex index = model_->index(int(node->Index()), column);
     if (!index.isValid())
         return;
     const QString text = index.data(Qt::AccessibleTextRole).toString();
-    const auto told = toldCells_.constFind({node, column});
-    if (told != toldCells_.constEnd() && *told == text)
+    const std::pair<PVirtualNode, int> cell{node, column};
+    const auto told = toldCells_.constFind(cell);
+    const bool known = told != toldCells_.constEnd() && *told == text;
+    if (settled)
+        toldCells_.remove(cell);
+    else if (!known)
+        toldCells_.insert(cell, text);
+    if (known)
         return;
-    toldCells_.insert({node, column}, text);
     // The cell as the view's own interface numbers it, so that its events and the tool's view of
     // the list agree.
     executeDelayedItemsLayout();
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(this);
     QAccessibleTableInterface* table = list ? list->tableInterface() : nullptr;
-    if (QAccessibleInterface* cell = table ? table->cellAt(index.row(), column) : nullptr) {
-        QAccessibleEvent event(cell, QAccessible::NameChanged);
+    if (QAccessibleInterface* iface = table ? table->cellAt(index.row(), column) : nullptr) {
+        QAccessibleEvent event(iface, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
     }
 }

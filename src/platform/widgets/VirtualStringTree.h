@@ -45,8 +45,9 @@ public:
 
     // Tells assistive tools that the text they read in a cell changed, when it did since the last
     // call for that cell (the first call for a cell always tells). Nothing while no tool listens, or
-    // for a row not shown yet.
-    void NotifyAccessibleCell(PVirtualNode node, int column);
+    // for a row not shown yet. A settled cell's text stays until something else changes it, and the
+    // text told is not kept, so that a long list keeps no text per row.
+    void NotifyAccessibleCell(PVirtualNode node, int column, bool settled = false);
 
     // Repaints one row (after the outermost EndUpdate when inside an update).
     void InvalidateNode(PVirtualNode node) final;
