@@ -93,6 +93,13 @@ QString AccessibleText(const TItemNodeData& row, int column) {
     }
 }
 
+QString AccessibleDescription(const TItemNodeData& row, int column) {
+    if (column != icPath)
+        return {};
+    return QCoreApplication::translate("TTreeManager", "%1, to %2")
+        .arg(AccessibleText(row, icFormat), AccessibleText(row, icFolder));
+}
+
 int ProgressFillWidth(int innerWidth, qint32 permille) {
     if (permille < 0 || innerWidth <= 0)
         return 0;
@@ -145,6 +152,10 @@ void TTreeManager::BindView() {
         const TItemNodeData* data = tree_->GetNodeData(node);
         return data ? ItemListView::AccessibleText(*data, column) : QString();
     };
+    tree->OnGetAccessibleDescription = [this](PVirtualNode node, int column) {
+        const TItemNodeData* data = tree_->GetNodeData(node);
+        return data ? ItemListView::AccessibleDescription(*data, column) : QString();
+    };
     Resize();
 }
 
@@ -159,6 +170,7 @@ TTreeManager::~TTreeManager() {
     tree_->OnResize = nullptr;
     tree_->OnColumnDblClick = nullptr;
     tree_->OnGetAccessibleText = nullptr;
+    tree_->OnGetAccessibleDescription = nullptr;
 }
 
 QString TTreeManager::GetText(PVirtualNode node, int column) const {

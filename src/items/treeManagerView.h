@@ -47,6 +47,9 @@ QString StatusText(const TItemNodeData& row);
 // input's path, the status, the format's name, the output folder.
 QStringList AccessibleColumns();
 QString AccessibleText(const TItemNodeData& row, int column);
+// The columns a screen reader may pass over as not shown are read with the file name too:
+// "MP4 video, to /videos/out/".
+QString AccessibleDescription(const TItemNodeData& row, int column);
 
 // "42 %, about 1:10 left"; "42 %" alone while the time left is unknown (negative). The command
 // line says it in the same words.

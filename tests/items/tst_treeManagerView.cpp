@@ -231,8 +231,9 @@ void TestTreeManagerView::accessibleCells_data() {
     const QString file = QStringLiteral("/videos/clip one.avi");
     const QString format = QStringLiteral("MP4 real time");
     const QString ownFolder = QStringLiteral("/data/out/");
-    QTest::addRow("waiting, default folder") << qint32(stWaiting) << false << -1 << QString() << QString()
-                                             << QStringList{file, "waiting", format, "(the default output folder)"};
+    QTest::addRow("waiting, default folder")
+        << qint32(stWaiting) << false << -1 << QString() << QString()
+        << QStringList{file, "waiting", format, "(the default output folder)"};
     QTest::addRow("waiting, own folder") << qint32(stWaiting) << false << -1 << QString() << ownFolder
                                          << QStringList{file, "waiting", format, ownFolder};
     QTest::addRow("converting, progress known")
@@ -287,6 +288,10 @@ void TestTreeManagerView::accessibleCells() {
     if (folder.isEmpty())
         cells[icFolder] = DefaultOutputFolder();
     QCOMPARE(read, cells);
+    // The file name's cell also says what its hidden neighbours say.
+    QCOMPARE(table->cellAt(0, icPath)->text(QAccessible::Description),
+             cells[icFormat] + QStringLiteral(", to ") + cells[icFolder]);
+    QCOMPARE(table->cellAt(0, icProgress)->text(QAccessible::Description), QString());
     QCOMPARE(headers, (QStringList{"File name", "Status", "Format", "Folder"}));
     // The two columns only screen readers read take no room on the screen.
     QCOMPARE(list.tree.columnWidth(0), 700);

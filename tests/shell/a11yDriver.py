@@ -112,7 +112,9 @@ def describe(root, title, listing):
         if acc.getRole() == pyatspi.ROLE_PROGRESS_BAR:
             line += f" = {acc.queryValue().currentValue:g} %"
         states = acc.getState()
-        if not states.contains(pyatspi.STATE_SENSITIVE) and acc.getRole() != pyatspi.ROLE_TABLE_CELL:
+        if not states.contains(pyatspi.STATE_SHOWING) and depth > 0:
+            line += " [not shown]"
+        elif not states.contains(pyatspi.STATE_SENSITIVE) and acc.getRole() != pyatspi.ROLE_TABLE_CELL:
             line += " [disabled]"
         lines.append(line)
         in_table = acc.parent is not None and acc.parent.getRole() in (pyatspi.ROLE_TREE, pyatspi.ROLE_TREE_TABLE, pyatspi.ROLE_TABLE)
@@ -286,6 +288,10 @@ def main():
     note(f"row 1: {row}")
     if not row[0].endswith("short clip.avi") or row[1] != "waiting" or not row[2] or not row[3]:
         fail(f"the new row reads {row}")
+    # The columns that are not shown are said with the file name too.
+    file_cell = table.getAccessibleAt(0, 0)
+    if file_cell.description != f"{row[2]}, to {row[3]}":
+        fail(f"the file name's cell describes itself as '{file_cell.description}'")
     count = find(main_window, pyatspi.ROLE_LABEL, "1 files, finished 0 of 1")
 
     events.clear()

@@ -54,6 +54,9 @@ public:
             if (tree_->OnGetAccessibleText)
                 return tree_->OnGetAccessibleText(node, index.column());
             return tree_->OnGetText ? tree_->OnGetText(node, index.column()) : QString();
+        case Qt::AccessibleDescriptionRole:
+            return tree_->OnGetAccessibleDescription ? tree_->OnGetAccessibleDescription(node, index.column())
+                                                     : QString();
         default:
             return {};
         }

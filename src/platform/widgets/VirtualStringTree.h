@@ -99,6 +99,7 @@ public:
     // What assistive tools read: each column's name, and each cell's text (unbound: the shown text).
     QStringList AccessibleColumns;
     std::function<QString(PVirtualNode node, int column)> OnGetAccessibleText;
+    std::function<QString(PVirtualNode node, int column)> OnGetAccessibleDescription;
 
     // Pictures for OnGetImageIndex.
     QList<QPixmap> Images;
