@@ -1,4 +1,5 @@
 #include "MyButtonEx.h"
+#include "controls/controlsAccessible.h"
 
 #include "paintHelpers.h"
 #include "platform/widgets/focusCues.h"
@@ -112,9 +113,12 @@ TMyButtonEx::TMyButtonEx(QWidget* owner) : QWidget(owner) {
 }
 
 void TMyButtonEx::SetCaption(const QString& value) {
+    const bool changed = value != caption_;
     caption_ = value;
     accelerator_->setKey(QKeySequence::mnemonic(value));
     update();
+    if (changed)
+        NotifyAccessibleName(this);
 }
 
 void TMyButtonEx::SetColor(TColor& field, TColor value) {

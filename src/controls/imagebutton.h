@@ -58,6 +58,8 @@ public:
 
     // Makes `label` forward its mouse enter, leave, left press and left release to this button.
     void ForwardFrom(QWidget* label);
+    // The controls that forward to this button, in the order they were bound.
+    const QList<QObject*>& ForwardingLabels() const { return labels_; }
 
     QSize sizeHint() const override;
 

@@ -211,6 +211,14 @@ TFileDlgForm::TFileDlgForm(QWidget* owner, const QString& caption)
     LinePanel2->SetBorderWidth(5);
     Memo1 = new TInfoMemo(LinePanel2);
     fillPanel(LinePanel2, Memo1);
+    // What a screen reader names the controls that have no caption of their own.
+    LinePanel1->setAccessibleName(tr("Files"));
+    MyListBox1->setAccessibleName(tr("Files"));
+    ComboBox1->setAccessibleName(tr("Format"));
+    etDirectory->setAccessibleName(Label2->text());
+    btDirectory->setAccessibleName(btDirectory->toolTip());
+    LinePanel2->setAccessibleName(Label1->text());
+    Memo1->setAccessibleName(Label1->text());
     // Clicking the panel hands the focus on to OK; Tab passes over it.
     Memo1->setFocusPolicy(Qt::ClickFocus);
 

@@ -217,6 +217,7 @@ TmainDlg::TmainDlg(QWidget* owner)
     ProgressBar1->SetBackColorGrad(Colors::clWhite);
     ProgressBar1->SetForeColorFace(10215167);
     ProgressBar1->SetForeColorGrad(31671);
+    ProgressBar1->setAccessibleName(tr("Overall progress"));
 
     lbUpdate = new QLabel(QStringLiteral("check for updates"), this);
     lbUpdate->setGeometry(740, 8, 104, 18);
@@ -262,6 +263,7 @@ TmainDlg::TmainDlg(QWidget* owner)
     LinePanel1->SetColor(ListPanelColor);
     LinePanel1->SetLineColor(LineColor);
     LinePanel1->SetLineBorders({});
+    LinePanel1->setAccessibleName(tr("List"));
 
     btnList = NewImageButton(LinePanel1, "list", QRect(8, 14, 66, 29), QString(), false);
     btnList->SetImageDown(btnList->Image());
@@ -286,6 +288,7 @@ TmainDlg::TmainDlg(QWidget* owner)
     VirtualStringTree1->setGeometry(0, 40, 828, 249);
     SetUpItemList(VirtualStringTree1);
     VirtualStringTree1->Images = listImage;
+    VirtualStringTree1->setAccessibleName(tr("Files to convert"));
 
     // After Import and Export come the list with its tab, then the picture buttons of the top row
     // and the update link, left to right.

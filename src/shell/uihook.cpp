@@ -257,9 +257,11 @@ void TUIHook::Setup() {
         Guarded([this](TCommand* sender, bool stopped) { ConvertComplete(sender, stopped); });
     BatchDriver->OnTimer = Guarded([this](TCommand* sender) { ConvertTick(sender); });
     // The row that starts gets the focus and the selection, and the list the keyboard focus.
+    // A screen reader hears each change of a row's status (the progress at most once a percent).
     BatchDriver->OnItemStarted = Guarded([w](TCommand*, TVirtualNode* node) {
         w->VirtualStringTree1->setFocus();
         w->VirtualStringTree1->Selected(node, true);
+        w->VirtualStringTree1->NotifyAccessibleCell(node, icProgress);
     });
     // How far the rows under way are, and where the converted ones went, for the desktop.
     BatchDriver->OnItemProgress = Guarded([this, w](TCommand*, TVirtualNode* node) {
@@ -267,6 +269,7 @@ void TUIHook::Setup() {
         if (data && data->ItemData.Outcome)
             runningPermille_.insert(node, std::max(data->ItemData.Outcome->Permille, 0));
         ReportRunProgress();
+        w->VirtualStringTree1->NotifyAccessibleCell(node, icProgress);
     });
     BatchDriver->OnItemLaunched = Guarded([this](TCommand*, const TCommand::TItemLaunch& launch) {
         if (keeper_)
@@ -276,6 +279,7 @@ void TUIHook::Setup() {
         if (keeper_)
             keeper_->RowEnded(end);
         runningPermille_.remove(end.Node);
+        w->VirtualStringTree1->NotifyAccessibleCell(end.Node, icProgress, true);
         const TItemNodeData* data = w->VirtualStringTree1->GetNodeData(end.Node);
         if (data && end.End == TCommand::TEnd::Converted)
             lastConvertedFolder_ = OutputFolderOf(data->ItemData);

@@ -3,6 +3,7 @@
 #include "platform/widgets/focusCues.h"
 
 #include <QAbstractTableModel>
+#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QHeaderView>
@@ -21,10 +22,13 @@ public:
     explicit TVirtualTreeModel(TVirtualStringTree* tree) : QAbstractTableModel(tree), tree_(tree) {}
 
     int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : shown_; }
-    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 2; }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : TVirtualStringTree::ColumnCount;
+    }
 
     QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override {
-        if (parent.isValid() || row < 0 || row >= shown_ || column < 0 || column >= 2)
+        if (parent.isValid() || row < 0 || row >= shown_ || column < 0 ||
+            column >= TVirtualStringTree::ColumnCount)
             return {};
         return createIndex(row, column, tree_->store_.At(size_t(row)));
     }
@@ -50,9 +54,23 @@ public:
         }
         case Qt::ToolTipRole:
             return tree_->OnGetHint ? tree_->OnGetHint(node, index.column()) : QString();
+        case Qt::AccessibleTextRole:
+            if (tree_->OnGetAccessibleText)
+                return tree_->OnGetAccessibleText(node, index.column());
+            return tree_->OnGetText ? tree_->OnGetText(node, index.column()) : QString();
+        case Qt::AccessibleDescriptionRole:
+            return tree_->OnGetAccessibleDescription ? tree_->OnGetAccessibleDescription(node, index.column())
+                                                     : QString();
         default:
             return {};
         }
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation == Qt::Horizontal && (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) &&
+            section >= 0 && section < tree_->AccessibleColumns.size())
+            return tree_->AccessibleColumns.at(section);
+        return QAbstractTableModel::headerData(section, orientation, role);
     }
 
     PVirtualNode nodeOf(const QModelIndex& index) const {
@@ -80,7 +98,9 @@ public:
         shown_ = count;
         endResetModel();
     }
-    void rowsChanged(int first, int last) { emit dataChanged(index(first, 0), index(last, 1)); }
+    void rowsChanged(int first, int last) {
+        emit dataChanged(index(first, 0), index(last, TVirtualStringTree::ColumnCount - 1));
+    }
 
     int shown_ = 0;
 
@@ -147,6 +167,8 @@ TVirtualStringTree::TVirtualStringTree(QWidget* parent) : QTreeView(parent) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHeaderHidden(true);
     header()->setStretchLastSection(false);
+    for (int column = ShownColumns; column < ColumnCount; ++column)
+        setColumnHidden(column, true);
     setAllColumnsShowFocus(true);
     FocusCues::Watch();
 }
@@ -185,6 +207,33 @@ void TVirtualStringTree::InvalidateNode(PVirtualNode node) {
         return;
     }
     model_->rowsChanged(int(row), int(row));
+}
+
+void TVirtualStringTree::NotifyAccessibleCell(PVirtualNode node, int column, bool settled) {
+    if (!node || !QAccessible::isActive())
+        return;
+    const QModelIndex index = model_->index(int(node->Index()), column);
+    if (!index.isValid())
+        return;
+    const QString text = index.data(Qt::AccessibleTextRole).toString();
+    const std::pair<PVirtualNode, int> cell{node, column};
+    const auto told = toldCells_.constFind(cell);
+    const bool known = told != toldCells_.constEnd() && *told == text;
+    if (settled)
+        toldCells_.remove(cell);
+    else if (!known)
+        toldCells_.insert(cell, text);
+    if (known)
+        return;
+    // The cell as the view's own interface numbers it, so that its events and the tool's view of
+    // the list agree.
+    executeDelayedItemsLayout();
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(this);
+    QAccessibleTableInterface* table = list ? list->tableInterface() : nullptr;
+    if (QAccessibleInterface* iface = table ? table->cellAt(index.row(), column) : nullptr) {
+        QAccessibleEvent event(iface, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void TVirtualStringTree::InvalidateCell(PVirtualNode node, int column) {
@@ -261,6 +310,9 @@ void TVirtualStringTree::SetFocusedNode(PVirtualNode node) {
 }
 
 void TVirtualStringTree::freeNode(PVirtualNode node) {
+    if (!toldCells_.isEmpty())
+        for (int column = 0; column < ColumnCount; ++column)
+            toldCells_.remove({node, column});
     if (OnFreeNode)
         OnFreeNode(node);
     store_.Release(node);
@@ -300,6 +352,7 @@ void TVirtualStringTree::Clear() {
     model_->beginReset();
     const TBigVector<PVirtualNode> gone = store_.TakeAll();
     dirty_ = false;
+    toldCells_.clear();
     model_->endReset(0);
     if (OnFreeNode) {
         for (PVirtualNode node : gone)
