@@ -8,12 +8,16 @@ QUELVID_BUILD="${QUELVID_BUILD:-$QUELVID_ROOT/build}"
 
 # slurm-wlm and munge: the slurm_array test starts a single-node Slurm of its own. dbus-daemon,
 # dbus-bin, python3-dbus and python3-gi: desktop_session runs private buses with stand-in services.
+# at-spi2-core and python3-pyatspi: desktop_a11y reads the window as a screen reader does.
+# fonts-urw-base35: the splash picture's lettering, so that tst_artwork renders the artwork as it
+# was committed.
 # qt6-tools-dev and qt6-l10n-tools build the translations, qt6-translations-l10n holds Qt's own for
 # the stock dialogs, and fonts-wqy-microhei draws (and lets tst_translatedWindow measure) Chinese.
 packages=(build-essential cmake ninja-build qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools
           qt6-translations-l10n fonts-wqy-microhei ffmpeg
           xvfb xauth xdotool imagemagick x11-apps x11-utils dpkg-dev desktop-file-utils appstream
-          shared-mime-info file fonts-dejavu-core slurm-wlm munge dbus-daemon dbus-bin python3-dbus python3-gi)
+          shared-mime-info file fonts-dejavu-core fonts-urw-base35 slurm-wlm munge dbus-daemon dbus-bin python3-dbus python3-gi
+          at-spi2-core python3-pyatspi)
 # One dpkg-query for all of them: a call each costs seconds on a busy machine.
 installed=$'\n'$({ dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null || true; } |
     awk '/ install ok installed$/ { print $1 }')$'\n'

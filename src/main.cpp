@@ -3,6 +3,7 @@
 #include "platform/widgets/VirtualStringTree.h"
 #include "platform/widgets/desktopSeams.h"
 #include "shell/SplashForm.h"
+#include "shell/accessibleFactory.h"
 #include "shell/commandLine.h"
 #include "shell/mainForm.h"
 #include "shell/sessionKeeper.h"
@@ -10,6 +11,7 @@
 #include "shell/singleInstance.h"
 #include "shell/uihook.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QIcon>
 #include <QTimer>
@@ -105,6 +107,8 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(ApplicationIcon());
     InstallSignalHandlers();
     UseDesktopSeams();
+    // Screen readers learn the painted controls' names, roles, states and actions from here.
+    QAccessible::installFactory(QuelvidAccessibleFactory);
     // 2. The splash stays up for one second while messages are handled; meanwhile the main window's
     //    pictures and fonts are loaded.
     ShowSplash(1000, GetTickCount, PreloadMainWindow);

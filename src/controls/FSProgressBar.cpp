@@ -1,4 +1,5 @@
 #include "FSProgressBar.h"
+#include "controls/controlsAccessible.h"
 
 #include "paintHelpers.h"
 
@@ -107,8 +108,11 @@ void TFSProgressBar::SetMax(int value) {
 void TFSProgressBar::SetPosition(int value) {
     if (value < min_)
         return;
+    const bool changed = value != position_;
     position_ = value;
     repaint();
+    if (changed)
+        NotifyAccessibleValue(this, value);
 }
 
 void TFSProgressBar::SetStep(int value) {

@@ -2,6 +2,7 @@
 
 #include "platform/dialogSeam.h"
 #include "platform/errors.h"
+#include "platform/widgets/focusCues.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -64,6 +65,7 @@ TMyCustomFlatEdit::TMyCustomFlatEdit(QWidget* parent) : QLineEdit(parent) {
         CopyParentColor();
     AdjustHeight();
     UpdateFrame();
+    FocusCues::Watch();
 }
 
 int TMyCustomFlatEdit::asInteger() const {
@@ -174,6 +176,9 @@ void TMyCustomFlatEdit::paintEvent(QPaintEvent* e) {
     FrameRect(p, rect(), TColorToQColor(colorBorder_));
     FrameRect(p, rect().adjusted(1, 1, -1, -1), fill);
     FrameRect(p, rect().adjusted(2, 2, -2, -2), fill);
+    // A read-only edit shows no caret: the keyboard's focus mark says where the focus is.
+    if (isReadOnly() && FocusCues::Shown(this))
+        FocusCues::DrawMark(p, rect().adjusted(1, 1, -1, -1), palette().color(QPalette::Text));
 }
 
 void TMyCustomFlatEdit::focusInEvent(QFocusEvent* e) {

@@ -10,7 +10,8 @@ enum TEditValueType { evDefault, evtInteger, evtFloat };
 // A single-line edit without a native border: it keeps a 3-pixel band on every side and paints
 // its own frame there, white while active (focused, or hovered while no other flat edit has the
 // focus) and in the flat colour while idle. The whole-number mode filters keys and steps the value
-// with Up/Down and the mouse wheel.
+// with Up/Down and the mouse wheel. A read-only edit with the keyboard focus draws a dotted frame in
+// its text colour one pixel inside its border, while its window shows focus marks.
 class TMyCustomFlatEdit : public QLineEdit {
     Q_OBJECT
 public:

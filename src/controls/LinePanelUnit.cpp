@@ -1,4 +1,5 @@
 #include "LinePanelUnit.h"
+#include "controls/controlsAccessible.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -26,8 +27,11 @@ void TLinePanel::SetColor(TColor value) {
 }
 
 void TLinePanel::SetCaption(const QString& value) {
+    const bool changed = value != caption_;
     caption_ = value;
     update();
+    if (changed)
+        NotifyAccessibleName(this);
 }
 
 void TLinePanel::SetAlignment(TAlignment value) {

@@ -1,12 +1,17 @@
 #include "MyButtonEx.h"
+#include "controls/controlsAccessible.h"
 
 #include "paintHelpers.h"
+#include "platform/widgets/focusCues.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QShortcut>
+#include <QtMath>
+#include <utility>
 
 namespace {
 
@@ -24,7 +29,8 @@ QRegion RoundedShape(int w, int h) {
 }
 
 // The one-pixel rounded border of the rectangle (0, 0) to (w, h): straight edges that stop two
-// pixels short of each corner, joined by one diagonal pixel.
+// pixels short of each corner, joined by one diagonal pixel. Pixels are logical ones: on a dense
+// screen each covers several of the image's.
 void DrawRoundedOutline(QImage& image, int w, int h, const QColor& color) {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -37,11 +43,20 @@ void DrawRoundedOutline(QImage& image, int w, int h, const QColor& color) {
     p.fillRect(2, h - 1, w - 4, 1, color);
     p.fillRect(0, 2, 1, h - 4, color);
     p.fillRect(w - 1, 2, 1, h - 4, color);
-    const QRgb rgb = color.rgb();
-    image.setPixel(1, 1, rgb);
-    image.setPixel(w - 2, 1, rgb);
-    image.setPixel(1, h - 2, rgb);
-    image.setPixel(w - 2, h - 2, rgb);
+    p.fillRect(1, 1, 1, 1, color);
+    p.fillRect(w - 2, 1, 1, 1, color);
+    p.fillRect(1, h - 2, 1, 1, color);
+    p.fillRect(w - 2, h - 2, 1, 1, color);
+}
+
+// Inverts the colour of the logical pixel (x, y): all the image's pixels that it covers.
+void InvertPixel(QImage& image, int x, int y) {
+    const qreal ratio = image.devicePixelRatio();
+    const int top = int(y * ratio), bottom = int((y + 1) * ratio);
+    const int left = int(x * ratio), right = int((x + 1) * ratio);
+    for (int dy = top; dy < bottom; ++dy)
+        for (int dx = left; dx < right; ++dx)
+            image.setPixel(dx, dy, image.pixel(dx, dy) ^ 0x00FFFFFF);
 }
 
 // A dotted focus rectangle that inverts every other pixel of its outline, from (l, t) to (r, b)
@@ -51,7 +66,7 @@ void DrawFocusRectangle(QImage& image, int l, int t, int r, int b) {
         return;
     auto invert = [&](int x, int y) {
         if ((x + y) % 2 == 0)
-            image.setPixel(x, y, image.pixel(x, y) ^ 0x00FFFFFF);
+            InvertPixel(image, x, y);
     };
     for (int x = l; x < r; ++x) {
         invert(x, t);
@@ -65,6 +80,25 @@ void DrawFocusRectangle(QImage& image, int l, int t, int r, int b) {
     }
 }
 
+// The keyboard's focus mark: a dotted frame three pixels inside the border, every other pixel in
+// `color`, its corner pixels left out as the border's are.
+void DrawKeyboardFocus(QImage& image, int w, int h, const QColor& color) {
+    const int l = 3, t = 3, r = w - 4, b = h - 4;
+    const QRgb rgb = color.rgb();
+    auto dot = [&](int x, int y) {
+        if ((x + y) % 2 == 0)
+            image.setPixel(x, y, rgb);
+    };
+    for (int x = l + 1; x < r; ++x) {
+        dot(x, t);
+        dot(x, b);
+    }
+    for (int y = t + 1; y < b; ++y) {
+        dot(l, y);
+        dot(r, y);
+    }
+}
+
 } // namespace
 
 TMyButtonEx::TMyButtonEx(QWidget* owner) : QWidget(owner) {
@@ -75,12 +109,16 @@ TMyButtonEx::TMyButtonEx(QWidget* owner) : QWidget(owner) {
     accelerator_->setContext(Qt::WindowShortcut);
     connect(accelerator_, &QShortcut::activated, this, &TMyButtonEx::AcceleratorActivated);
     connect(accelerator_, &QShortcut::activatedAmbiguously, this, &TMyButtonEx::AcceleratorAmbiguous);
+    FocusCues::Watch();
 }
 
 void TMyButtonEx::SetCaption(const QString& value) {
+    const bool changed = value != caption_;
     caption_ = value;
     accelerator_->setKey(QKeySequence::mnemonic(value));
     update();
+    if (changed)
+        NotifyAccessibleName(this);
 }
 
 void TMyButtonEx::SetColor(TColor& field, TColor value) {
@@ -186,19 +224,61 @@ void TMyButtonEx::mouseReleaseEvent(QMouseEvent*) {
     DoClick();
 }
 
+void TMyButtonEx::keyPressEvent(QKeyEvent* event) {
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (!plain) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Space:
+        if (!event->isAutoRepeat()) {
+            keyPressed_ = true;
+            pressed_ = true;
+            repaint();
+        }
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!event->isAutoRepeat())
+            DoClick();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void TMyButtonEx::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Space || event->isAutoRepeat() || !keyPressed_) {
+        QWidget::keyReleaseEvent(event);
+        return;
+    }
+    keyPressed_ = false;
+    pressed_ = false;
+    repaint();
+    DoClick();
+    event->accept();
+}
+
 void TMyButtonEx::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     repaint();
 }
 
+// A Space press that loses the focus before its release clicks nothing.
 void TMyButtonEx::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
+    if (std::exchange(keyPressed_, false))
+        pressed_ = false;
     repaint();
 }
 
 void TMyButtonEx::changeEvent(QEvent* event) {
     if (event->type() == QEvent::EnabledChange) {
         pressed_ = false;
+        keyPressed_ = false;
         repaint();
     }
     QWidget::changeEvent(event);
@@ -238,13 +318,18 @@ void TMyButtonEx::paintEvent(QPaintEvent*) {
     const int w = width(), h = height();
     if (w <= 0 || h <= 0)
         return;
-    QImage image(w, h, QImage::Format_RGB32);
+    // Laid out in logical pixels; on a dense screen the image has as many pixels as the screen
+    // shows, so a double-size glyph and the caption keep every pixel.
+    const qreal ratio = devicePixelRatioF();
+    QImage image(qCeil(w * ratio), qCeil(h * ratio), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
 
     const QFontMetrics metrics(font());
     const int captionWidth = metrics.horizontalAdvance(caption_);
     const bool hasGlyph = !glyph_.isNull();
-    const int x = hasGlyph ? (w - (glyph_.width() + captionWidth + 3)) / 2 : (w - captionWidth) / 2;
+    const QSize glyphSize = glyph_.deviceIndependentSize().toSize();
+    const int x = hasGlyph ? (w - (glyphSize.width() + captionWidth + 3)) / 2 : (w - captionWidth) / 2;
 
     const TColor from = pressed_ ? clickColorFrom_ : defaultColorFrom_;
     const TColor to = pressed_ ? clickColorTo_ : defaultColorTo_;
@@ -259,7 +344,7 @@ void TMyButtonEx::paintEvent(QPaintEvent*) {
                 p.fillRect(0, y, w - 2, 1, PaintHelpers::GradientColor(from, to, y, h));
         }
         if (hasGlyph) {
-            const int gy = (h - glyph_.height()) / 2;
+            const int gy = (h - glyphSize.height()) / 2;
             const QPoint at = pressed_ ? QPoint(x + 2, gy + 2) : QPoint(x, gy);
             if (isEnabled())
                 p.drawPixmap(at, glyph_);
@@ -274,12 +359,14 @@ void TMyButtonEx::paintEvent(QPaintEvent*) {
         p.setPen(TColorToQColor(isEnabled() ? fontColor_ : DisabledCaptionColor));
         int left = x;
         if (hasGlyph)
-            left += glyph_.width() + (pressed_ ? 5 : 3);
+            left += glyphSize.width() + (pressed_ ? 5 : 3);
         const QRect captionRect(left, pressed_ ? 2 : 0, captionWidth, h);
         p.drawText(captionRect, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, caption_);
     }
     if (hasFocus() && isEnabled() && drawFocus_)
         DrawFocusRectangle(image, 4, 4, w - 4, h - 4);
+    else if (isEnabled() && w > 8 && h > 8 && FocusCues::Shown(this))
+        DrawKeyboardFocus(image, w, h, TColorToQColor(fontColor_));
 
     QPainter painter(this);
     painter.drawImage(0, 0, image);

@@ -14,6 +14,10 @@ class QShortcut;
 // release raises Click. Alt plus the caption's "&" letter raises Click without the mouse; when
 // several buttons of a window share the letter, the first of them in the tab order clicks.
 //
+// Space shows it pressed and clicks on its release; Enter clicks at once. With the focus, in a window
+// that shows focus marks (and DrawFocus off), it draws a dotted rounded frame in the caption colour
+// inside its border.
+//
 // Enabled is the toolkit's own (QWidget::setEnabled): a disabled button gets no mouse input,
 // shows its caption in grey over the normal face and a faded glyph.
 class TMyButtonEx : public QWidget {
@@ -44,11 +48,13 @@ public:
     void SetFontColor(TColor value);
 
     // Copied on assignment; the caller keeps its own picture. The picture is kept as it was
-    // given (its format decides how a disabled button fades it), so give the image as loaded.
+    // given (its format decides how a disabled button fades it), so give the image as loaded:
+    // there is no pixmap overload, since a pixmap keeps neither a palette nor grey scale and so
+    // would fade a palette or grey-scale glyph like a colour one. An image read for a dense screen
+    // (device pixel ratio 2) takes the room of its logical size and keeps every pixel.
     const QPixmap& Glyph() const { return glyph_; }
     const QImage& GlyphImage() const { return glyphImage_; }
     void SetGlyph(const QImage& picture);
-    void SetGlyph(const QPixmap& picture) { SetGlyph(picture.toImage()); }
 
     bool DrawFocus() const { return drawFocus_; }
     void SetDrawFocus(bool value);
@@ -72,6 +78,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -97,5 +105,6 @@ private:
     bool drawFocus_ = false;
     bool default_ = false;
     bool pressed_ = false;
+    bool keyPressed_ = false; // pressed by Space, clicks on its release
     QShortcut* accelerator_ = nullptr;
 };

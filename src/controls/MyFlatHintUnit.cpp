@@ -1,4 +1,5 @@
 #include "MyFlatHintUnit.h"
+#include "controls/controlsAccessible.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -362,6 +363,7 @@ TMyFlatHint* TMyFlatHintWindow::FindSupplier() {
 
 void TMyFlatHintWindow::ActivateHint(const QPoint& cursor, const QString& text,
                                      Qt::LayoutDirection direction) {
+    const bool changed = text != text_;
     text_ = text;
     supplier_ = FindSupplier();
     if (!supplier_) {
@@ -379,6 +381,8 @@ void TMyFlatHintWindow::ActivateHint(const QPoint& cursor, const QString& text,
     setGeometry(QRect(PlaceHint(cursor, size, quadrant_), size));
     show();
     update();
+    if (changed)
+        NotifyAccessibleName(this);
 }
 
 void TMyFlatHintWindow::ReleaseHandle() {

@@ -105,8 +105,9 @@ void TMyListBox::DrawItem(QPainter* painter, int index, QRect rect, bool selecte
     int pictureWidth = 0;
     if (imageIndex_ >= 0 && imageIndex_ < imageList_.size()) {
         const QPixmap& picture = imageList_.at(imageIndex_);
-        pictureWidth = picture.width();
-        painter->drawPixmap(rect.left() + 4, rect.top() + (itemHeight_ - picture.height()) / 2, picture);
+        const QSize size = picture.deviceIndependentSize().toSize();
+        pictureWidth = size.width();
+        painter->drawPixmap(rect.left() + 4, rect.top() + (itemHeight_ - size.height()) / 2, picture);
     }
 
     const int textX = rect.left() + pictureWidth + 8;

@@ -1,12 +1,19 @@
 #include "imagebutton.h"
 
+#include "platform/widgets/focusCues.h"
+
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <utility>
 
 TImageButton::TImageButton(QWidget* owner) : QWidget(owner) {
     // Moves arrive also without a held button, as they do for a windowless control.
     setMouseTracking(true);
+    // Tab reaches it; a click leaves the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
+    FocusCues::Watch();
 }
 
 TImageButton::~TImageButton() {
@@ -42,11 +49,20 @@ void TImageButton::SetUseDown(bool value) {
 
 void TImageButton::SetEnabled(bool value) {
     enabled_ = value;
+    // A disabled button keeps the focus it has, but Tab passes it by.
+    setFocusPolicy(value ? Qt::TabFocus : Qt::NoFocus);
+    if (!value && std::exchange(keyPressed_, false))
+        pressed_ = false;
+    update();
+}
+
+void TImageButton::SetFocusColor(const QColor& value) {
+    focusColor_ = value;
     update();
 }
 
 QSize TImageButton::sizeHint() const {
-    return image_.isNull() ? QWidget::sizeHint() : image_.size();
+    return image_.isNull() ? QWidget::sizeHint() : image_.deviceIndependentSize().toSize();
 }
 
 void TImageButton::paintEvent(QPaintEvent*) {
@@ -61,11 +77,13 @@ void TImageButton::paintEvent(QPaintEvent*) {
     } else if (hover_ && !imageOver_.isNull()) {
         source = &imageOver_;
     }
-    imageRect_ = QRect(origin, source->size());
+    imageRect_ = QRect(origin, source->deviceIndependentSize().toSize());
     if (source->isNull())
         return;
     QPainter painter(this);
     painter.drawPixmap(origin, *source);
+    if (enabled_ && FocusCues::Shown(this))
+        FocusCues::DrawMark(painter, imageRect_.adjusted(1, 1, -1, -1), focusColor_);
 }
 
 bool TImageButton::InsideImage(const QPoint& p) const {
@@ -151,6 +169,58 @@ void TImageButton::mouseReleaseEvent(QMouseEvent* event) {
     if (event->buttons() == Qt::NoButton)
         EndGrab();
     HandleRelease(event->button(), event->position().toPoint());
+}
+
+void TImageButton::keyPressEvent(QKeyEvent* event) {
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (!plain || !enabled_) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Space:
+        if (!event->isAutoRepeat()) {
+            keyPressed_ = true;
+            pressed_ = true;
+            update();
+        }
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!event->isAutoRepeat())
+            emit Click();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void TImageButton::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Space || event->isAutoRepeat() || !keyPressed_) {
+        QWidget::keyReleaseEvent(event);
+        return;
+    }
+    keyPressed_ = false;
+    pressed_ = false;
+    update();
+    if (enabled_)
+        emit Click();
+    event->accept();
+}
+
+void TImageButton::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+// A Space press that loses the focus before its release clicks nothing.
+void TImageButton::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    if (std::exchange(keyPressed_, false))
+        pressed_ = false;
+    update();
 }
 
 void TImageButton::ForwardFrom(QWidget* label) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPixmap>
 #include <QRect>
 #include <QWidget>
@@ -14,6 +15,11 @@
 // A caption label can forward its mouse notifications (ForwardFrom, or the Mouse* methods by
 // hand); the button treats them exactly like real ones. A forwarded press takes the mouse grab,
 // so the user's release over the label reaches the button in the button's own coordinates.
+//
+// The keyboard reaches it with Tab (a click does not take the focus, as before): Space shows it
+// pressed and clicks on its release, Enter clicks at once. While disabled it is left out of the tab
+// order. With the focus, in a window that shows focus marks, it draws a dotted frame in
+// FocusColor() around its picture.
 class TImageButton : public QWidget {
     Q_OBJECT
 public:
@@ -52,8 +58,14 @@ public:
 
     // Makes `label` forward its mouse enter, leave, left press and left release to this button.
     void ForwardFrom(QWidget* label);
+    // The controls that forward to this button, in the order they were bound.
+    const QList<QObject*>& ForwardingLabels() const { return labels_; }
 
     QSize sizeHint() const override;
+
+    // The colour of the focus mark (the window's caption colour unless set).
+    QColor FocusColor() const { return focusColor_; }
+    void SetFocusColor(const QColor& value);
 
 signals:
     void Click();
@@ -67,6 +79,10 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void HandlePress();
@@ -83,6 +99,8 @@ private:
     bool enabled_ = true;
     bool hover_ = false;
     bool pressed_ = false;
-    QRect imageRect_; // empty until the first paint
+    bool keyPressed_ = false; // pressed by Space, clicks on its release
+    QRect imageRect_;         // empty until the first paint
+    QColor focusColor_{21, 66, 139};
     QList<QObject*> labels_;
 };

@@ -309,6 +309,10 @@ void TMenuDraw::Attach(QMenu* menu) {
         previous->deleteLater();
 }
 
+bool TMenuDraw::Draws(const QMenu* menu) {
+    return menu && dynamic_cast<const TMenuDrawStyle*>(menu->style());
+}
+
 void TMenuDraw::SetMenuImages(QMenu* menu, const QList<QPixmap>& images) {
     menu->setProperty(MenuImagesProperty, QVariant::fromValue(images));
 }

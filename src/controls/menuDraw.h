@@ -26,6 +26,8 @@ public:
     // no accelerator mark there). The painter neither owns nor frees the menu.
     void Attach(QMenu* menu);
     QMenu* Menu() const { return menu_; }
+    // Whether a menu paints its entries through a menu painter.
+    static bool Draws(const QMenu* menu);
 
     bool Images() const { return images_; }
     bool Hints() const { return hints_; }

@@ -250,10 +250,12 @@ bool TJobPlanner::MemoryAllows(TStats& stats) {
     if (available < 0)
         return true;
     if (stats.PeakKiB <= 0) {
-        // Nothing known of this encoder yet: a running job of it that has settled tells.
+        // Nothing known of this encoder yet: a running job of it that has settled tells, one that
+        // has begun to encode and has run a moment (an encoder sets up its buffers before its
+        // first frame; on a busy machine that can take longer than the moment).
         const double now = Now();
         for (TJob& job : jobs_) {
-            if (job.Encoder != &stats || now - job.StartedAt < MemorySettled)
+            if (job.Encoder != &stats || !job.Encoding || now - job.StartedAt < MemorySettled)
                 continue;
             job.SeenPeakKiB = std::max(job.SeenPeakKiB, job.Peak ? job.Peak() : 0);
             stats.PeakKiB = std::max(stats.PeakKiB, job.SeenPeakKiB);
@@ -353,6 +355,7 @@ void TJobPlanner::Progress(int token, double mediaSeconds) {
         return;
     for (TJob& job : jobs_)
         if (job.Token == token) {
+            job.Encoding = job.Encoding || mediaSeconds > 0;
             Sample(job, mediaSeconds, false);
             return;
         }
@@ -373,9 +376,12 @@ void TJobPlanner::Ended(int token, double mediaSeconds, bool measured, qint64 pe
 void TJobPlanner::SampleMemory() {
     if (!count_.Automatic())
         return;
+    // A job that has not begun to encode may still be setting up its buffers: what it has taken so
+    // far is no peak yet.
     for (TJob& job : jobs_) {
         job.SeenPeakKiB = std::max(job.SeenPeakKiB, job.Peak ? job.Peak() : 0);
-        job.Encoder->PeakKiB = std::max(job.Encoder->PeakKiB, job.SeenPeakKiB);
+        if (job.Encoding)
+            job.Encoder->PeakKiB = std::max(job.Encoder->PeakKiB, job.SeenPeakKiB);
     }
 }
 

@@ -114,6 +114,7 @@ private:
         double LastIntegral = 0; // the running-jobs integral at the last sample
         double StartedAt = 0;
         qint64 SeenPeakKiB = 0;
+        bool Encoding = false; // it has reported media encoded: its buffers are set up
     };
 
     TStats& StatsOf(const QByteArray& encoder);

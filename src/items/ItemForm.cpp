@@ -8,10 +8,15 @@
 #include "platform/pathNames.h"
 #include "platform/widgets/clipboardSeam.h"
 
+#include <QToolButton>
+
 TItemDlg::TItemDlg(QWidget* owner) : TFileDlgForm(owner, tr("Item Property")) {
     // Left of the panel's edge, apart from OK and Cancel: it acts on the panel, not on the dialog.
     btnCopyDetails = MakeButton(tr("Copy &details"), 9, 496);
     btnCopyDetails->hide();
+    // Left to right: before Cancel and OK.
+    setTabOrder(btDirectory, btnCopyDetails);
+    setTabOrder(btnCopyDetails, btnCancel);
     connect(btnCopyDetails, &TMyButtonEx::Click, this, [this] { btnCopyDetailsClick(); });
 }
 

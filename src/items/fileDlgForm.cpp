@@ -8,10 +8,14 @@
 #include "items/BrowseFolder.h"
 #include "platform/programFolder.h"
 #include "platform/widgets/colors.h"
+#include "platform/widgets/densePictures.h"
+#include "platform/widgets/focusCues.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QProxyStyle>
+#include <QStyleOptionToolButton>
 #include <QTextBlock>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -83,6 +87,25 @@ TMyButtonEx* makeButton(QWidget* parent, const QString& caption, int left, int t
     return button;
 }
 
+// The folder button shows the keyboard focus as the dialog's other controls do: a dotted frame in
+// the caption colour, in place of the style's own focus frame.
+class TFolderButtonStyle : public QProxyStyle {
+public:
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
+        const auto* button = qstyleoption_cast<const QStyleOptionToolButton*>(option);
+        if (control != CC_ToolButton || !button) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        QStyleOptionToolButton plain = *button;
+        plain.state &= ~State_HasFocus;
+        QProxyStyle::drawComplexControl(control, &plain, painter, widget);
+        if (FocusCues::Shown(widget))
+            FocusCues::DrawMark(*painter, button->rect.adjusted(1, 1, -1, -1), TColorToQColor(clCaptionText));
+    }
+};
+
 } // namespace
 
 TInfoMemo::TInfoMemo(QWidget* parent) : QPlainTextEdit(parent) {
@@ -124,7 +147,7 @@ TFileDlgForm::TFileDlgForm(QWidget* owner, const QString& caption)
     setAutoFillBackground(true);
     setColorRole(this, QPalette::Window, clDialog);
 
-    PngImageList1 << QPixmap(QStringLiteral(":/art/filerow.png"));
+    PngImageList1 << LoadDensePicture(QStringLiteral(":/art/filerow.png"));
 
     LinePanel1 = new TLinePanel(this);
     LinePanel1->setGeometry(9, 8, 425, 129);
@@ -169,8 +192,12 @@ TFileDlgForm::TFileDlgForm(QWidget* owner, const QString& caption)
     btDirectory = new QToolButton(this);
     btDirectory->setGeometry(410, 226, 24, 24);
     btDirectory->setAutoRaise(true);
-    btDirectory->setFocusPolicy(Qt::NoFocus);
-    btDirectory->setIcon(QPixmap(QStringLiteral(":/art/folder.png")));
+    // Tab reaches it; a click leaves the focus where it was.
+    btDirectory->setFocusPolicy(Qt::TabFocus);
+    auto* folderButtonStyle = new TFolderButtonStyle;
+    folderButtonStyle->setParent(btDirectory);
+    btDirectory->setStyle(folderButtonStyle);
+    btDirectory->setIcon(LoadDensePicture(QStringLiteral(":/art/folder.png")));
     btDirectory->setIconSize(QSize(16, 16));
     btDirectory->setToolTip(tr("directory select"));
 
@@ -184,11 +211,26 @@ TFileDlgForm::TFileDlgForm(QWidget* owner, const QString& caption)
     LinePanel2->SetBorderWidth(5);
     Memo1 = new TInfoMemo(LinePanel2);
     fillPanel(LinePanel2, Memo1);
+    // What a screen reader names the controls that have no caption of their own.
+    LinePanel1->setAccessibleName(tr("Files"));
+    MyListBox1->setAccessibleName(tr("Files"));
+    ComboBox1->setAccessibleName(tr("Format"));
+    etDirectory->setAccessibleName(Label2->text());
+    btDirectory->setAccessibleName(btDirectory->toolTip());
+    LinePanel2->setAccessibleName(Label1->text());
+    Memo1->setAccessibleName(Label1->text());
     // Clicking the panel hands the focus on to OK; Tab passes over it.
     Memo1->setFocusPolicy(Qt::ClickFocus);
 
     btnCancel = makeButton(this, tr("&Cancel"), 184, 496);
     btnOk = makeButton(this, tr("&OK"), 312, 496);
+
+    // The order of the form, top to bottom; the information panel is passed by.
+    setTabOrder(MyListBox1, ComboBox1);
+    setTabOrder(ComboBox1, etDirectory);
+    setTabOrder(etDirectory, btDirectory);
+    setTabOrder(btDirectory, btnCancel);
+    setTabOrder(btnCancel, btnOk);
 
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
     connect(btDirectory, &QToolButton::clicked, this, [this] { btDirectoryClick(); });
@@ -247,6 +289,15 @@ bool TFileDlgForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && static_cast<QWidget*>(watched)->window() == this &&
         FormKeyDown(static_cast<QKeyEvent*>(event)->key()))
         return true;
+    // The folder button takes Enter as it takes Space, like the dialog's other buttons.
+    if (watched == btDirectory && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            btDirectory->click();
+            return true;
+        }
+    }
     if (watched == Memo1 && event->type() == QEvent::FocusIn)
         Memo1Enter();
     return QDialog::eventFilter(watched, event);

@@ -44,7 +44,7 @@ public:
     // The Item Property dialog for one row (treeManagerProperties.cpp): nothing for no row; the
     // format and output folder are written back only when OK was pressed and no run is in
     // progress. Raises EOSError (and shows no dialog) when the row's input file has vanished.
-    // The list control's double-click opens it for the focused row.
+    // The list control's double-click and the Enter key open it for the focused row.
     void ShowItemProperties(TVirtualNode* node);
 
 private:

@@ -31,9 +31,9 @@ void TTreeManager::ShowItemProperties(TVirtualNode* node) {
 }
 
 void TTreeManager::BindProperties() {
-    tree_->OnColumnDblClick = [this](int) {
-        // The double-click arrives from the list control's event handling, where no error may
-        // unwind: it is shown like any command's error.
+    // The double-click and Enter arrive from the list control's event handling, where no error may
+    // unwind: it is shown like any command's error.
+    const auto showFocused = [this] {
         try {
             ShowItemProperties(tree_->FocusedNode());
         } catch (const std::exception& error) {
@@ -41,4 +41,6 @@ void TTreeManager::BindProperties() {
                                   QGuiApplication::applicationDisplayName(), TDialogSeam::miCritical);
         }
     };
+    tree_->OnColumnDblClick = [showFocused](int) { showFocused(); };
+    tree_->OnEnterKey = showFocused;
 }

@@ -6,6 +6,7 @@
 #include "engine/commandManager.h"
 #include "items/treeManager.h"
 #include "platform/pathNames.h"
+#include "platform/programFolder.h"
 #include "platform/widgets/VirtualStringTree.h"
 
 #include <QCoreApplication>
@@ -49,6 +50,60 @@ QString HintText(const TItemNodeData& row) {
                     PathForDisplay(outcome->OutputFile);
     }
     return hint;
+}
+
+QString StatusText(const TItemNodeData& row) {
+    const TItemOutcome* outcome = row.ItemData.Outcome.get();
+    switch (row.Status) {
+    case stConverting:
+        if (outcome && outcome->Permille >= 0)
+            return QCoreApplication::translate("TTreeManager", "converting %1")
+                .arg(ProgressText(outcome->Permille, -1));
+        return QCoreApplication::translate("TTreeManager", "converting");
+    case stConverted:
+        return QCoreApplication::translate("TTreeManager", "converted");
+    case stFailed:
+        if (outcome && !outcome->Reason().isEmpty())
+            return QCoreApplication::translate("TTreeManager", "failed: %1")
+                .arg(outcome->Reason().simplified());
+        return QCoreApplication::translate("TTreeManager", "failed");
+    default:
+        return QCoreApplication::translate("TTreeManager", "waiting");
+    }
+}
+
+QStringList AccessibleColumns() {
+    QStringList names(TVirtualStringTree::ColumnCount);
+    names[icPath] = QCoreApplication::translate("TTreeManager", "File name");
+    names[icProgress] = QCoreApplication::translate("TTreeManager", "Status");
+    names[icFormat] = QCoreApplication::translate("TTreeManager", "Format");
+    names[icFolder] = QCoreApplication::translate("TTreeManager", "Folder");
+    return names;
+}
+
+QString AccessibleText(const TItemNodeData& row, int column) {
+    const TItemData& item = row.ItemData;
+    switch (column) {
+    case icPath:
+        return PathForDisplay(item.FileName);
+    case icProgress:
+        return StatusText(row);
+    case icFormat:
+        if (CommandManager && CommandManager->IsValidIndex(item.FormatIndex))
+            return CommandManager->FormatNames().at(item.FormatIndex);
+        return QCoreApplication::translate("TTreeManager", "unknown format");
+    case icFolder:
+        return PathForDisplay(item.OutputFolder.isEmpty() ? DefaultOutputFolder() : item.OutputFolder);
+    default:
+        return {};
+    }
+}
+
+QString AccessibleDescription(const TItemNodeData& row, int column) {
+    if (column != icPath)
+        return {};
+    return QCoreApplication::translate("TTreeManager", "%1, to %2")
+        .arg(AccessibleText(row, icFormat), AccessibleText(row, icFolder));
 }
 
 int ProgressFillWidth(int innerWidth, qint32 permille) {
@@ -98,6 +153,15 @@ void TTreeManager::BindView() {
         BeforeCellPaint(painter, node, column, cellRect);
     };
     tree->OnResize = [this] { Resize(); };
+    tree->AccessibleColumns = ItemListView::AccessibleColumns();
+    tree->OnGetAccessibleText = [this](PVirtualNode node, int column) {
+        const TItemNodeData* data = tree_->GetNodeData(node);
+        return data ? ItemListView::AccessibleText(*data, column) : QString();
+    };
+    tree->OnGetAccessibleDescription = [this](PVirtualNode node, int column) {
+        const TItemNodeData* data = tree_->GetNodeData(node);
+        return data ? ItemListView::AccessibleDescription(*data, column) : QString();
+    };
     Resize();
 }
 
@@ -111,6 +175,9 @@ TTreeManager::~TTreeManager() {
     tree_->OnBeforeCellPaint = nullptr;
     tree_->OnResize = nullptr;
     tree_->OnColumnDblClick = nullptr;
+    tree_->OnEnterKey = nullptr;
+    tree_->OnGetAccessibleText = nullptr;
+    tree_->OnGetAccessibleDescription = nullptr;
 }
 
 QString TTreeManager::GetText(PVirtualNode node, int column) const {
@@ -146,7 +213,7 @@ void TTreeManager::BeforeCellPaint(QPainter* painter, PVirtualNode node, int col
 }
 
 void TTreeManager::Resize() {
-    tree_->BackgroundOffset =
-        ItemListView::WatermarkOffset(tree_->viewport()->size(), tree_->Background.size());
+    tree_->BackgroundOffset = ItemListView::WatermarkOffset(
+        tree_->viewport()->size(), tree_->Background.deviceIndependentSize().toSize());
     tree_->viewport()->update();
 }

@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 class QPainter;
 class TMenuDraw;
@@ -37,6 +38,18 @@ constexpr TColor ProgressFillBottom = RGBColor(156, 214, 128);
 // run tells: why it failed, or how far it is and the output file it writes or wrote. A format index outside
 // the catalogue is named as such instead of borrowing another format's name.
 QString HintText(const TItemNodeData& row);
+
+// A row's status as a screen reader reads it: "waiting", "converting 42 %", "converted",
+// "failed: <reason>".
+QString StatusText(const TItemNodeData& row);
+
+// The names of the list's columns for assistive tools, and what they read in a row's cell: the
+// input's path, the status, the format's name, the output folder.
+QStringList AccessibleColumns();
+QString AccessibleText(const TItemNodeData& row, int column);
+// The columns a screen reader may pass over as not shown are read with the file name too:
+// "MP4 video, to /videos/out/".
+QString AccessibleDescription(const TItemNodeData& row, int column);
 
 // "42 %, about 1:10 left"; "42 %" alone while the time left is unknown (negative). The command
 // line says it in the same words.

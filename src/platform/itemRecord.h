@@ -106,10 +106,13 @@ struct TItemNodeData {
     TItemData ItemData;
 };
 
-// The columns of the item list.
+// The columns of the item list. Assistive tools read the status in the progress column, and two
+// more columns that are not shown.
 enum : int {
     icPath = 0,     // the status picture and the input's path
     icProgress = 1, // the progress box: the running row's busy bar and progress fill
+    icFormat = 2,   // not shown: the output format
+    icFolder = 3,   // not shown: the output folder
 };
 
 // Item status, also the index of the status picture.

@@ -1,5 +1,7 @@
 #include "shell/SplashForm.h"
 
+#include "platform/widgets/densePictures.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -18,10 +20,11 @@ constexpr double SplashOpacity = 200.0 / 255.0;
 
 TSplashDlg::TSplashDlg(QWidget* owner) : QWidget(owner, Qt::SplashScreen | Qt::FramelessWindowHint) {
     Image1 = new QLabel(this);
-    const QPixmap picture(QStringLiteral(":/art/splash.jpg"));
+    const QPixmap picture = LoadDensePicture(QStringLiteral(":/art/splash.jpg"));
     Image1->setPixmap(picture);
     // The window is sized to its picture; without artwork it keeps the picture's designed size.
-    const QSize size = picture.isNull() ? QSize(SplashWidth, SplashHeight) : picture.size();
+    const QSize size =
+        picture.isNull() ? QSize(SplashWidth, SplashHeight) : picture.deviceIndependentSize().toSize();
     Image1->setGeometry(0, 0, size.width(), size.height());
     setFixedSize(size);
     setWindowOpacity(SplashOpacity);

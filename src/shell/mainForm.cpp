@@ -8,6 +8,7 @@
 #include "items/treeManagerView.h"
 #include "platform/widgets/VirtualStringTree.h"
 #include "platform/widgets/colors.h"
+#include "platform/widgets/densePictures.h"
 #include "shell/uihook.h"
 
 #include <QAction>
@@ -50,13 +51,13 @@ const char* const ArtNames[] = {
     "list_normal.png",       "list_hover.png",       "list_down.png",    "status_waiting.png",
     "status_converting.png", "status_converted.png", "status_failed.png"};
 
-// The window's pictures, decoded once.
+// The window's pictures, decoded once, each at the density of the screens.
 QPixmap Art(const QString& name) {
     static QHash<QString, QPixmap> decoded;
     auto found = decoded.constFind(name);
     if (found != decoded.constEnd())
         return *found;
-    return *decoded.insert(name, QPixmap(QStringLiteral(":/art/") + name));
+    return *decoded.insert(name, LoadDensePicture(QStringLiteral(":/art/") + name));
 }
 
 QPixmap Art(const char* name) {
@@ -199,7 +200,7 @@ TmainDlg::TmainDlg(QWidget* owner)
 
     Image1 = NewPicture(this, Art("topleft.png"), QRect(0, 0, 400, 200), false);
     if (!Image1->pixmap().isNull())
-        Image1->resize(Image1->pixmap().size());
+        Image1->resize(Image1->pixmap().deviceIndependentSize().toSize());
     btnAdd = NewImageButton(this, "add", QRect(16, 16, 112, 101), tr("add video files"));
     lbAdd = NewCaption(this, tr("&Add"), 60, 96, 13);
     Image2 = NewPicture(this, Art("bottom.png"), QRect(0, ClientHeight - 21, ClientWidth, 21), true);
@@ -216,6 +217,7 @@ TmainDlg::TmainDlg(QWidget* owner)
     ProgressBar1->SetBackColorGrad(Colors::clWhite);
     ProgressBar1->SetForeColorFace(10215167);
     ProgressBar1->SetForeColorGrad(31671);
+    ProgressBar1->setAccessibleName(tr("Overall progress"));
 
     lbUpdate = new QLabel(tr("check for updates"), this);
     lbUpdate->setGeometry(740, 8, 104, 18);
@@ -223,6 +225,8 @@ TmainDlg::TmainDlg(QWidget* owner)
     lbUpdate->setFont(TrebuchetFont(12, true, true, true));
     SetTextColor(lbUpdate, Colors::clWhite);
     lbUpdate->setCursor(Qt::PointingHandCursor);
+    // A link: Tab reaches it, Space or Enter opens the page (the controller binds both).
+    lbUpdate->setFocusPolicy(Qt::TabFocus);
     KeepRightEdge(lbUpdate);
 
     Image3 = NewPicture(this, Art("corner.png"), QRect(849, 517, 11, 11), false);
@@ -256,6 +260,7 @@ TmainDlg::TmainDlg(QWidget* owner)
     LinePanel1->SetColor(ListPanelColor);
     LinePanel1->SetLineColor(LineColor);
     LinePanel1->SetLineBorders({});
+    LinePanel1->setAccessibleName(tr("List"));
 
     btnList = NewImageButton(LinePanel1, "list", QRect(8, 14, 66, 29), QString(), false);
     btnList->SetImageDown(btnList->Image());
@@ -280,6 +285,19 @@ TmainDlg::TmainDlg(QWidget* owner)
     VirtualStringTree1->setGeometry(0, 40, 828, 249);
     SetUpItemList(VirtualStringTree1);
     VirtualStringTree1->Images = listImage;
+    VirtualStringTree1->setAccessibleName(tr("Files to convert"));
+
+    // After Import and Export come the list with its tab, then the picture buttons of the top row
+    // and the update link, left to right.
+    setTabOrder(btnExport, btnList);
+    setTabOrder(btnList, VirtualStringTree1);
+    setTabOrder(VirtualStringTree1, btnAdd);
+    setTabOrder(btnAdd, btnConvert);
+    setTabOrder(btnConvert, btnStop);
+    setTabOrder(btnStop, btnSupport);
+    setTabOrder(btnSupport, lbUpdate);
+    // The window opens with the focus on the first of them, Import.
+    btnImport->setFocus();
 
     MyFlatHint1 = new TMyFlatHint(this);
     const TColor tooltipBackground = QColorToTColor(QPalette().color(QPalette::ToolTipBase));

@@ -21,6 +21,7 @@
 #include "platform/programFolder.h"
 #include "platform/widgets/VirtualStringTree.h"
 #include "platform/widgets/colors.h"
+#include "platform/widgets/focusCues.h"
 #include "shell/SplashForm.h"
 #include "shell/desktopSession.h"
 #include "shell/mainForm.h"
@@ -37,6 +38,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
@@ -86,17 +88,19 @@ void OpenWebPage(const QString& address) {
     QDesktopServices::openUrl(QUrl(address));
 }
 
-// A label raises its click on a left release inside it that follows a left press on it.
+// A label raises its click on a left release inside it that follows a left press on it, and on
+// Space or Enter while it has the focus; with the focus it draws a dotted frame in its text colour
+// around its text, while the window shows focus marks.
 class TLabelClick : public QObject {
 public:
-    TLabelClick(QWidget* label, std::function<void()> onClick)
-        : QObject(label), onClick_(std::move(onClick)) {
+    TLabelClick(QLabel* label, std::function<void()> onClick) : QObject(label), onClick_(std::move(onClick)) {
+        FocusCues::Watch();
         label->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* label = static_cast<QWidget*>(watched);
+        auto* label = static_cast<QLabel*>(watched);
         if (event->type() == QEvent::MouseButtonPress &&
             static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
             pressed_ = true;
@@ -106,6 +110,26 @@ protected:
                 label->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint());
             if (std::exchange(pressed_, false) && inside)
                 onClick_();
+        } else if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+            if (plain && !key->isAutoRepeat() &&
+                (key->key() == Qt::Key_Space || key->key() == Qt::Key_Return ||
+                 key->key() == Qt::Key_Enter)) {
+                onClick_();
+                return true;
+            }
+        } else if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+            label->update();
+        } else if (event->type() == QEvent::Paint && FocusCues::Shown(label)) {
+            // The label paints itself first; the mark goes over it.
+            static_cast<QObject*>(label)->event(event);
+            QPainter painter(label);
+            const QRect text = label->fontMetrics().boundingRect(label->contentsRect(),
+                                                                 int(label->alignment()), label->text());
+            FocusCues::DrawMark(painter, text.adjusted(-2, 0, 1, 0).intersected(label->rect()),
+                                label->palette().color(label->foregroundRole()));
+            return true;
         }
         return QObject::eventFilter(watched, event);
     }
@@ -234,9 +258,11 @@ void TUIHook::Setup() {
         Guarded([this](TCommand* sender, bool stopped) { ConvertComplete(sender, stopped); });
     BatchDriver->OnTimer = Guarded([this](TCommand* sender) { ConvertTick(sender); });
     // The row that starts gets the focus and the selection, and the list the keyboard focus.
+    // A screen reader hears each change of a row's status (the progress at most once a percent).
     BatchDriver->OnItemStarted = Guarded([w](TCommand*, TVirtualNode* node) {
         w->VirtualStringTree1->setFocus();
         w->VirtualStringTree1->Selected(node, true);
+        w->VirtualStringTree1->NotifyAccessibleCell(node, icProgress);
     });
     // How far the rows under way are, and where the converted ones went, for the desktop.
     BatchDriver->OnItemProgress = Guarded([this, w](TCommand*, TVirtualNode* node) {
@@ -244,6 +270,7 @@ void TUIHook::Setup() {
         if (data && data->ItemData.Outcome)
             runningPermille_.insert(node, std::max(data->ItemData.Outcome->Permille, 0));
         ReportRunProgress();
+        w->VirtualStringTree1->NotifyAccessibleCell(node, icProgress);
     });
     BatchDriver->OnItemLaunched = Guarded([this](TCommand*, const TCommand::TItemLaunch& launch) {
         if (keeper_)
@@ -253,6 +280,7 @@ void TUIHook::Setup() {
         if (keeper_)
             keeper_->RowEnded(end);
         runningPermille_.remove(end.Node);
+        w->VirtualStringTree1->NotifyAccessibleCell(end.Node, icProgress, true);
         const TItemNodeData* data = w->VirtualStringTree1->GetNodeData(end.Node);
         if (data && end.End == TCommand::TEnd::Converted)
             lastConvertedFolder_ = OutputFolderOf(data->ItemData);

@@ -2,11 +2,14 @@
 #include "platform/dialogSeam.h"
 #include "platform/errors.h"
 
+#include "keyboardHelpers.h"
+
 #include <QAbstractItemView>
 #include <QClipboard>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -556,6 +559,107 @@ private slots:
         combo.SetItemIndex(2);
         QCOMPARE(combo.ItemIndex(), 2);
         QCOMPARE(combo.currentText(), QString("mkv"));
+    }
+
+    // The drop-down list opens with Alt+Down, F4 or Space; the arrows choose in it and Return takes
+    // the choice; Escape closes it unchanged. Closed, Up and Down choose directly. Every choice
+    // made by key is announced as one made with the mouse.
+    void comboChoosesByKey_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("announced");
+        QTest::addRow("Alt+Down, Down, Return") << "alt+down,down,return" << 2 << 1;
+        QTest::addRow("F4, Up, Return") << "f4,up,return" << 0 << 1;
+        QTest::addRow("Space, End, Return") << "space,end,return" << 2 << 1;
+        QTest::addRow("Alt+Down, Down, Escape") << "alt+down,down,escape" << 1 << 0;
+        QTest::addRow("Down while closed") << "down" << 2 << 1;
+        QTest::addRow("Up while closed") << "up" << 0 << 1;
+    }
+    void comboChoosesByKey() {
+        QFETCH(QString, keys);
+        QFETCH(int, index);
+        QFETCH(int, announced);
+        TMyFlatComboBox combo;
+        combo.SetStyle(csDropDownList);
+        combo.SetItems({"mp4", "avi", "mkv"});
+        combo.SetItemIndex(1);
+        combo.resize(120, 24);
+        combo.show();
+        combo.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&combo));
+        combo.setFocus();
+        QSignalSpy spy(&combo, &QComboBox::activated);
+        for (const QString& key : keys.split(u',')) {
+            // While the list is open, keys go to it.
+            QWidget* target = combo.DroppedDown() ? static_cast<QWidget*>(combo.view()) : &combo;
+            if (key == "alt+down")
+                QTest::keyClick(target, Qt::Key_Down, Qt::AltModifier);
+            else if (key == "f4")
+                QTest::keyClick(target, Qt::Key_F4);
+            else if (key == "space")
+                QTest::keyClick(target, Qt::Key_Space);
+            else if (key == "down")
+                QTest::keyClick(target, Qt::Key_Down);
+            else if (key == "up")
+                QTest::keyClick(target, Qt::Key_Up);
+            else if (key == "end")
+                QTest::keyClick(target, Qt::Key_End);
+            else if (key == "return")
+                QTest::keyClick(target, Qt::Key_Return);
+            else
+                QTest::keyClick(target, Qt::Key_Escape);
+            if (key == "alt+down" || key == "f4" || key == "space")
+                QTRY_VERIFY(combo.DroppedDown());
+        }
+        QTRY_VERIFY(!combo.DroppedDown());
+        QCOMPARE(combo.ItemIndex(), index);
+        QCOMPARE(int(spy.count()), announced);
+    }
+
+    // A read-only edit shows no caret: with the keyboard focus, once a key was pressed in the window,
+    // a dotted frame in the text colour lies one pixel inside the border; without the focus it is
+    // painted as before.
+    void readOnlyEditMarksTheKeyboardFocus_data() {
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<bool>("focused");
+        QTest::addColumn<bool>("marked");
+        QTest::addRow("read-only, focused") << true << true << true;
+        QTest::addRow("read-only, not focused") << true << false << false;
+        QTest::addRow("editable, focused: the caret shows it") << false << true << false;
+    }
+    void readOnlyEditMarksTheKeyboardFocus() {
+        QFETCH(bool, readOnly);
+        QFETCH(bool, focused);
+        QFETCH(bool, marked);
+        ForgetEarlierKeys();
+        QWidget form;
+        auto* edit = new TMyFlatEdit(&form);
+        edit->setReadOnly(readOnly);
+        edit->SetColorBorder(RGBColor(255, 255, 255));
+        edit->SetColorFlat(RGBColor(255, 255, 255));
+        edit->resize(120, edit->height());
+        QPalette palette = edit->palette();
+        const QColor text(147, 121, 121);
+        palette.setColor(QPalette::Text, text);
+        edit->setPalette(palette);
+        auto* other = new QPushButton("x", &form);
+        other->move(0, 40);
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(edit, &leave);
+        (focused ? static_cast<QWidget*>(edit) : other)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(&form, Qt::Key_Shift);
+        const QImage img = edit->grab().toImage();
+        const int right = edit->width() - 2, bottom = edit->height() - 2;
+        // Dots where x + y is even, along the ring one pixel inside the border.
+        QCOMPARE(img.pixelColor(1, 1), marked ? text : White);
+        QCOMPARE(img.pixelColor(2, 1), White);
+        QCOMPARE(img.pixelColor(1, 3), marked ? text : White);
+        QCOMPARE(img.pixelColor(right, bottom - (right + bottom) % 2), marked ? text : White);
+        QCOMPARE(img.pixelColor(0, 5), White); // the border stays
+        QCOMPARE(img.pixelColor(2, 5), White); // the inner frame line stays
     }
 };
 

@@ -1,6 +1,7 @@
 // Mouse events go through the window, as real ones do: implicit grabs and double clicks.
 #define QTEST_QPA_MOUSE_HANDLING
 #include "controls/MyButtonEx.h"
+#include "keyboardHelpers.h"
 #include "mouseScript.h"
 #include "pixelProbe.h"
 
@@ -52,6 +53,11 @@ struct Scene {
         QVERIFY(QTest::qWaitForWindowActive(&window));
     }
     QImage Paint() { return PixelProbe::Render(*button); }
+};
+
+template <typename Picture>
+constexpr bool TakesGlyph = requires(TMyButtonEx& button, const Picture& picture) {
+    button.SetGlyph(picture);
 };
 
 bool Near(const QColor& a, const QColor& b, int tolerance) {
@@ -182,7 +188,7 @@ private slots:
     // y = (25 - 10) / 2 = 7; pressed 2 pixels right and down.
     void glyphPlacement() {
         Scene scene(QSize(75, 25));
-        QPixmap glyph(10, 10);
+        QImage glyph(10, 10, QImage::Format_RGB32);
         glyph.fill(QColor(0, 0, 255));
         scene.button->SetGlyph(glyph);
         scene.Show();
@@ -269,6 +275,61 @@ private slots:
                  qPrintable(At(image, {35, 12}).name() + " vs " + expected.name()));
         if (transparentColumn)
             QCOMPARE(At(image, {40, 12}), Grey(233));
+    }
+
+    // A black glyph on a white face, as it is stored in its file: every opaque pixel ends up
+    // exactly 255 - fade. Palette and grey-scale files fade by 50 (205); a file with an opacity
+    // channel by 51/256 of each pixel's opacity: 255 -> 51 (204), 128 -> 25.5 -> 26 (229).
+    // Only an image says how its file stored the picture, so a glyph is always given as one.
+    void aFadedBlackGlyphOnWhite_data() {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<int>("opacity");
+        QTest::addColumn<int>("drawn");
+        QTest::addRow("palette") << int(QImage::Format_Indexed8) << 255 << 205;
+        QTest::addRow("one bit per pixel") << int(QImage::Format_Mono) << 255 << 205;
+        QTest::addRow("grey-scale") << int(QImage::Format_Grayscale8) << 255 << 205;
+        QTest::addRow("grey-scale, 16 bits") << int(QImage::Format_Grayscale16) << 255 << 205;
+        QTest::addRow("opacity channel, opaque") << int(QImage::Format_ARGB32) << 255 << 204;
+        QTest::addRow("opacity channel, half") << int(QImage::Format_ARGB32) << 128 << 229;
+    }
+    void aFadedBlackGlyphOnWhite() {
+        static_assert(TakesGlyph<QImage> && !TakesGlyph<QPixmap>,
+                      "a pixmap has lost the format its file stored the picture in");
+        QFETCH(int, format);
+        QFETCH(int, opacity);
+        QFETCH(int, drawn);
+        QImage picture(10, 10, QImage::Format(format));
+        if (picture.format() == QImage::Format_Indexed8 || picture.format() == QImage::Format_Mono) {
+            picture.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+            picture.fill(0);
+        } else {
+            picture.fill(QColor(0, 0, 0, opacity));
+        }
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(picture.save(&buffer, "PNG"));
+        QImage loaded;
+        QVERIFY(loaded.loadFromData(png, "PNG"));
+        QCOMPARE(int(loaded.format()), format);
+
+        Scene scene(QSize(75, 25));
+        scene.button->SetDefaultColorFrom(16777215);
+        scene.button->SetDefaultColorTo(16777215);
+        scene.button->SetGlyph(loaded);
+        scene.button->setEnabled(false);
+        const QImage image = scene.Paint();
+        // x = (75 - 13) / 2 = 31, y = (25 - 10) / 2 = 7: the glyph covers 31..40 x 7..16.
+        for (int y = 0; y < 25; ++y)
+            for (int x = 0; x < 75; ++x) {
+                const bool glyph = x >= 31 && x < 41 && y >= 7 && y < 17;
+                if (glyph)
+                    QVERIFY2(
+                        At(image, {x, y}) == Grey(drawn),
+                        qPrintable(QStringLiteral("%1,%2: %3").arg(x).arg(y).arg(At(image, {x, y}).name())));
+                else if (x >= 2 && x < 73 && y >= 2 && y < 23)
+                    QCOMPARE(At(image, {x, y}), White);
+            }
     }
 
     void clicksFollowTheMouse_data() {
@@ -411,6 +472,91 @@ private slots:
         QCOMPARE(At(image, {5, 4}), Grey(236));
         QCOMPARE(At(image, {70, 20}), marked ? Grey(255 - 230) : Grey(230)); // (W-5, H-5)
         QCOMPARE(At(image, {3, 4}), Grey(236));
+    }
+
+    // Space clicks on its release, Enter at once; the focus leaving before the release clicks
+    // nothing, and a disabled button takes no key.
+    void keysClick_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<bool>("pressedAfter");
+        QTest::addRow("Space") << "space" << true << 1 << false;
+        QTest::addRow("Space held") << "space down" << true << 0 << true;
+        QTest::addRow("Space held, then Tab away") << "space down,tab" << true << 0 << false;
+        QTest::addRow("Return") << "return" << true << 1 << false;
+        QTest::addRow("keypad Enter") << "enter" << true << 1 << false;
+        QTest::addRow("Shift+Space") << "shift+space" << true << 0 << false;
+        QTest::addRow("disabled: Return") << "return" << false << 0 << false;
+    }
+    void keysClick() {
+        QFETCH(QString, keys);
+        QFETCH(bool, enabled);
+        QFETCH(int, clicks);
+        QFETCH(bool, pressedAfter);
+        Scene scene;
+        auto* other = new QWidget(&scene.window);
+        other->setFocusPolicy(Qt::StrongFocus);
+        scene.Show();
+        scene.Activate();
+        scene.button->setFocus(Qt::TabFocusReason);
+        QVERIFY(scene.button->hasFocus());
+        scene.button->setEnabled(enabled);
+        QSignalSpy spy(scene.button, &TMyButtonEx::Click);
+        for (const QString& key : keys.split(u',')) {
+            if (key == "space")
+                QTest::keyClick(scene.button, Qt::Key_Space);
+            else if (key == "space down")
+                QTest::keyPress(scene.button, Qt::Key_Space);
+            else if (key == "tab")
+                QTest::keyClick(scene.button, Qt::Key_Tab);
+            else if (key == "return")
+                QTest::keyClick(scene.button, Qt::Key_Return);
+            else if (key == "enter")
+                QTest::keyClick(scene.button, Qt::Key_Enter, Qt::KeypadModifier);
+            else
+                QTest::keyClick(scene.button, Qt::Key_Space, Qt::ShiftModifier);
+        }
+        QCOMPARE(spy.count(), clicks);
+        QCOMPARE(scene.button->Pressed(), pressedAfter);
+    }
+
+    // Without DrawFocus, the keyboard's focus is a dotted frame in the caption colour three pixels
+    // inside the border, corners left out; only the frame's dots differ from the button without
+    // the focus, and a window where no key was pressed yet shows none.
+    void theKeyboardFocusIsDottedInTheCaptionColour_data() {
+        QTest::addColumn<bool>("keyPressed");
+        QTest::addRow("after a key") << true;
+        QTest::addRow("no key yet") << false;
+    }
+    void theKeyboardFocusIsDottedInTheCaptionColour() {
+        QFETCH(bool, keyPressed);
+        ForgetEarlierKeys();
+        Scene scene(QSize(75, 25));
+        auto* other = new QWidget(&scene.window);
+        other->setFocusPolicy(Qt::StrongFocus);
+        scene.Show();
+        scene.Activate();
+        other->setFocus(Qt::TabFocusReason);
+        const QImage without = scene.Paint();
+        scene.button->setFocus(Qt::TabFocusReason);
+        if (keyPressed)
+            QTest::keyClick(scene.button, Qt::Key_Shift);
+        const QImage with = scene.Paint();
+        int dots = 0;
+        for (int y = 0; y < 25; ++y)
+            for (int x = 0; x < 75; ++x) {
+                const bool edge =
+                    ((x == 3 || x == 71) && y > 3 && y < 21) || ((y == 3 || y == 21) && x > 3 && x < 71);
+                const bool dot = keyPressed && edge && (x + y) % 2 == 0;
+                if (dot) {
+                    QCOMPARE(At(with, {x, y}), CaptionBlue);
+                    ++dots;
+                } else {
+                    QCOMPARE(At(with, {x, y}), At(without, {x, y}));
+                }
+            }
+        QCOMPARE(dots, keyPressed ? 82 : 0);
     }
 };
 

@@ -1,8 +1,10 @@
 // Mouse events go through the window, as real ones do: grabs, enter/leave and double clicks.
 #define QTEST_QPA_MOUSE_HANDLING
 #include "controls/imagebutton.h"
+#include "keyboardHelpers.h"
 #include "mouseScript.h"
 #include "pixelProbe.h"
+#include "platform/widgets/focusCues.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -311,6 +313,101 @@ private slots:
         scene.button->MouseUp(Qt::LeftButton, QPoint(0, 0));
         QCOMPARE(spy.count(), clicks);
         QCOMPARE(QWidget::mouseGrabber(), nullptr);
+    }
+
+    // Tab reaches an enabled button; Space clicks on its release, Enter at once; a disabled button
+    // is passed by and clicks on no key.
+    void keysWorkTheButton_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<bool>("pressedAfter");
+        QTest::addRow("Space") << "space" << true << 1 << false;
+        QTest::addRow("Space held") << "space down" << true << 0 << true;
+        QTest::addRow("Space held, then Tab away") << "space down,tab" << true << 0 << false;
+        QTest::addRow("Return") << "return" << true << 1 << false;
+        QTest::addRow("keypad Enter") << "enter" << true << 1 << false;
+        QTest::addRow("Ctrl+Return") << "ctrl+return" << true << 0 << false;
+        QTest::addRow("another key") << "a" << true << 0 << false;
+        QTest::addRow("disabled: Space") << "space" << false << 0 << false;
+        QTest::addRow("disabled: Return") << "return" << false << 0 << false;
+    }
+    void keysWorkTheButton() {
+        QFETCH(QString, keys);
+        QFETCH(bool, enabled);
+        QFETCH(int, clicks);
+        QFETCH(bool, pressedAfter);
+        Scene scene;
+        auto* before = new QWidget(&scene.window);
+        before->setFocusPolicy(Qt::StrongFocus);
+        QWidget::setTabOrder(before, scene.button);
+        scene.Show();
+        scene.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&scene.window));
+        // A click leaves the focus where it is; Tab brings it.
+        before->setFocus();
+        QTest::mouseClick(&scene.window, Qt::LeftButton, {}, QPoint(20, 20));
+        QVERIFY(before->hasFocus());
+        scene.button->SetEnabled(enabled);
+        QTest::keyClick(before, Qt::Key_Tab);
+        QCOMPARE(scene.button->hasFocus(), enabled);
+        if (!enabled)
+            scene.button->setFocus(); // a button disabled while it has the focus keeps it
+        QSignalSpy spy(scene.button, &TImageButton::Click);
+        for (const QString& key : keys.split(u',')) {
+            if (key == "space")
+                QTest::keyClick(scene.button, Qt::Key_Space);
+            else if (key == "space down")
+                QTest::keyPress(scene.button, Qt::Key_Space);
+            else if (key == "tab")
+                QTest::keyClick(scene.button, Qt::Key_Tab);
+            else if (key == "return")
+                QTest::keyClick(scene.button, Qt::Key_Return);
+            else if (key == "enter")
+                QTest::keyClick(scene.button, Qt::Key_Enter, Qt::KeypadModifier);
+            else if (key == "ctrl+return")
+                QTest::keyClick(scene.button, Qt::Key_Return, Qt::ControlModifier);
+            else
+                QTest::keyClick(scene.button, Qt::Key_A);
+        }
+        QCOMPARE(spy.count(), clicks);
+        QCOMPARE(scene.button->Pressed(), pressedAfter);
+    }
+
+    // With the keyboard focus, once a key was pressed in the window, a dotted frame in the focus
+    // colour lies one pixel inside the picture; without the focus, or before any key, the picture
+    // is painted as it is.
+    void theKeyboardFocusIsDottedInsideThePicture_data() {
+        QTest::addColumn<bool>("focused");
+        QTest::addColumn<bool>("keyPressed");
+        QTest::addColumn<bool>("marked");
+        QTest::addRow("focused after a key") << true << true << true;
+        QTest::addRow("focused, no key yet") << true << false << false;
+        QTest::addRow("not focused") << false << true << false;
+    }
+    void theKeyboardFocusIsDottedInsideThePicture() {
+        QFETCH(bool, focused);
+        QFETCH(bool, keyPressed);
+        QFETCH(bool, marked);
+        ForgetEarlierKeys();
+        Scene scene;
+        auto* other = new QWidget(&scene.window);
+        other->setFocusPolicy(Qt::StrongFocus);
+        scene.Show();
+        scene.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&scene.window));
+        (focused ? static_cast<QWidget*>(scene.button) : other)->setFocus(Qt::TabFocusReason);
+        if (keyPressed)
+            QTest::keyClick(&scene.window, Qt::Key_Shift);
+        const QColor mark = scene.button->FocusColor();
+        QCOMPARE(mark, QColor(21, 66, 139));
+        const QImage image = scene.Paint();
+        const QColor expected = marked ? mark : NormalColor;
+        for (const QPoint p : {QPoint(1, 1), QPoint(3, 1), QPoint(1, 27), QPoint(38, 2), QPoint(2, 28)})
+            QCOMPARE(At(image, p), expected);
+        // Between the dots, and everywhere inside the frame, the picture shows.
+        for (const QPoint p : {QPoint(2, 1), QPoint(1, 2), QPoint(0, 0), QPoint(20, 15), QPoint(39, 29)})
+            QCOMPARE(At(image, p), NormalColor);
     }
 };
 

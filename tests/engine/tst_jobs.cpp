@@ -8,6 +8,7 @@
 #include "processProbe.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTest>
@@ -26,15 +27,19 @@ struct TRunLog {
     QList<int> StartedRows;    // row positions, in the order they started
     QList<int> EndedRows;      // row positions, in the order they ended
     QList<int> RunningAtStart; // rows under way (this one included) at each start
-    QList<quint32> Percents;   // OnProgress, in order
-    QList<quint32> Finished;   // FinishedCount at each OnProgress
+    QList<qint64> StartedAtMs; // when each row started, from Bind on
+    QElapsedTimer Clock;
+    QList<quint32> Percents; // OnProgress, in order
+    QList<quint32> Finished; // FinishedCount at each OnProgress
     int Running = 0;
     int MostAtOnce = 0;
     bool Complete = false;
     bool Stopped = false;
 
     void Bind(TCommand& driver) {
+        Clock.start();
         driver.OnItemStarted = [this](TCommand*, TVirtualNode* node) {
+            StartedAtMs << Clock.elapsed();
             StartedRows << int(node->Index());
             RunningAtStart << ++Running;
             MostAtOnce = std::max(MostAtOnce, Running);
@@ -345,9 +350,11 @@ private slots:
         qunsetenv("QUELVID_RATE_DIR");
         QCOMPARE(driver.Counts().Converted, quint32(rows));
         QCOMPARE(driver.Planner().AllowedLevel("mpeg4"), allowedAtEnd);
-        // An encoder with threads is first measured alone.
+        // An encoder with threads is first measured alone, for a second and a half (on a busy
+        // machine one row can take that long, and the second row then starts beside it).
         QCOMPARE(log.RunningAtStart.first(), 1);
-        QCOMPARE(log.RunningAtStart.at(1), 1);
+        QVERIFY2(log.RunningAtStart.at(1) == 1 || log.StartedAtMs.at(1) - log.StartedAtMs.at(0) >= 1400,
+                 qPrintable(QString::number(log.StartedAtMs.at(1) - log.StartedAtMs.at(0))));
         QVERIFY(log.MostAtOnce <= 2);
         // The last rows but one (the very last may start alone when nothing is left beside it).
         const QList<int> lastStarts = log.RunningAtStart.mid(rows - 4, 3);

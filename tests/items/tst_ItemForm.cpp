@@ -256,6 +256,9 @@ private slots:
         QTest::addRow("Escape") << "escape";
         QTest::addRow("Cancel clicked") << "cancel";
         QTest::addRow("close box") << "close";
+        QTest::addRow("Escape on the folder button") << "escape folder button";
+        QTest::addRow("Escape on OK") << "escape ok";
+        QTest::addRow("Space on Cancel") << "space cancel";
     }
     void onlyOkChangesTheRow() {
         QFETCH(QString, action);
@@ -268,6 +271,12 @@ private slots:
                 QTest::keyClick(dialog.ComboBox1, Qt::Key_Escape);
             else if (action == "cancel")
                 QTest::mouseClick(dialog.btnCancel, Qt::LeftButton);
+            else if (action == "escape folder button")
+                QTest::keyClick(dialog.btDirectory, Qt::Key_Escape);
+            else if (action == "escape ok")
+                QTest::keyClick(dialog.btnOk, Qt::Key_Escape);
+            else if (action == "space cancel")
+                QTest::keyClick(dialog.btnCancel, Qt::Key_Space);
             else
                 dialog.close();
         });
@@ -367,6 +376,58 @@ private slots:
         QTest::mouseDClick(tree_->viewport(), Qt::LeftButton, {}, rowCentre(row));
         QVERIFY(driver.Opened && !driver.TimedOut);
         QCOMPARE(list, QStringList{second});
+    }
+
+    // Enter in the list opens the dialog for the focused row, as a double-click does; with no row
+    // focused it opens nothing. Copy details, when shown, comes before Cancel and OK in the tab
+    // order.
+    void enterOpensTheFocusedRow_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("focusedRow");
+        QTest::addColumn<bool>("opened");
+        QTest::addRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier) << true << true;
+        QTest::addRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true << true;
+        QTest::addRow("Return, no focused row")
+            << int(Qt::Key_Return) << int(Qt::NoModifier) << false << false;
+        QTest::addRow("Ctrl+Return") << int(Qt::Key_Return) << int(Qt::ControlModifier) << true << false;
+    }
+    void enterOpensTheFocusedRow() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, focusedRow);
+        QFETCH(bool, opened);
+        addRow(clip_, 0, "");
+        const QString second = files_.filePath("second.avi");
+        makeFile(second, 10);
+        PVirtualNode row = addRow(second, 0, "");
+        tree_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(tree_.get()));
+        tree_->SetFocusedNode(focusedRow ? row : nullptr);
+
+        QStringList list;
+        bool tabOrder = false;
+        TDialogDriver driver([&](TItemDlg& dialog) {
+            list = dialog.MyListBox1->Items();
+            dialog.btnCopyDetails->show();
+            dialog.btDirectory->setFocus(Qt::TabFocusReason);
+            QList<QWidget*> tabs;
+            for (int i = 0; i < 3; ++i) {
+                QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+                tabs << dialog.focusWidget();
+            }
+            tabOrder = tabs == QList<QWidget*>{dialog.btnCopyDetails, dialog.btnCancel, dialog.btnOk};
+            QTest::keyClick(dialog.focusWidget(), Qt::Key_Escape);
+        });
+        QTest::keyClick(tree_.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCoreApplication::processEvents();
+        QCOMPARE(driver.Opened, opened);
+        QVERIFY(!driver.TimedOut);
+        if (!opened)
+            return;
+        QCOMPARE(list, QStringList{second});
+        QVERIFY(tabOrder);
+        QVERIFY(findDialogs().isEmpty());
     }
 
     void doubleClickWithoutFocusedRowDoesNothing() {

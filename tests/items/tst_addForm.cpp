@@ -4,6 +4,7 @@
 #include "controls/FlatEditUnit.h"
 #include "controls/MyButtonEx.h"
 #include "controls/MyListBox.h"
+#include "keyboardHelpers.h"
 #include "platform/dialogSeam.h"
 #include "platform/programFolder.h"
 
@@ -228,6 +229,13 @@ private slots:
         QTest::addRow("close box") << "close" << false;
         QTest::addRow("OK clicked") << "ok" << true;
         QTest::addRow("Alt+O") << "alt+o" << true;
+        QTest::addRow("Escape in the folder field") << "escape folder" << false;
+        QTest::addRow("Escape on the folder button") << "escape folder button" << false;
+        QTest::addRow("Escape on OK") << "escape ok" << false;
+        QTest::addRow("Space on Cancel") << "space cancel" << false;
+        QTest::addRow("Return on Cancel") << "return cancel" << false;
+        QTest::addRow("Space on OK") << "space ok" << true;
+        QTest::addRow("Return on OK") << "return ok" << true;
     }
     void onlyOkAccepts() {
         QFETCH(QString, action);
@@ -250,9 +258,105 @@ private slots:
                 QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
             else if (action == "alt+o")
                 QTest::keyClick(dialog.MyListBox1, Qt::Key_O, Qt::AltModifier);
+            else if (action == "escape folder")
+                QTest::keyClick(dialog.etDirectory, Qt::Key_Escape);
+            else if (action == "escape folder button")
+                QTest::keyClick(dialog.btDirectory, Qt::Key_Escape);
+            else if (action == "escape ok")
+                QTest::keyClick(dialog.btnOk, Qt::Key_Escape);
+            else if (action == "space cancel")
+                QTest::keyClick(dialog.btnCancel, Qt::Key_Space);
+            else if (action == "return cancel")
+                QTest::keyClick(dialog.btnCancel, Qt::Key_Return);
+            else if (action == "space ok")
+                QTest::keyClick(dialog.btnOk, Qt::Key_Space);
+            else if (action == "return ok")
+                QTest::keyClick(dialog.btnOk, Qt::Key_Return);
         });
         QCOMPARE(result, accepted);
         QVERIFY(dialog.isHidden());
+    }
+
+    // Tab walks the form top to bottom and wraps; the information panel is passed by. The folder
+    // button, reached by Tab alone, opens the picker with Space or Return.
+    void tabWalksTheFormAndTheFolderButtonTakesKeys() {
+        TaddDlg dialog;
+        dialog.MyListBox1->addItem("/v/a.avi");
+        dialog.WriteInformation();
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.MyListBox1));
+        const QList<QWidget*> order = {dialog.ComboBox1, dialog.etDirectory, dialog.btDirectory,
+                                       dialog.btnCancel, dialog.btnOk,       dialog.MyListBox1};
+        for (QWidget* next : order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.btnOk));
+
+        dialogs_.FolderAnswers << "/data/out"
+                               << "/data/other";
+        dialog.btDirectory->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(dialog.btDirectory, Qt::Key_Space);
+        QCOMPARE(dialog.etDirectory->text(), QString("/data/out/"));
+        QTest::keyClick(dialog.btDirectory, Qt::Key_Return);
+        QCOMPARE(dialog.etDirectory->text(), QString("/data/other/"));
+        QCOMPARE(dialog.Memo1->Lines().at(2), QString("save to: /data/other/"));
+        QVERIFY(dialog.isVisible());
+    }
+
+    // Each control with the keyboard focus draws its mark once a key was pressed in the dialog:
+    // only pixels inside the control change, all to the mark's colour; before any key, nothing.
+    void keyboardFocusIsDrawn_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("keyPressed");
+        QTest::addColumn<QColor>("mark");
+        const QColor caption(21, 66, 139), field(147, 121, 121);
+        QTest::addRow("OK") << "ok" << true << caption;
+        QTest::addRow("Cancel") << "cancel" << true << caption;
+        QTest::addRow("folder field") << "folder" << true << field;
+        QTest::addRow("folder button") << "folder button" << true << caption;
+        QTest::addRow("OK, no key yet") << "ok" << false << caption;
+        QTest::addRow("folder button, no key yet") << "folder button" << false << caption;
+    }
+    void keyboardFocusIsDrawn() {
+        QFETCH(QString, name);
+        QFETCH(bool, keyPressed);
+        QFETCH(QColor, mark);
+        ForgetEarlierKeys();
+        TaddDlg dialog;
+        dialog.MyListBox1->addItem("/v/a.avi");
+        dialog.WriteInformation();
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QWidget* control = name == "ok"       ? static_cast<QWidget*>(dialog.btnOk)
+                           : name == "cancel" ? static_cast<QWidget*>(dialog.btnCancel)
+                           : name == "folder" ? static_cast<QWidget*>(dialog.etDirectory)
+                                              : static_cast<QWidget*>(dialog.btDirectory);
+        // The focus starts in the format box, apart from every control above; its look is left out.
+        dialog.ComboBox1->setFocus(Qt::TabFocusReason);
+        if (keyPressed)
+            QTest::keyClick(dialog.ComboBox1, Qt::Key_Shift);
+        const QImage without = dialog.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        control->setFocus(Qt::TabFocusReason);
+        QVERIFY(control->hasFocus());
+        const QImage with = dialog.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect area(control->mapTo(&dialog, QPoint(0, 0)), control->size());
+        const QRect apart(dialog.ComboBox1->mapTo(&dialog, QPoint(0, 0)), dialog.ComboBox1->size());
+        int marked = 0;
+        for (int y = 0; y < with.height(); ++y)
+            for (int x = 0; x < with.width(); ++x) {
+                if (with.pixel(x, y) == without.pixel(x, y) || apart.contains(x, y))
+                    continue;
+                if (!area.contains(x, y) || with.pixelColor(x, y) != mark)
+                    QFAIL(qPrintable(QString("pixel (%1, %2) changed").arg(x).arg(y)));
+                ++marked;
+            }
+        if (keyPressed)
+            QVERIFY2(marked >= 20, qPrintable(QString::number(marked)));
+        else
+            QCOMPARE(marked, 0);
     }
 
     void informationPanelPassesTheFocusToOk() {

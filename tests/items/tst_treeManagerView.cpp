@@ -8,6 +8,7 @@
 #include "encoderFixture.h"
 #include "pixelProbe.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QMenu>
@@ -85,6 +86,8 @@ private slots:
     void progressText_data();
     void progressText();
     void textAndPictureByColumn();
+    void accessibleCells_data();
+    void accessibleCells();
     void progressBox_data();
     void progressBox();
     void busyBarPaintedInTheList();
@@ -216,6 +219,83 @@ void TestTreeManagerView::textAndPictureByColumn() {
     QCOMPARE(list.tree.OnGetText(node, 1), QString());
     QCOMPARE(list.tree.OnGetImageIndex(node, 0), int(stConverted));
     QCOMPARE(list.tree.OnGetImageIndex(node, 1), -1);
+}
+
+void TestTreeManagerView::accessibleCells_data() {
+    QTest::addColumn<qint32>("status");
+    QTest::addColumn<bool>("ran"); // the row has an outcome with the two fields below
+    QTest::addColumn<qint32>("permille");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QStringList>("cells");
+    const QString file = QStringLiteral("/videos/clip one.avi");
+    const QString format = QStringLiteral("MP4 real time");
+    const QString ownFolder = QStringLiteral("/data/out/");
+    QTest::addRow("waiting, default folder")
+        << qint32(stWaiting) << false << -1 << QString() << QString()
+        << QStringList{file, "waiting", format, "(the default output folder)"};
+    QTest::addRow("waiting, own folder") << qint32(stWaiting) << false << -1 << QString() << ownFolder
+                                         << QStringList{file, "waiting", format, ownFolder};
+    QTest::addRow("converting, progress known")
+        << qint32(stConverting) << true << 427 << QString() << ownFolder
+        << QStringList{file, "converting 42 %", format, ownFolder};
+    QTest::addRow("converting, progress unknown")
+        << qint32(stConverting) << true << -1 << QString() << ownFolder
+        << QStringList{file, "converting", format, ownFolder};
+    QTest::addRow("converted") << qint32(stConverted) << true << 1000 << QString() << ownFolder
+                               << QStringList{file, "converted", format, ownFolder};
+    QTest::addRow("failed, reason on one line")
+        << qint32(stFailed) << true << -1 << "Invalid data\nfound" << ownFolder
+        << QStringList{file, "failed: Invalid data found", format, ownFolder};
+    QTest::addRow("failed without a reason") << qint32(stFailed) << false << -1 << QString() << ownFolder
+                                             << QStringList{file, "failed", format, ownFolder};
+}
+
+// What a screen reader reads in a row's cells, through the list's own accessible interface.
+void TestTreeManagerView::accessibleCells() {
+    QFETCH(qint32, status);
+    QFETCH(bool, ran);
+    QFETCH(qint32, permille);
+    QFETCH(QString, reason);
+    QFETCH(QString, folder);
+    QFETCH(QStringList, cells);
+    TEncoderFixture encoder;
+    TListFixture list;
+    PVirtualNode node = list.Add(QStringLiteral("/videos/clip one.avi"), 1, folder);
+    TItemNodeData* data = list.tree.GetNodeData(node);
+    data->Status = status;
+    if (ran) {
+        TItemOutcome& outcome = data->ItemData.Outcome.GetOrCreate();
+        outcome.SetFailure(reason, "");
+        outcome.Permille = permille;
+    }
+    list.tree.setAccessibleName(QStringLiteral("Files to convert"));
+    list.tree.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list.tree));
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&list.tree);
+    QVERIFY(iface);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Files to convert"));
+    QAccessibleTableInterface* table = iface->tableInterface();
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), 1);
+    QCOMPARE(table->columnCount(), 4);
+    QStringList read, headers;
+    for (int column = 0; column < table->columnCount(); ++column) {
+        read << table->cellAt(0, column)->text(QAccessible::Name);
+        headers << table->cellAt(0, column)->tableCellInterface()->columnHeaderCells().value(0)->text(
+            QAccessible::Name);
+    }
+    if (folder.isEmpty())
+        cells[icFolder] = DefaultOutputFolder();
+    QCOMPARE(read, cells);
+    // The file name's cell also says what its hidden neighbours say.
+    QCOMPARE(table->cellAt(0, icPath)->text(QAccessible::Description),
+             cells[icFormat] + QStringLiteral(", to ") + cells[icFolder]);
+    QCOMPARE(table->cellAt(0, icProgress)->text(QAccessible::Description), QString());
+    QCOMPARE(headers, (QStringList{"File name", "Status", "Format", "Folder"}));
+    // The two columns only screen readers read take no room on the screen.
+    QCOMPARE(list.tree.columnWidth(0), 700);
+    QVERIFY(list.tree.isColumnHidden(icFormat) && list.tree.isColumnHidden(icFolder));
 }
 
 void TestTreeManagerView::progressBox_data() {

@@ -104,7 +104,15 @@ children_of() { # pid: its live children
         [ "$state" != Z ] && [ "$ppid" = "$1" ] && echo "${line%% *}"
     done
 }
-converting() { [ -n "$(children_of "$DESKTOP_PID")" ]; }
+# A row converts while the program has a child that is not ffmpeg answering what an encoder can do
+# (the program asks that before a run).
+converting() {
+    local pid
+    for pid in $(children_of "$DESKTOP_PID"); do
+        [[ "$(tr '\0' ' ' 2>/dev/null <"/proc/$pid/cmdline")" != *" -h "* ]] && return 0
+    done
+    return 1
+}
 click_until_encoder() {
     timeout 3 xdotool mousemove --window "$main" 200 60 click 1 >/dev/null 2>&1
     converting

@@ -64,11 +64,13 @@ descendants_of() {
         descendants_of "$child"
     done
 }
-# Whether a live process below the given one runs the program folder's ffmpeg.
+# Whether a live process below the given one runs the program folder's ffmpeg on a file (not the
+# short question of what an encoder can do, which the program asks before a run).
 encoder_below() {
-    local pid
+    local pid line
     for pid in $(descendants_of "$1"); do
-        [[ "$(tr '\0' ' ' 2>/dev/null <"/proc/$pid/cmdline")" == "$folder/bin/ffmpeg "* ]] && return 0
+        line=$(tr '\0' ' ' 2>/dev/null <"/proc/$pid/cmdline")
+        [[ "$line" == "$folder/bin/ffmpeg "* && "$line" != *" -h "* ]] && return 0
     done
     return 1
 }

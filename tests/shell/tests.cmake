@@ -41,3 +41,20 @@ add_test(NAME desktop_german
          COMMAND ${CMAKE_CURRENT_LIST_DIR}/desktop_german.sh $<TARGET_FILE:quelvid>
                  ${CMAKE_BINARY_DIR}/tests/desktop-german)
 set_tests_properties(desktop_german PROPERTIES SKIP_RETURN_CODE 77 LABELS shell TIMEOUT 120)
+
+# The window by keyboard alone: add a clip, choose its format, convert it, open its Properties.
+add_test(NAME desktop_keyboard
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/desktop_keyboard.sh $<TARGET_FILE:quelvid>
+                 ${CMAKE_BINARY_DIR}/tests/desktop-keyboard ${QUELVID_FFMPEG})
+set_tests_properties(desktop_keyboard PROPERTIES SKIP_RETURN_CODE 77 LABELS shell TIMEOUT 180)
+
+# tst_artwork renders the artwork sources again and compares the result with the committed pictures.
+add_dependencies(tst_artwork quelvid-render-art)
+target_compile_definitions(tst_artwork PRIVATE QUELVID_RENDER_ART="$<TARGET_FILE:quelvid-render-art>")
+
+# What a screen reader reads and does: the accessible tree of the window and of the Add Files
+# dialog, and a file added, converted and stopped through the accessibility bus alone.
+add_test(NAME desktop_a11y
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/desktop_a11y.sh $<TARGET_FILE:quelvid>
+                 ${CMAKE_BINARY_DIR}/tests/desktop-a11y ${QUELVID_FFMPEG})
+set_tests_properties(desktop_a11y PROPERTIES SKIP_RETURN_CODE 77 LABELS shell TIMEOUT 240)

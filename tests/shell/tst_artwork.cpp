@@ -1,6 +1,11 @@
 // The pictures compiled into the program: each one is there with the size and kind of picture that
-// its control expects, and the drawing rules that keep the set usable hold.
+// its control expects, at 1x and at 2x for dense screens, the drawing rules that keep the set usable
+// hold, and the committed pictures are what the renderer makes of the sources today.
+#include <QDirIterator>
+#include <QFontInfo>
 #include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -14,6 +19,23 @@ QImage art(const QString& name) {
 
 QImage argb(const QString& name) {
     return art(name).convertToFormat(QImage::Format_ARGB32);
+}
+
+// "name@2x.png" for "name.png".
+QString dense(const QString& name) {
+    QString file = name;
+    return file.insert(file.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
+}
+
+// Every picture file below `folder`, by its path relative to it.
+QStringList picturesBelow(const QString& folder) {
+    QStringList files;
+    QDirIterator it(folder, {QStringLiteral("*.png"), QStringLiteral("*.jpg")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(folder).relativeFilePath(it.next());
+    files.sort();
+    return files;
 }
 
 int channelDistance(QRgb a, QRgb b) {
@@ -44,33 +66,42 @@ private slots:
     void badgesDifferFromEachOther();
     void watermarkIsFaintOnListBackground();
     void topLeftDecorationFadesIntoWindow();
+    void bottomStripStretchesEvenly_data();
     void bottomStripStretchesEvenly();
+    void densePictureShowsTheSameDrawing_data();
+    void densePictureShowsTheSameDrawing();
+    void committedPicturesAreWhatTheRendererMakes();
     void listTabOpensIntoTheList_data();
     void listTabOpensIntoTheList();
 };
 
+// Each picture twice: as designed, and at twice the size for dense screens.
 void TestArtwork::pictureSizeAndAlpha_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("alpha");
-    QTest::addRow("splash") << "splash.jpg" << QSize(570, 330) << false;
-    QTest::addRow("top-left decoration") << "topleft.png" << QSize(400, 200) << false;
-    QTest::addRow("bottom strip") << "bottom.png" << QSize(6, 21) << false;
-    QTest::addRow("corner mark") << "corner.png" << QSize(11, 11) << true;
-    QTest::addRow("watermark") << "watermark.png" << QSize(256, 256) << false;
-    QTest::addRow("file row") << "filerow.png" << QSize(32, 32) << true;
-    QTest::addRow("folder button") << "folder.png" << QSize(16, 16) << true;
+    auto add = [](const char* label, const QString& file, QSize size, bool alpha) {
+        QTest::addRow("%s", label) << file << size << alpha;
+        QTest::addRow("%s @2x", label) << dense(file) << size * 2 << alpha;
+    };
+    add("splash", "splash.jpg", QSize(570, 330), false);
+    add("top-left decoration", "topleft.png", QSize(400, 200), false);
+    add("bottom strip", "bottom.png", QSize(6, 21), false);
+    add("corner mark", "corner.png", QSize(11, 11), true);
+    add("watermark", "watermark.png", QSize(256, 256), false);
+    add("file row", "filerow.png", QSize(32, 32), true);
+    add("folder button", "folder.png", QSize(16, 16), true);
     for (const char* name : buttonNames)
         for (const char* state : buttonStates) {
             const QString file = QStringLiteral("%1_%2.png").arg(QLatin1String(name), QLatin1String(state));
-            QTest::addRow("%s", qPrintable(file)) << file << QSize(112, 101) << true;
+            add(qPrintable(file), file, QSize(112, 101), true);
         }
     for (const char* state : {"normal", "hover", "down"}) {
         const QString file = QStringLiteral("list_%1.png").arg(QLatin1String(state));
-        QTest::addRow("%s", qPrintable(file)) << file << QSize(66, 29) << true;
+        add(qPrintable(file), file, QSize(66, 29), true);
     }
     for (const char* badge : badgeNames)
-        QTest::addRow("%s", badge) << QString::fromLatin1(badge) << QSize(16, 16) << true;
+        add(badge, QString::fromLatin1(badge), QSize(16, 16), true);
 }
 
 void TestArtwork::pictureSizeAndAlpha() {
@@ -225,9 +256,16 @@ void TestArtwork::topLeftDecorationFadesIntoWindow() {
     QVERIFY(qGray(image.pixel(2, 2)) > qGray(windowColor) + 20);
 }
 
+void TestArtwork::bottomStripStretchesEvenly_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addRow("1x") << QStringLiteral("bottom.png");
+    QTest::addRow("2x") << QStringLiteral("bottom@2x.png");
+}
+
 // The strip is stretched over the full window width, so every column must be the same.
 void TestArtwork::bottomStripStretchesEvenly() {
-    const QImage image = art(QStringLiteral("bottom.png"));
+    QFETCH(QString, name);
+    const QImage image = art(name);
     for (int x = 1; x < image.width(); ++x)
         for (int y = 0; y < image.height(); ++y)
             QCOMPARE(image.pixel(x, y), image.pixel(0, y));
@@ -248,6 +286,73 @@ void TestArtwork::listTabOpensIntoTheList() {
         QVERIFY2(channelDistance(image.pixel(x, 24), listColor) <= 3, qPrintable(QString::number(x)));
     QCOMPARE(qAlpha(image.pixel(0, 24)), 255); // the outline runs down both sides
     QCOMPARE(qAlpha(image.pixel(65, 24)), 255);
+}
+
+void TestArtwork::densePictureShowsTheSameDrawing_data() {
+    QTest::addColumn<QString>("name");
+    for (const QString& file : picturesBelow(QStringLiteral(":/art")))
+        if (!file.contains(QLatin1Char('@')))
+            QTest::addRow("%s", qPrintable(file)) << file;
+}
+
+// The 2x picture, each 2 x 2 block averaged, is the 1x picture: the same drawing at the same places
+// (offsets and shadows grown with it), differing only where an edge falls inside a pixel.
+void TestArtwork::densePictureShowsTheSameDrawing() {
+    QFETCH(QString, name);
+    const QImage plain = art(name).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage doubled = art(dense(name)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(doubled.size(), plain.size() * 2);
+    qint64 total = 0;
+    int worst = 0;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x) {
+            int sum[4] = {};
+            for (const QPoint d : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)}) {
+                const QRgb c = doubled.pixel(2 * x + d.x(), 2 * y + d.y());
+                sum[0] += qRed(c);
+                sum[1] += qGreen(c);
+                sum[2] += qBlue(c);
+                sum[3] += qAlpha(c);
+            }
+            const QRgb c = plain.pixel(x, y);
+            const int distance =
+                std::max({std::abs(sum[0] / 4 - qRed(c)), std::abs(sum[1] / 4 - qGreen(c)),
+                          std::abs(sum[2] / 4 - qBlue(c)), std::abs(sum[3] / 4 - qAlpha(c))});
+            total += distance;
+            worst = std::max(worst, distance);
+        }
+    const double mean = double(total) / (plain.width() * plain.height());
+    QVERIFY2(mean <= 3.0, qPrintable(QStringLiteral("mean difference %1, worst %2").arg(mean).arg(worst)));
+}
+
+// The committed pictures, 1x and 2x, are exactly what the renderer draws from the sources now: none
+// was left behind when a source or the renderer changed, and no file is missing or left over.
+void TestArtwork::committedPicturesAreWhatTheRendererMakes() {
+    const QString committed = QStringLiteral(QUELVID_SOURCE_DIR "/art/rendered");
+    QTemporaryDir out;
+    QVERIFY(out.isValid());
+    QProcess renderer;
+    renderer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    renderer.start(QStringLiteral(QUELVID_RENDER_ART),
+                   {QStringLiteral(QUELVID_SOURCE_DIR "/art/src"), out.path()});
+    QVERIFY(renderer.waitForFinished(-1));
+    QCOMPARE(renderer.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(renderer.exitCode(), 0);
+
+    const QStringList files = picturesBelow(committed);
+    QCOMPARE(picturesBelow(out.path()), files);
+    QVERIFY(files.contains(QStringLiteral("splash@2x.jpg")));
+    // The splash lettering is set in URW Gothic; another font draws other letters.
+    const bool lettering =
+        QFontInfo(QFont(QStringLiteral("URW Gothic"))).family().startsWith(QLatin1String("URW Gothic"));
+    for (const QString& file : files) {
+        const QImage made = QImage(out.filePath(file)).convertToFormat(QImage::Format_ARGB32);
+        const QImage kept =
+            QImage(committed + QLatin1Char('/') + file).convertToFormat(QImage::Format_ARGB32);
+        QVERIFY2(
+            !kept.isNull() && made == kept,
+            qPrintable(file + (lettering ? QString() : QStringLiteral(" (URW Gothic is not installed)"))));
+    }
 }
 
 QTEST_MAIN(TestArtwork)

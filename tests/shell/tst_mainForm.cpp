@@ -10,6 +10,7 @@
 #include "items/treeManagerView.h"
 #include "shell/uihook.h"
 
+#include "keyboardHelpers.h"
 #include "mainWindowFixture.h"
 #include "pixelProbe.h"
 
@@ -57,6 +58,8 @@ private slots:
     void acceleratorsOfPushButtonsOnly();
     void brokenCommandFileReportedOnce();
     void closingFreesEveryManager();
+    void keyboardFocusIsDrawn_data();
+    void keyboardFocusIsDrawn();
 };
 
 void TestMainForm::windowFrame() {
@@ -282,3 +285,72 @@ void TestMainForm::closingFreesEveryManager() {
 
 QTEST_MAIN(TestMainForm)
 #include "tst_mainForm.moc"
+
+// Each control with the keyboard focus draws its mark, once a key was pressed in the window: only
+// pixels inside the control change, all to the mark's colour; where the mouse alone was used, the
+// window looks as it did.
+void TestMainForm::keyboardFocusIsDrawn_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("withRow");
+    QTest::addColumn<bool>("keyPressed");
+    QTest::addColumn<QColor>("mark");
+    const QColor darkBlue(21, 66, 139), white(255, 255, 255), rowText(147, 121, 121);
+    QTest::addRow("Import") << "btnImport" << false << true << darkBlue;
+    QTest::addRow("Export") << "btnExport" << false << true << darkBlue;
+    QTest::addRow("Add") << "btnAdd" << false << true << darkBlue;
+    QTest::addRow("Support") << "btnSupport" << false << true << darkBlue;
+    QTest::addRow("List tab") << "btnList" << false << true << darkBlue;
+    QTest::addRow("update link") << "lbUpdate" << false << true << white;
+    QTest::addRow("empty list") << "VirtualStringTree1" << false << true << rowText;
+    QTest::addRow("list with a row") << "VirtualStringTree1" << true << true << rowText;
+    QTest::addRow("Import, no key yet") << "btnImport" << false << false << darkBlue;
+    QTest::addRow("list, no key yet") << "VirtualStringTree1" << true << false << rowText;
+}
+
+void TestMainForm::keyboardFocusIsDrawn() {
+    QFETCH(QString, name);
+    QFETCH(bool, withRow);
+    QFETCH(bool, keyPressed);
+    QFETCH(QColor, mark);
+    ForgetEarlierKeys();
+    TMainWindowFixture f;
+    TmainDlg* w = f.Window.get();
+    if (withRow)
+        f.AddFiles({"/videos/a.avi"});
+    const QHash<QString, QWidget*> controls{{"btnImport", w->btnImport},
+                                            {"btnExport", w->btnExport},
+                                            {"btnAdd", w->btnAdd},
+                                            {"btnSupport", w->btnSupport},
+                                            {"btnList", w->btnList},
+                                            {"lbUpdate", w->lbUpdate},
+                                            {"VirtualStringTree1", w->VirtualStringTree1}};
+    QWidget* control = controls.value(name);
+    QVERIFY(control);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    // The focus starts on a control apart from this one; its own mark is left out below.
+    QWidget* elsewhere = control == w->btnImport ? static_cast<QWidget*>(w->btnExport) : w->btnImport;
+    elsewhere->setFocus(Qt::TabFocusReason);
+    if (keyPressed)
+        QTest::keyClick(elsewhere, Qt::Key_Shift);
+    const QImage without = PixelProbe::Render(*w);
+    // Not the Tab reason: tabbing into the list would also select its first row.
+    control->setFocus(Qt::OtherFocusReason);
+    QVERIFY(control->hasFocus());
+    const QImage with = PixelProbe::Render(*w);
+    const QRect area(control->mapTo(w, QPoint(0, 0)), control->size());
+    const QRect apart(elsewhere->mapTo(w, QPoint(0, 0)), elsewhere->size());
+    int marked = 0;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x) {
+            if (with.pixel(x, y) == without.pixel(x, y) || apart.contains(x, y))
+                continue;
+            if (!area.contains(x, y) || PixelProbe::At(with, {x, y}) != mark)
+                QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) changed").arg(x).arg(y)));
+            ++marked;
+        }
+    if (keyPressed)
+        QVERIFY2(marked >= 20, qPrintable(QString::number(marked)));
+    else
+        QCOMPARE(marked, 0);
+}

@@ -11,9 +11,13 @@
 #include "mainWindowFixture.h"
 #include "processProbe.h"
 
+#include "items/ItemForm.h"
+
+#include <QCursor>
 #include <QDesktopServices>
 #include <QDir>
 #include <QDragEnterEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -100,6 +104,10 @@ private slots:
     void importOfAMissingNameSaysSo();
     void outputEntriesOfTheItemMenu();
     void deleteKeyRemovesTheSelectedRow();
+    void listKeys_data();
+    void listKeys();
+    void tabReachesEveryCommand_data();
+    void tabReachesEveryCommand();
     void dropOnTheList_data();
     void dropOnTheList();
     void dropDuringARunIsRefused();
@@ -1121,6 +1129,165 @@ void TestUIHook::damagedSettingsMeanDefaults() {
     f.Dialogs.OpenFileNamesAnswers << QStringList{"/videos/c.avi"};
     Click(f.Window->btnAdd);
     QCOMPARE(format, 1);
+}
+
+// The item list by keyboard alone: the arrows, Home and End move the focus and the selection
+// together; Delete removes the selected row; the Menu key and Shift+F10 open the item menu at the
+// focused row; Enter opens Properties for it.
+void TestUIHook::listKeys_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("focused");    // the focused row afterwards, -1: none
+    QTest::addColumn<QString>("rows");   // the names of the rows left
+    QTest::addColumn<QString>("opened"); // "menu", "properties" or empty
+    const QString all = QStringLiteral("a b c");
+    QTest::addRow("Tab in focuses the first row") << "" << 0 << all << "";
+    QTest::addRow("Down") << "down" << 1 << all << "";
+    QTest::addRow("Down stops at the last row") << "down,down,down,down" << 2 << all << "";
+    QTest::addRow("End") << "end" << 2 << all << "";
+    QTest::addRow("End, Home") << "end,home" << 0 << all << "";
+    QTest::addRow("End, Up") << "end,up" << 1 << all << "";
+    QTest::addRow("Down, Delete") << "down,delete" << -1 << "a c"
+                                  << "";
+    QTest::addRow("End, Delete, Delete") << "end,delete,delete" << -1 << "a b"
+                                         << "";
+    QTest::addRow("Menu key") << "down,menu" << 1 << all << "menu";
+    QTest::addRow("Shift+F10") << "end,shift+f10" << 2 << all << "menu";
+    QTest::addRow("Enter") << "down,return" << 1 << all << "properties";
+}
+
+void TestUIHook::listKeys() {
+    QFETCH(QString, keys);
+    QFETCH(int, focused);
+    QFETCH(QString, rows);
+    QFETCH(QString, opened);
+    TMainWindowFixture f;
+    TmainDlg* w = f.Window.get();
+    QStringList files;
+    for (const char* name : {"a", "b", "c"}) {
+        files << f.Encoder.Folder() + QLatin1String(name) + QStringLiteral(".avi");
+        WriteFile(files.constLast());
+    }
+    f.AddFiles(files);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    // Into the list with Tab, from the List tab before it.
+    w->btnList->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w->btnList, Qt::Key_Tab);
+    QVERIFY(f.List().hasFocus());
+    // The pointer is far from every row: a menu opened by key does not follow it.
+    QCursor::setPos(w->mapToGlobal(QPoint(800, 20)));
+
+    QString dialogFile;
+    if (opened == "properties")
+        f.OnNextModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<TItemDlg*>(modal);
+            QVERIFY(dialog);
+            dialogFile = dialog->MyListBox1->Items().value(0);
+            QTest::keyClick(dialog->btnOk, Qt::Key_Escape);
+        });
+    for (const QString& key : keys.split(u',', Qt::SkipEmptyParts)) {
+        if (key == "down")
+            QTest::keyClick(&f.List(), Qt::Key_Down);
+        else if (key == "up")
+            QTest::keyClick(&f.List(), Qt::Key_Up);
+        else if (key == "home")
+            QTest::keyClick(&f.List(), Qt::Key_Home);
+        else if (key == "end")
+            QTest::keyClick(&f.List(), Qt::Key_End);
+        else if (key == "delete")
+            QTest::keyClick(&f.List(), Qt::Key_Delete);
+        else if (key == "menu")
+            QTest::keyClick(&f.List(), Qt::Key_Menu);
+        else if (key == "shift+f10")
+            QTest::keyClick(&f.List(), Qt::Key_F10, Qt::ShiftModifier);
+        else if (key == "return")
+            QTest::keyClick(&f.List(), Qt::Key_Return);
+    }
+
+    TVirtualStringTree& list = f.List();
+    QCOMPARE(list.FocusedNode() ? int(list.Index(list.FocusedNode())) : -1, focused);
+    if (focused >= 0)
+        QVERIFY(list.Selected(list.FocusedNode()));
+    QStringList left;
+    for (PVirtualNode node = list.GetFirst(); node; node = list.GetNextSibling(node))
+        left << QFileInfo(list.GetNodeData(node)->ItemData.FileName).completeBaseName();
+    QCOMPARE(left.join(u' '), rows);
+
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QCOMPARE(menu == w->PopupMenu1, opened == "menu");
+    if (menu) {
+        const QModelIndex row = list.model()->index(focused, 0);
+        const QRect rect = list.visualRect(row);
+        QCOMPARE(menu->pos(), list.viewport()->mapToGlobal(QPoint(rect.left() + 8, rect.center().y())));
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->isVisible());
+    }
+    if (opened == "properties")
+        QCOMPARE(dialogFile, PathForDisplay(files.at(focused)));
+    else
+        QVERIFY(!QApplication::activeModalWidget());
+}
+
+// From the first control (Import), Tab walks Export, the List tab, the list, Add, Convert, Support
+// and the update link, then wraps; Stop is passed by while no run is in progress. Each command
+// runs on Space or Enter where Tab left the focus.
+void TestUIHook::tabReachesEveryCommand_data() {
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("effect");
+    QTest::addRow("Import by Space") << 0 << int(Qt::Key_Space) << "dialog";
+    QTest::addRow("Export by Enter") << 1 << int(Qt::Key_Return) << "dialog";
+    QTest::addRow("List tab by Space") << 2 << int(Qt::Key_Space) << "list shown";
+    QTest::addRow("Add by Space") << 4 << int(Qt::Key_Space) << "dialog";
+    QTest::addRow("Add by Enter") << 4 << int(Qt::Key_Return) << "dialog";
+    QTest::addRow("Support by Enter") << 6 << int(Qt::Key_Return) << "support page";
+    QTest::addRow("update link by Space") << 7 << int(Qt::Key_Space) << "home page";
+    QTest::addRow("update link by Enter") << 7 << int(Qt::Key_Return) << "home page";
+}
+
+void TestUIHook::tabReachesEveryCommand() {
+    QFETCH(int, tabs);
+    QFETCH(int, key);
+    QFETCH(QString, effect);
+    TUrlRecorder recorder;
+    TMainWindowFixture f;
+    TmainDlg* w = f.Window.get();
+    f.AddFiles({"/videos/a.avi"});
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    // The window opens with the focus on Import.
+    QCOMPARE(w->focusWidget(), static_cast<QWidget*>(w->btnImport));
+    const QList<QWidget*> order = {w->btnImport,          w->btnExport, w->btnList,
+                                   w->VirtualStringTree1, w->btnAdd,    w->btnConvert,
+                                   w->btnSupport,         w->lbUpdate,  w->btnImport};
+    for (int i = 0; i + 1 < order.size(); ++i) {
+        QCOMPARE(w->focusWidget(), order.at(i));
+        QTest::keyClick(w->focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(w->focusWidget(), static_cast<QWidget*>(w->btnImport));
+    QTest::keyClick(w->btnImport, Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(w->focusWidget(), static_cast<QWidget*>(w->lbUpdate));
+
+    w->btnImport->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < tabs; ++i)
+        QTest::keyClick(w->focusWidget(), Qt::Key_Tab);
+    QCOMPARE(w->focusWidget(), order.at(tabs));
+    if (effect == "list shown")
+        f.List().hide();
+    const int opened = f.Dialogs.DialogsOpened;
+    f.Dialogs.SaveFileNameAnswers << QString();
+    QTest::keyClick(w->focusWidget(), Qt::Key(key));
+    if (effect == "dialog")
+        QCOMPARE(f.Dialogs.DialogsOpened, opened + 1);
+    else
+        QCOMPARE(f.Dialogs.DialogsOpened, opened);
+    QCOMPARE(f.List().isVisible(), true);
+    QList<QUrl> pages;
+    if (effect == "support page")
+        pages << QUrl(WebPages::SupportPage);
+    else if (effect == "home page")
+        pages << QUrl(WebPages::HomePage);
+    QCOMPARE(recorder.Opened, pages);
 }
 
 QTEST_MAIN(TestUIHook)

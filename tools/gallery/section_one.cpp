@@ -165,11 +165,11 @@ void Press(QWidget* w) {
     QApplication::sendEvent(w, &press);
 }
 
-QPixmap SmallGlyph() {
-    QPixmap pm(QStringLiteral(":/art/folder.png"));
+QImage SmallGlyph() {
+    QImage pm(QStringLiteral(":/art/folder.png"));
     if (!pm.isNull())
         return pm;
-    pm = QPixmap(16, 16);
+    pm = QImage(16, 16, QImage::Format_ARGB32_Premultiplied);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.fillRect(1, 4, 14, 10, QColor(240, 190, 60));

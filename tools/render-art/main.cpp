@@ -3,6 +3,8 @@
 //
 //   quelvid-render-art <art/src> <art/rendered> [--preview <folder>]
 //
+// Every picture of the window is rendered twice: at its natural size, and at twice that size as
+// "<name>@2x.<ext>" for screens of double density (the program lays it out at the natural size).
 // Most pictures are one SVG drawn at its natural size. The button states are composed from shared
 // layers (a state panel, the icon, a soft shadow) with a tone applied to the icon, so that the four
 // states of every button stay consistent with each other. --preview also writes enlarged copies and
@@ -39,6 +41,7 @@ struct Picture {
     Kind kind = Kind::Png;
     QColor background; // opaque pictures are drawn over this colour
     std::vector<Layer> layers;
+    bool doubled = true; // also rendered at twice the size, as "<name>@2x.<ext>"
 };
 
 Layer layer(QStringList svgs, Tone tone = Tone::Plain, QPoint offset = {}, bool shadow = false) {
@@ -139,25 +142,27 @@ QImage shadowOf(const QImage& source, int radius, double opacity) {
     return shadow.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-QImage compose(const Picture& picture) {
-    QImage image(picture.size, QImage::Format_ARGB32_Premultiplied);
+// The picture drawn `scale` times its natural size: offsets and the shadow's reach grow with it.
+QImage compose(const Picture& picture, int scale) {
+    const QSize size = picture.size * scale;
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(picture.kind == Kind::Png ? QColor(Qt::transparent) : picture.background);
     QPainter painter(&image);
     for (const Layer& layer : picture.layers) {
-        QImage flat(picture.size, QImage::Format_ARGB32_Premultiplied);
+        QImage flat(size, QImage::Format_ARGB32_Premultiplied);
         flat.fill(Qt::transparent);
         {
             QPainter layerPainter(&flat);
             for (const QString& svg : layer.svgs)
-                layerPainter.drawImage(0, 0, renderSvg(svg, picture.size));
+                layerPainter.drawImage(0, 0, renderSvg(svg, size));
         }
         const QImage drawn = applyTone(flat, layer.tone);
         if (layer.shadow) {
             const bool pressed = layer.tone == Tone::Pressed;
-            painter.drawImage(layer.offset + QPoint(0, pressed ? 1 : 2),
-                              shadowOf(drawn, pressed ? 1 : 2, pressed ? 0.35 : 0.45));
+            painter.drawImage((layer.offset + QPoint(0, pressed ? 1 : 2)) * scale,
+                              shadowOf(drawn, (pressed ? 1 : 2) * scale, pressed ? 0.35 : 0.45));
         }
-        painter.drawImage(layer.offset, drawn);
+        painter.drawImage(layer.offset * scale, drawn);
     }
     painter.end();
     return image;
@@ -166,7 +171,7 @@ QImage compose(const Picture& picture) {
 std::vector<Picture> catalogue() {
     std::vector<Picture> all;
     auto add = [&](const QString& file, QSize size, Kind kind, QColor background, std::vector<Layer> layers) {
-        all.push_back(Picture{file, size, kind, background, std::move(layers)});
+        all.push_back(Picture{file, size, kind, background, std::move(layers), true});
     };
     auto single = [&](const char* file, int w, int h, Kind kind, const char* svg, QColor background = {}) {
         add(QString::fromLatin1(file), QSize(w, h), kind, background, {layer({QString::fromLatin1(svg)})});
@@ -222,6 +227,7 @@ std::vector<Picture> catalogue() {
         const char* svg = n <= 24 ? "appicon_small.svg" : "appicon.svg";
         add(QStringLiteral("appicon/%1.png").arg(n), QSize(n, n), Kind::Png, {},
             {layer({QString::fromLatin1(svg)})});
+        all.back().doubled = false;
     }
     return all;
 }
@@ -371,11 +377,18 @@ int main(int argc, char** argv) {
     const QString outDir = args.at(2);
     QDir().mkpath(outDir);
     for (const Picture& picture : catalogue()) {
-        const QString path = outDir + QLatin1Char('/') + picture.file;
-        QDir().mkpath(QFileInfo(path).path());
-        if (!save(compose(picture), path, picture.kind)) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-            return 1;
+        for (const int scale : {1, 2}) {
+            if (scale > 1 && !picture.doubled)
+                continue;
+            QString file = picture.file;
+            if (scale > 1)
+                file.insert(file.lastIndexOf(QLatin1Char('.')), QStringLiteral("@%1x").arg(scale));
+            const QString path = outDir + QLatin1Char('/') + file;
+            QDir().mkpath(QFileInfo(path).path());
+            if (!save(compose(picture, scale), path, picture.kind)) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+                return 1;
+            }
         }
     }
     if (args.size() >= 5 && args.at(3) == QLatin1String("--preview"))

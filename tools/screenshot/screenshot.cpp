@@ -4,6 +4,10 @@
 //
 //   cmake --build build --target quelvid-screenshot
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/quelvid-screenshot docs/screenshot.png
+//
+// The same window on a screen scaled to 200 % (docs/window-200.png, 1722 x 1058):
+//
+//   QT_SCALE_FACTOR=2 xvfb-run -a -s "-screen 0 2200x1600x24" build/quelvid-screenshot docs/window-200.png
 
 #include "engine/command.h"
 #include "items/itemManager.h"

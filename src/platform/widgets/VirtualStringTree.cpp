@@ -1,9 +1,14 @@
 #include "platform/widgets/VirtualStringTree.h"
 
+#include "platform/widgets/focusCues.h"
+
 #include <QAbstractTableModel>
+#include <QAccessible>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -17,10 +22,13 @@ public:
     explicit TVirtualTreeModel(TVirtualStringTree* tree) : QAbstractTableModel(tree), tree_(tree) {}
 
     int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : shown_; }
-    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 2; }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : TVirtualStringTree::ColumnCount;
+    }
 
     QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override {
-        if (parent.isValid() || row < 0 || row >= shown_ || column < 0 || column >= 2)
+        if (parent.isValid() || row < 0 || row >= shown_ || column < 0 ||
+            column >= TVirtualStringTree::ColumnCount)
             return {};
         return createIndex(row, column, tree_->store_.At(size_t(row)));
     }
@@ -46,9 +54,23 @@ public:
         }
         case Qt::ToolTipRole:
             return tree_->OnGetHint ? tree_->OnGetHint(node, index.column()) : QString();
+        case Qt::AccessibleTextRole:
+            if (tree_->OnGetAccessibleText)
+                return tree_->OnGetAccessibleText(node, index.column());
+            return tree_->OnGetText ? tree_->OnGetText(node, index.column()) : QString();
+        case Qt::AccessibleDescriptionRole:
+            return tree_->OnGetAccessibleDescription ? tree_->OnGetAccessibleDescription(node, index.column())
+                                                     : QString();
         default:
             return {};
         }
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation == Qt::Horizontal && (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) &&
+            section >= 0 && section < tree_->AccessibleColumns.size())
+            return tree_->AccessibleColumns.at(section);
+        return QAbstractTableModel::headerData(section, orientation, role);
     }
 
     PVirtualNode nodeOf(const QModelIndex& index) const {
@@ -76,7 +98,9 @@ public:
         shown_ = count;
         endResetModel();
     }
-    void rowsChanged(int first, int last) { emit dataChanged(index(first, 0), index(last, 1)); }
+    void rowsChanged(int first, int last) {
+        emit dataChanged(index(first, 0), index(last, TVirtualStringTree::ColumnCount - 1));
+    }
 
     int shown_ = 0;
 
@@ -143,7 +167,10 @@ TVirtualStringTree::TVirtualStringTree(QWidget* parent) : QTreeView(parent) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHeaderHidden(true);
     header()->setStretchLastSection(false);
+    for (int column = ShownColumns; column < ColumnCount; ++column)
+        setColumnHidden(column, true);
     setAllColumnsShowFocus(true);
+    FocusCues::Watch();
 }
 
 TVirtualStringTree::~TVirtualStringTree() {
@@ -180,6 +207,33 @@ void TVirtualStringTree::InvalidateNode(PVirtualNode node) {
         return;
     }
     model_->rowsChanged(int(row), int(row));
+}
+
+void TVirtualStringTree::NotifyAccessibleCell(PVirtualNode node, int column, bool settled) {
+    if (!node || !QAccessible::isActive())
+        return;
+    const QModelIndex index = model_->index(int(node->Index()), column);
+    if (!index.isValid())
+        return;
+    const QString text = index.data(Qt::AccessibleTextRole).toString();
+    const std::pair<PVirtualNode, int> cell{node, column};
+    const auto told = toldCells_.constFind(cell);
+    const bool known = told != toldCells_.constEnd() && *told == text;
+    if (settled)
+        toldCells_.remove(cell);
+    else if (!known)
+        toldCells_.insert(cell, text);
+    if (known)
+        return;
+    // The cell as the view's own interface numbers it, so that its events and the tool's view of
+    // the list agree.
+    executeDelayedItemsLayout();
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(this);
+    QAccessibleTableInterface* table = list ? list->tableInterface() : nullptr;
+    if (QAccessibleInterface* iface = table ? table->cellAt(index.row(), column) : nullptr) {
+        QAccessibleEvent event(iface, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void TVirtualStringTree::InvalidateCell(PVirtualNode node, int column) {
@@ -256,6 +310,9 @@ void TVirtualStringTree::SetFocusedNode(PVirtualNode node) {
 }
 
 void TVirtualStringTree::freeNode(PVirtualNode node) {
+    if (!toldCells_.isEmpty())
+        for (int column = 0; column < ColumnCount; ++column)
+            toldCells_.remove({node, column});
     if (OnFreeNode)
         OnFreeNode(node);
     store_.Release(node);
@@ -295,6 +352,7 @@ void TVirtualStringTree::Clear() {
     model_->beginReset();
     const TBigVector<PVirtualNode> gone = store_.TakeAll();
     dirty_ = false;
+    toldCells_.clear();
     model_->endReset(0);
     if (OnFreeNode) {
         for (PVirtualNode node : gone)
@@ -353,6 +411,20 @@ void TVirtualStringTree::paintEvent(QPaintEvent* event) {
         painter.drawPixmap(BackgroundOffset, Background);
     }
     QTreeView::paintEvent(event);
+    if (!FocusCues::Shown(this))
+        return;
+    const QModelIndex current = currentIndex();
+    if (!current.isValid())
+        return;
+    // The focused row's mark spans the whole row, in the colour of the row's text.
+    QRect row = visualRect(current);
+    row.setLeft(0);
+    row.setRight(viewport()->width() - 1);
+    const bool selected = selectionModel()->isSelected(current);
+    QPainter painter(viewport());
+    FocusCues::DrawMark(
+        painter, row.adjusted(1, 0, -1, -1),
+        palette().color(QPalette::Active, selected ? QPalette::HighlightedText : QPalette::Text));
 }
 
 void TVirtualStringTree::scrollContentsBy(int dx, int dy) {
@@ -398,12 +470,81 @@ void TVirtualStringTree::mouseDoubleClickEvent(QMouseEvent* event) {
 void TVirtualStringTree::contextMenuEvent(QContextMenuEvent* event) {
     if (!OnGetPopupMenu)
         return;
+    if (event->reason() != QContextMenuEvent::Mouse) {
+        // From the keyboard: at the focused row, wherever the mouse is.
+        event->accept();
+        if (!QApplication::activePopupWidget())
+            PopupAtFocusedNode();
+        return;
+    }
     const QPoint pos = event->pos();
     const int column = event->reason() == QContextMenuEvent::Mouse ? columnAt(pos.x()) : 0;
     PVirtualNode node = event->reason() == QContextMenuEvent::Mouse ? GetNodeAt(pos) : FocusedNode();
     if (QMenu* menu = OnGetPopupMenu(node, column, event->globalPos()))
         menu->popup(event->globalPos());
     event->accept();
+}
+
+void TVirtualStringTree::PopupAtFocusedNode() {
+    if (!OnGetPopupMenu)
+        return;
+    flushPending();
+    PVirtualNode node = FocusedNode();
+    QPoint at(8, 8);
+    if (node) {
+        scrollTo(model_->indexOf(node));
+        const QRect row = visualRect(model_->indexOf(node));
+        at = QPoint(row.left() + 8, row.center().y());
+    }
+    const QPoint global = viewport()->mapToGlobal(at);
+    if (QMenu* menu = OnGetPopupMenu(node, 0, global))
+        menu->popup(global);
+}
+
+void TVirtualStringTree::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if ((event->key() == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
+        (event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
+        event->accept();
+        PopupAtFocusedNode();
+        return;
+    }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
+        event->accept();
+        if (OnEnterKey)
+            OnEnterKey();
+        return;
+    }
+    QTreeView::keyPressEvent(event);
+}
+
+void TVirtualStringTree::focusInEvent(QFocusEvent* event) {
+    QTreeView::focusInEvent(event);
+    // Tabbing into a list with no selection selects its focused row (the view focuses the first
+    // one), so that what Delete and the item menu act on is the row the mark shows.
+    const Qt::FocusReason reason = event->reason();
+    if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && currentIndex().isValid() &&
+        !selectionModel()->hasSelection())
+        Selected(FocusedNode(), true);
+    update();
+    viewport()->update();
+}
+
+void TVirtualStringTree::focusOutEvent(QFocusEvent* event) {
+    QTreeView::focusOutEvent(event);
+    update();
+    viewport()->update();
+}
+
+bool TVirtualStringTree::event(QEvent* event) {
+    const bool handled = QTreeView::event(event);
+    // With no focused row, the list's own mark lies in its margin, around the rows and the scroll
+    // bar.
+    if (event->type() == QEvent::Paint && !FocusedNode() && FocusCues::Shown(this)) {
+        QPainter painter(this);
+        FocusCues::DrawMark(painter, contentsRect().adjusted(-2, -2, 2, 2), palette().color(QPalette::Text));
+    }
+    return handled;
 }
 
 bool TVirtualStringTree::viewportEvent(QEvent* event) {

@@ -2,21 +2,30 @@
 
 #include "platform/itemList.h"
 
+#include <QHash>
 #include <QList>
 #include <QPixmap>
 #include <QPoint>
+#include <QStringList>
 #include <QTreeView>
 #include <functional>
+#include <utility>
 
 class QMenu;
 class QPainter;
 class TVirtualTreeModel;
 
 // The item list control: a flat list of rows, each owning one TItemNodeData, shown in a QTreeView
-// with two columns. Texts, pictures, hints, the context menu and cell backgrounds come from the
-// On* events; an unbound event is skipped. Appending, clearing and walking cost linear time
-// overall, and changes between BeginUpdate and the outermost EndUpdate reach the view as one
-// notification, so a million rows stay fast.
+// with two columns (and two more, hidden, that only assistive tools read). Texts, pictures, hints, the
+// context menu and cell backgrounds come from the On* events; an unbound event is skipped. Appending,
+// clearing and walking cost linear time overall, and changes between BeginUpdate and the outermost EndUpdate
+// reach the view as one notification, so a million rows stay fast.
+//
+// Keys: Tab into a list without a selection selects its focused row (the first one when none had
+// the focus); the arrows, Page Up/Down, Home and End move the focus and the selection; the Menu key and
+// Shift+F10 open the popup menu at the focused row; Enter raises OnEnterKey. While the window shows
+// focus marks, the list with the focus draws a dotted frame around its focused row (inside its
+// margin when no row has the focus).
 class TVirtualStringTree : public QTreeView, public TItemList {
     Q_OBJECT
 public:
@@ -35,6 +44,16 @@ public:
     }
     quint32 TotalCount() const final { return quint32(store_.Size()); }
     int GetNodeLevel(PVirtualNode) const { return 0; }
+
+    // The columns of the list, the shown ones first; assistive tools read them all.
+    static constexpr int ColumnCount = 4;
+    static constexpr int ShownColumns = 2;
+
+    // Tells assistive tools that the text they read in a cell changed, when it did since the last
+    // call for that cell (the first call for a cell always tells). Nothing while no tool listens, or
+    // for a row not shown yet. A settled cell's text stays until something else changes it, and the
+    // text told is not kept, so that a long list keeps no text per row.
+    void NotifyAccessibleCell(PVirtualNode node, int column, bool settled = false);
 
     // Repaints one row (after the outermost EndUpdate when inside an update).
     void InvalidateNode(PVirtualNode node) final;
@@ -83,6 +102,17 @@ public:
     std::function<void()> OnRowsChanged;
     std::function<void()> OnResize;
     std::function<void(int column)> OnColumnDblClick;
+    // Enter or Return pressed in the list (whatever row has the focus, or none).
+    std::function<void()> OnEnterKey;
+
+    // Opens the popup menu (OnGetPopupMenu) for the focused row, at that row, as the Menu key and
+    // Shift+F10 do; with no focused row, at the top left of the list.
+    void PopupAtFocusedNode();
+
+    // What assistive tools read: each column's name, and each cell's text (unbound: the shown text).
+    QStringList AccessibleColumns;
+    std::function<QString(PVirtualNode node, int column)> OnGetAccessibleText;
+    std::function<QString(PVirtualNode node, int column)> OnGetAccessibleDescription;
 
     // Pictures for OnGetImageIndex.
     QList<QPixmap> Images;
@@ -103,7 +133,11 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     friend class TVirtualTreeModel;
@@ -128,4 +162,6 @@ private:
     // Rows invalidated inside an update, repainted at the outermost EndUpdate.
     quint32 dirtyFirst_ = 0, dirtyLast_ = 0;
     bool dirty_ = false;
+    // The cell texts last told to assistive tools.
+    QHash<std::pair<PVirtualNode, int>, QString> toldCells_;
 };

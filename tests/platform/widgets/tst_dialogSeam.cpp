@@ -168,6 +168,45 @@ private slots:
         else
             qputenv("XDG_CONFIG_HOME", suiteConfig);
     }
+    // Escape closes each real dialog as its Cancel does: the file dialogs and the folder picker
+    // hand back nothing, the message box returns.
+    void escapeClosesTheRealDialogs_data() {
+        QTest::addColumn<QString>("dialog");
+        QTest::addRow("message box") << "message";
+        QTest::addRow("folder picker") << "folder";
+        QTest::addRow("open files") << "open files";
+        QTest::addRow("open file") << "open file";
+        QTest::addRow("save file") << "save file";
+    }
+    void escapeClosesTheRealDialogs() {
+        QFETCH(QString, dialog);
+        QTemporaryDir config, dir;
+        TSettingsStore::SetFile(config.filePath(QStringLiteral("quelvid.conf")));
+        bool closedByEscape = false;
+        OnNextModal([&](QWidget* modal) {
+            QWidget* focused = QApplication::focusWidget();
+            QTest::keyClick(focused && focused->window() == modal ? focused : modal, Qt::Key_Escape);
+            closedByEscape = !modal->isVisible();
+            if (!closedByEscape)
+                modal->close();
+        });
+        QString answer;
+        if (dialog == "message")
+            Dialogs().ShowMessage(nullptr, QStringLiteral("done"), QStringLiteral("Quelvid"),
+                                  TDialogSeam::miInformation);
+        else if (dialog == "folder")
+            answer = Dialogs().BrowseForFolder(nullptr, QStringLiteral("Save Directory"), dir.path());
+        else if (dialog == "open files")
+            answer =
+                Dialogs().GetOpenFileNames(nullptr, QStringLiteral("All Files|*.*"), dir.path()).join(u';');
+        else if (dialog == "open file")
+            answer = Dialogs().GetOpenFileName(nullptr, QStringLiteral("All Files|*.*"), dir.path());
+        else
+            answer = Dialogs().GetSaveFileName(nullptr, QStringLiteral("All Files|*.*"), dir.path());
+        TSettingsStore::SetFile(QString());
+        QVERIFY(closedByEscape);
+        QVERIFY(answer.isEmpty());
+    }
 };
 
 QTEST_MAIN(TestDialogSeam)
