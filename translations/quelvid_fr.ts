@@ -195,6 +195,17 @@
     </message>
 </context>
 <context>
+    <name>TFSProgressBar</name>
+    <message>
+        <source>Progress</source>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+</context>
+<context>
     <name>TFileDlgForm</name>
     <message>
         <source>save path (leave it blank to use global path)</source>
@@ -219,6 +230,14 @@
     <message>
         <source>Save Directory</source>
         <translation>Dossier de sortie</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Fichiers</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
     </message>
 </context>
 <context>
@@ -296,6 +315,57 @@
             <numerusform>Sa liste est de retour&#xa0;: il reste %1 fichiers sur %n à convertir, et Convertir reprend là où il s’était arrêté.</numerusform>
             <numerusform>Sa liste est de retour&#xa0;: il reste %1 fichiers sur %n à convertir, et Convertir reprend là où il s’était arrêté.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TTreeManager</name>
+    <message>
+        <source>converting %1</source>
+        <translation>conversion&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>converting</source>
+        <translation>conversion en cours</translation>
+    </message>
+    <message>
+        <source>converted</source>
+        <translation>converti</translation>
+    </message>
+    <message>
+        <source>failed: %1</source>
+        <translation>échec&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>échec</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>en attente</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Nom du fichier</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>unknown format</source>
+        <translation>format inconnu</translation>
+    </message>
+    <message>
+        <source>%1, to %2</source>
+        <translation>%1, vers %2</translation>
     </message>
 </context>
 <context>
@@ -568,6 +638,14 @@
     <message>
         <source>how many files convert at once</source>
         <translation>combien de fichiers sont convertis à la fois</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>Progression totale</translation>
+    </message>
+    <message>
+        <source>Files to convert</source>
+        <translation>Fichiers à convertir</translation>
     </message>
 </context>
 </TS>

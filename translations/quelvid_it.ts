@@ -195,6 +195,17 @@
     </message>
 </context>
 <context>
+    <name>TFSProgressBar</name>
+    <message>
+        <source>Progress</source>
+        <translation>Avanzamento</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
     <name>TFileDlgForm</name>
     <message>
         <source>save path (leave it blank to use global path)</source>
@@ -219,6 +230,14 @@
     <message>
         <source>Save Directory</source>
         <translation>Cartella di destinazione</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
     </message>
 </context>
 <context>
@@ -296,6 +315,57 @@
             <numerusform>La lista è tornata: restano da convertire %1 file su %n, e Converti riprende da lì.</numerusform>
             <numerusform>La lista è tornata: restano da convertire %1 file su %n, e Converti riprende da lì.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TTreeManager</name>
+    <message>
+        <source>converting %1</source>
+        <translation>conversione %1</translation>
+    </message>
+    <message>
+        <source>converting</source>
+        <translation>conversione in corso</translation>
+    </message>
+    <message>
+        <source>converted</source>
+        <translation>convertito</translation>
+    </message>
+    <message>
+        <source>failed: %1</source>
+        <translation>non riuscito: %1</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>non riuscito</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>in attesa</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Nome file</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>unknown format</source>
+        <translation>formato sconosciuto</translation>
+    </message>
+    <message>
+        <source>%1, to %2</source>
+        <translation>%1, in %2</translation>
     </message>
 </context>
 <context>
@@ -568,6 +638,14 @@
     <message>
         <source>how many files convert at once</source>
         <translation>quanti file convertire alla volta</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>Avanzamento totale</translation>
+    </message>
+    <message>
+        <source>Files to convert</source>
+        <translation>File da convertire</translation>
     </message>
 </context>
 </TS>

@@ -196,6 +196,17 @@
     </message>
 </context>
 <context>
+    <name>TFSProgressBar</name>
+    <message>
+        <source>Progress</source>
+        <translation>Postęp</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
     <name>TFileDlgForm</name>
     <message>
         <source>save path (leave it blank to use global path)</source>
@@ -220,6 +231,14 @@
     <message>
         <source>Save Directory</source>
         <translation>Folder wyjściowy</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Pliki</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
     </message>
 </context>
 <context>
@@ -302,6 +321,57 @@
             <numerusform>Lista wróciła: do skonwertowania zostało %1 z %n plików, a Konwertuj będzie kontynuować.</numerusform>
             <numerusform>Lista wróciła: do skonwertowania zostało %1 z %n plików, a Konwertuj będzie kontynuować.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TTreeManager</name>
+    <message>
+        <source>converting %1</source>
+        <translation>konwersja: %1</translation>
+    </message>
+    <message>
+        <source>converting</source>
+        <translation>konwersja</translation>
+    </message>
+    <message>
+        <source>converted</source>
+        <translation>skonwertowano</translation>
+    </message>
+    <message>
+        <source>failed: %1</source>
+        <translation>niepowodzenie: %1</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>niepowodzenie</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>oczekuje</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Nazwa pliku</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>unknown format</source>
+        <translation>nieznany format</translation>
+    </message>
+    <message>
+        <source>%1, to %2</source>
+        <translation>%1, do %2</translation>
     </message>
 </context>
 <context>
@@ -580,6 +650,14 @@
     <message>
         <source>how many files convert at once</source>
         <translation>ile plików konwertować jednocześnie</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>Postęp całkowity</translation>
+    </message>
+    <message>
+        <source>Files to convert</source>
+        <translation>Pliki do konwersji</translation>
     </message>
 </context>
 </TS>

@@ -195,6 +195,17 @@
     </message>
 </context>
 <context>
+    <name>TFSProgressBar</name>
+    <message>
+        <source>Progress</source>
+        <translation>Progresso</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
     <name>TFileDlgForm</name>
     <message>
         <source>save path (leave it blank to use global path)</source>
@@ -219,6 +230,14 @@
     <message>
         <source>Save Directory</source>
         <translation>Pasta de saída</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Arquivos</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
     </message>
 </context>
 <context>
@@ -296,6 +315,57 @@
             <numerusform>Sua lista voltou: faltam converter %1 de %n arquivo, e Converter continua com eles.</numerusform>
             <numerusform>Sua lista voltou: faltam converter %1 de %n arquivos, e Converter continua com eles.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TTreeManager</name>
+    <message>
+        <source>converting %1</source>
+        <translation>convertendo %1</translation>
+    </message>
+    <message>
+        <source>converting</source>
+        <translation>convertendo</translation>
+    </message>
+    <message>
+        <source>converted</source>
+        <translation>convertido</translation>
+    </message>
+    <message>
+        <source>failed: %1</source>
+        <translation>falhou: %1</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>falhou</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>aguardando</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Nome do arquivo</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Situação</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Pasta</translation>
+    </message>
+    <message>
+        <source>unknown format</source>
+        <translation>formato desconhecido</translation>
+    </message>
+    <message>
+        <source>%1, to %2</source>
+        <translation>%1, para %2</translation>
     </message>
 </context>
 <context>
@@ -568,6 +638,14 @@
     <message>
         <source>how many files convert at once</source>
         <translation>quantos arquivos converter ao mesmo tempo</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>Progresso total</translation>
+    </message>
+    <message>
+        <source>Files to convert</source>
+        <translation>Arquivos a converter</translation>
     </message>
 </context>
 </TS>

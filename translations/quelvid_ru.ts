@@ -196,6 +196,17 @@
     </message>
 </context>
 <context>
+    <name>TFSProgressBar</name>
+    <message>
+        <source>Progress</source>
+        <translation>Прогресс</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
     <name>TFileDlgForm</name>
     <message>
         <source>save path (leave it blank to use global path)</source>
@@ -220,6 +231,14 @@
     <message>
         <source>Save Directory</source>
         <translation>Выходная папка</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Файлы</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Формат</translation>
     </message>
 </context>
 <context>
@@ -302,6 +321,57 @@
             <numerusform>Список восстановлен: осталось конвертировать %1 из %n файлов, и «Старт» продолжит с этого места.</numerusform>
             <numerusform>Список восстановлен: осталось конвертировать %1 из %n файлов, и «Старт» продолжит с этого места.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TTreeManager</name>
+    <message>
+        <source>converting %1</source>
+        <translation>конвертируется: %1</translation>
+    </message>
+    <message>
+        <source>converting</source>
+        <translation>конвертируется</translation>
+    </message>
+    <message>
+        <source>converted</source>
+        <translation>конвертирован</translation>
+    </message>
+    <message>
+        <source>failed: %1</source>
+        <translation>ошибка: %1</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>ошибка</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>ожидает</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Имя файла</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Формат</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>unknown format</source>
+        <translation>неизвестный формат</translation>
+    </message>
+    <message>
+        <source>%1, to %2</source>
+        <translation>%1, в %2</translation>
     </message>
 </context>
 <context>
@@ -580,6 +650,14 @@
     <message>
         <source>how many files convert at once</source>
         <translation>сколько файлов конвертировать одновременно</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>Общий прогресс</translation>
+    </message>
+    <message>
+        <source>Files to convert</source>
+        <translation>Файлы для конвертации</translation>
     </message>
 </context>
 </TS>
