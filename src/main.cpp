@@ -12,6 +12,7 @@
 #include "shell/uihook.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QDir>
 #include <QIcon>
 #include <QTimer>
@@ -47,19 +48,42 @@ void OpenFiles(TmainDlg* window, const QStringList& files) {
     })();
 }
 
+// What is printed before the window's application object exists speaks the user's language too:
+// a short-lived application without a display carries the translation while `print` runs.
+template <typename TPrint> void PrintTranslated(int& argc, char** argv, TPrint print) {
+    QCoreApplication early(argc, argv);
+    InstallTranslations(ChosenLanguage());
+    print();
+}
+
 // Hands a batch without a window to the console front end beside the program, which needs no display.
-int RunConsole(char** argv) {
+int RunConsole(int& argc, char** argv) {
     char self[PATH_MAX];
     const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
     if (length <= 0) {
-        std::fprintf(stderr, "quelvid: cannot find the program's own folder: %s\n", std::strerror(errno));
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        PrintTranslated(argc, argv, [&reason] {
+            std::fputs(QCoreApplication::translate("CommandLine",
+                                                   "quelvid: cannot find the program's own folder: %1\n")
+                           .arg(reason)
+                           .toLocal8Bit()
+                           .constData(),
+                       stderr);
+        });
         return 3;
     }
     self[length] = '\0';
     std::string console(self);
     console = console.substr(0, console.rfind('/') + 1) + "quelvid-cli";
     ::execv(console.c_str(), argv);
-    std::fprintf(stderr, "quelvid: cannot start %s: %s\n", console.c_str(), std::strerror(errno));
+    const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+    PrintTranslated(argc, argv, [&console, &reason] {
+        std::fputs(QCoreApplication::translate("CommandLine", "quelvid: cannot start %1: %2\n")
+                       .arg(QString::fromLocal8Bit(console.c_str()), reason)
+                       .toLocal8Bit()
+                       .constData(),
+                   stderr);
+    });
     return 3;
 }
 
@@ -71,17 +95,24 @@ int main(int argc, char** argv) {
     const TCommandLine commandLine = ParseCommandLine(ArgumentsFromArgv(argc, argv));
     switch (commandLine.Action) {
     case TCommandLine::TAction::Help:
-        std::fputs(HelpText().toLocal8Bit().constData(), stdout);
+        PrintTranslated(argc, argv, [] { std::fputs(HelpText().toLocal8Bit().constData(), stdout); });
         return 0;
     case TCommandLine::TAction::Version:
         std::fputs(VersionText(QStringLiteral(QUELVID_VERSION)).toLocal8Bit().constData(), stdout);
         return 0;
     case TCommandLine::TAction::Error:
-        std::fprintf(stderr, "quelvid: %s\n%s", commandLine.Error.toLocal8Bit().constData(),
-                     UsageText().toLocal8Bit().constData());
+        // The error was put into words by the parser, before the translation was there: again.
+        PrintTranslated(argc, argv, [&] {
+            const TCommandLine again = ParseCommandLine(ArgumentsFromArgv(argc, argv));
+            std::fputs(
+                (QCoreApplication::translate("CommandLine", "quelvid: %1\n").arg(again.Error) + UsageText())
+                    .toLocal8Bit()
+                    .constData(),
+                stderr);
+        });
         return 2;
     case TCommandLine::TAction::Console:
-        return RunConsole(argv);
+        return RunConsole(argc, argv);
     case TCommandLine::TAction::Run:
         break;
     }
@@ -92,7 +123,13 @@ int main(int argc, char** argv) {
     case TSingleInstance::THandOver::HandedOver:
         return 0;
     case TSingleInstance::THandOver::Failed:
-        std::fprintf(stderr, "quelvid: %s\n", error.toLocal8Bit().constData());
+        PrintTranslated(argc, argv, [&error] {
+            std::fputs(QCoreApplication::translate("CommandLine", "quelvid: %1\n")
+                           .arg(error)
+                           .toLocal8Bit()
+                           .constData(),
+                       stderr);
+        });
         return 1;
     case TSingleInstance::THandOver::NoneRunning:
         break;
@@ -129,16 +166,24 @@ int main(int argc, char** argv) {
         },
         Qt::QueuedConnection);
     if (!instance.SocketPath().isEmpty() && !instance.Listen(&error))
-        std::fprintf(stderr, "quelvid: later starts will open a window of their own: %s\n",
-                     error.toLocal8Bit().constData());
+        std::fputs(QCoreApplication::translate("CommandLine",
+                                               "quelvid: later starts will open a window of their own: %1\n")
+                       .arg(error)
+                       .toLocal8Bit()
+                       .constData(),
+                   stderr);
     // The list and the runs' outcomes are kept on disk while the window is open. A list left over
     // by a session that nobody closed comes back before the files of the command line are added.
     TSessionKeeper keeper(window->VirtualStringTree1);
     if (!keeper.Open())
-        std::fprintf(stderr,
-                     "quelvid: the list is not kept in %s (another Quelvid window uses it, or it "
-                     "cannot be written)\n",
-                     keeper.Folder().toLocal8Bit().constData());
+        std::fputs(QCoreApplication::translate(
+                       "CommandLine",
+                       "quelvid: the list is not kept in %1 (another Quelvid window uses it, or it "
+                       "cannot be written)\n")
+                       .arg(keeper.Folder())
+                       .toLocal8Bit()
+                       .constData(),
+                   stderr);
     QTimer::singleShot(0, window, [window, files, &keeper] {
         Guarded([window, &keeper] {
             if (TUIHook* hook = window->UIHook(); hook && keeper.Active())

@@ -2,6 +2,94 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>quelvid: cannot find the program&apos;s own folder: %1
+</source>
+        <translation>quelvid: der Ordner des Programms ist nicht zu finden: %1
+</translation>
+    </message>
+    <message>
+        <source>quelvid: cannot start %1: %2
+</source>
+        <translation>quelvid: %1 kann nicht gestartet werden: %2
+</translation>
+    </message>
+    <message>
+        <source>quelvid: %1
+</source>
+        <translation>quelvid: %1
+</translation>
+    </message>
+    <message>
+        <source>quelvid: later starts will open a window of their own: %1
+</source>
+        <translation>quelvid: spätere Starts öffnen ein eigenes Fenster: %1
+</translation>
+    </message>
+    <message>
+        <source>quelvid: the list is not kept in %1 (another Quelvid window uses it, or it cannot be written)
+</source>
+        <translation>quelvid: die Liste wird nicht in %1 aufbewahrt (ein anderes Quelvid-Fenster nutzt den Ordner, oder er ist nicht beschreibbar)
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>Option „%1“ braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>Usage: quelvid [--help] [--version] [--] [FILE...]
+       quelvid --convert [OPTION...] (LIST.rfl | FILE)...
+       quelvid --list-formats
+</source>
+        <translation>Aufruf: quelvid [--help] [--version] [--] [FILE...]
+        quelvid --convert [OPTION...] (LIST.rfl | FILE)...
+        quelvid --list-formats
+</translation>
+    </message>
+    <message>
+        <source>
+Quelvid converts a list of videos with ffmpeg, one file after another.
+
+Files on the command line are opened in the running Quelvid window, or in a
+new one when none is running: list files (.rfl) are imported in the order
+given, and every other file is offered in the Add Files dialog.
+
+Options:
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+  --             treat every later argument as a file name
+
+Without a window (scripts, servers, batch systems; see quelvid --convert --help):
+  --convert      convert the given list files and files, print the progress
+                 and exit with a status a script can act on
+  --list-formats print the formats, by number and name
+</source>
+        <translation>
+Quelvid wandelt eine Liste von Videos mit ffmpeg um, eine Datei nach der anderen.
+
+Dateien auf der Befehlszeile öffnen sich im laufenden Quelvid-Fenster, oder in
+einem neuen, wenn keines läuft: Listendateien (.rfl) werden in der gegebenen
+Reihenfolge importiert, alle anderen Dateien bietet „Dateien hinzufügen“ an.
+
+Optionen:
+  -h, --help     diese Hilfe zeigen und beenden
+  -v, --version  die Version zeigen und beenden
+  --             alle folgenden Argumente als Dateinamen nehmen
+
+Ohne Fenster (Skripte, Server, Batch-Systeme; siehe quelvid --convert --help):
+  --convert      die angegebenen Listendateien und Dateien umwandeln, den
+                 Fortschritt ausgeben und mit einem Status enden, auf den ein
+                 Skript reagieren kann
+  --list-formats die Formate ausgeben, mit Nummer und Name
+</translation>
+    </message>
+</context>
+<context>
     <name>Console</name>
     <message>
         <source>quelvid: no format list found (looked for %1 and %2)</source>
@@ -62,6 +150,126 @@
     <message>
         <source>, %1 not started; elapsed %2</source>
         <translation>, %1 nicht begonnen; Dauer %2</translation>
+    </message>
+    <message>
+        <source>quelvid: %1</source>
+        <translation>quelvid: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ConsoleOptions</name>
+    <message>
+        <source>option &apos;--format&apos; needs a format number or name</source>
+        <translation>Option „--format“ braucht eine Formatnummer oder einen Formatnamen</translation>
+    </message>
+    <message>
+        <source>option &apos;--output&apos; needs a folder</source>
+        <translation>Option „--output“ braucht einen Ordner</translation>
+    </message>
+    <message>
+        <source>option &apos;--report&apos; needs a file name</source>
+        <translation>Option „--report“ braucht einen Dateinamen</translation>
+    </message>
+    <message>
+        <source>option &apos;--jobs&apos; needs a number or &apos;auto&apos;</source>
+        <translation>Option „--jobs“ braucht eine Zahl oder „auto“</translation>
+    </message>
+    <message>
+        <source>bad --jobs &apos;%1&apos;: give auto or a number from 1 to %2</source>
+        <translation>falsches --jobs „%1“: auto oder eine Zahl von 1 bis %2 angeben</translation>
+    </message>
+    <message>
+        <source>option &apos;--shard&apos; needs a value I/N</source>
+        <translation>Option „--shard“ braucht einen Wert I/N</translation>
+    </message>
+    <message>
+        <source>bad --shard &apos;%1&apos;: give I/N with 0 &lt;= I &lt; N</source>
+        <translation>falsches --shard „%1“: I/N mit 0 &lt;= I &lt; N angeben</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>--convert and --list-formats do not go together</source>
+        <translation>--convert und --list-formats passen nicht zusammen</translation>
+    </message>
+    <message>
+        <source>give --convert or --list-formats</source>
+        <translation>--convert oder --list-formats angeben</translation>
+    </message>
+    <message>
+        <source>--list-formats takes no other options or files</source>
+        <translation>--list-formats nimmt keine weiteren Optionen oder Dateien</translation>
+    </message>
+    <message>
+        <source>no list file or file to convert</source>
+        <translation>keine Listendatei und keine Datei zum Umwandeln</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a list file (.rfl): give its format with --format</source>
+        <translation>„%1“ ist keine Listendatei (.rfl): ihr Format mit --format angeben</translation>
+    </message>
+    <message>
+        <source>Usage: quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto] [--shard I/N]
+                         [--report FILE] [--quiet] (LIST.rfl | FILE)...
+       quelvid --list-formats
+</source>
+        <translation>Aufruf: quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto]
+                          [--shard I/N] [--report FILE] [--quiet] (LIST.rfl | FILE)...
+        quelvid --list-formats
+</translation>
+    </message>
+    <message>
+        <source>
+Converts without a window: each row of the list files, and each other file given, is
+converted by ffmpeg, in list order and several at once where that is faster, with the
+same formats, output names and failure reasons as the Quelvid window.
+
+  --format N|NAME  the format of the files that are not list files: its number or its
+                   exact name, as --list-formats prints them (rows of a list file keep
+                   their own format and folder)
+  --output DIR     where those files are converted to (default: the default output folder)
+  -j, --jobs N|auto  how many files are converted at once: N, or auto (the default,
+                   unless the window&apos;s &quot;Simultaneous conversions&quot; says otherwise), which
+                   finds the fastest count for each encoder while the batch runs
+  --shard I/N      convert only the rows whose position in the whole input is I modulo N,
+                   so that N processes, each with its own I, share one input
+  --report FILE    append one JSON line per item as it ends (input, output, format,
+                   status, seconds, reason)
+  -q, --quiet      print only failures and the summary
+
+Exit status: 0 every item converted, 1 some item failed, 2 a usage error (nothing run),
+3 nothing could start (no encoder, no catalogue, a list that cannot be read),
+130 or 143 stopped by SIGINT or SIGTERM (outputs made so far are kept).
+</source>
+        <translation>
+Wandelt ohne Fenster um: jede Zeile der Listendateien und jede andere angegebene
+Datei wird von ffmpeg umgewandelt, in der Reihenfolge der Liste und mehrere
+gleichzeitig, wo das schneller ist, mit denselben Formaten, Ausgabenamen und
+Fehlergründen wie im Quelvid-Fenster.
+
+  --format N|NAME  das Format der Dateien, die keine Listendateien sind: seine
+                   Nummer oder sein genauer Name, wie --list-formats sie ausgibt
+                   (Zeilen einer Listendatei behalten ihr Format und ihren Ordner)
+  --output DIR     wohin diese Dateien umgewandelt werden (Standard: der
+                   Standard-Zielordner)
+  -j, --jobs N|auto  wie viele Dateien gleichzeitig umgewandelt werden: N, oder
+                   auto (der Standard, sofern „Gleichzeitige Umwandlungen“ im
+                   Fenster nichts anderes sagt), das für jeden Encoder während
+                   des Laufs die schnellste Anzahl findet
+  --shard I/N      nur die Zeilen umwandeln, deren Position in der gesamten
+                   Eingabe modulo N gleich I ist, damit N Prozesse, jeder mit
+                   seinem eigenen I, sich eine Eingabe teilen
+  --report FILE    eine JSON-Zeile pro Eintrag anhängen, sobald er endet (input,
+                   output, format, status, seconds, reason)
+  -q, --quiet      nur Fehlschläge und die Zusammenfassung ausgeben
+
+Exit-Status: 0 jeder Eintrag umgewandelt, 1 ein Eintrag fehlgeschlagen, 2 ein
+Aufruffehler (nichts gestartet), 3 nichts konnte starten (kein Encoder, kein
+Katalog, eine Liste, die nicht lesbar ist), 130 oder 143 durch SIGINT oder
+SIGTERM angehalten (bisher erzeugte Ausgaben bleiben erhalten).
+</translation>
     </message>
 </context>
 <context>
@@ -135,6 +343,81 @@
     <message>
         <source>&amp;Paste</source>
         <translation>&amp;Einfügen</translation>
+    </message>
+</context>
+<context>
+    <name>SimpleXml</name>
+    <message>
+        <source>Invalid Document: %1</source>
+        <translation>Ungültiges Dokument: %1</translation>
+    </message>
+    <message>
+        <source>The document is too large</source>
+        <translation>Das Dokument ist zu groß</translation>
+    </message>
+    <message>
+        <source>The file is too large</source>
+        <translation>Die Datei ist zu groß</translation>
+    </message>
+    <message>
+        <source>No root element</source>
+        <translation>Kein Wurzelelement</translation>
+    </message>
+    <message>
+        <source>Unexpected text after the root element</source>
+        <translation>Unerwarteter Text nach dem Wurzelelement</translation>
+    </message>
+    <message>
+        <source>Unexpected end of file</source>
+        <translation>Unerwartetes Dateiende</translation>
+    </message>
+    <message>
+        <source>Invalid character in processing instruction</source>
+        <translation>Ungültiges Zeichen in einer Verarbeitungsanweisung</translation>
+    </message>
+    <message>
+        <source>Invalid character in comment</source>
+        <translation>Ungültiges Zeichen in einem Kommentar</translation>
+    </message>
+    <message>
+        <source>Unexpected text in file prolog</source>
+        <translation>Unerwarteter Text im Prolog der Datei</translation>
+    </message>
+    <message>
+        <source>Invalid character in document type declaration</source>
+        <translation>Ungültiges Zeichen in der Dokumenttyp-Deklaration</translation>
+    </message>
+    <message>
+        <source>Invalid start tag</source>
+        <translation>Ungültiger Start-Tag</translation>
+    </message>
+    <message>
+        <source>Invalid element name</source>
+        <translation>Ungültiger Elementname</translation>
+    </message>
+    <message>
+        <source>Invalid attribute</source>
+        <translation>Ungültiges Attribut</translation>
+    </message>
+    <message>
+        <source>Invalid character in text</source>
+        <translation>Ungültiges Zeichen im Text</translation>
+    </message>
+    <message>
+        <source>Invalid end tag</source>
+        <translation>Ungültiger End-Tag</translation>
+    </message>
+    <message>
+        <source>End tag does not match start tag</source>
+        <translation>End-Tag passt nicht zum Start-Tag</translation>
+    </message>
+    <message>
+        <source>Invalid character in CDATA section</source>
+        <translation>Ungültiges Zeichen in einem CDATA-Abschnitt</translation>
+    </message>
+    <message>
+        <source>Unexpected markup</source>
+        <translation>Unerwartetes Markup</translation>
     </message>
 </context>
 <context>

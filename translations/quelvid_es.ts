@@ -2,6 +2,93 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>quelvid: cannot find the program&apos;s own folder: %1
+</source>
+        <translation>quelvid: no se encuentra la carpeta del programa: %1
+</translation>
+    </message>
+    <message>
+        <source>quelvid: cannot start %1: %2
+</source>
+        <translation>quelvid: no se puede iniciar %1: %2
+</translation>
+    </message>
+    <message>
+        <source>quelvid: %1
+</source>
+        <translation>quelvid: %1
+</translation>
+    </message>
+    <message>
+        <source>quelvid: later starts will open a window of their own: %1
+</source>
+        <translation>quelvid: los siguientes inicios abrirán su propia ventana: %1
+</translation>
+    </message>
+    <message>
+        <source>quelvid: the list is not kept in %1 (another Quelvid window uses it, or it cannot be written)
+</source>
+        <translation>quelvid: la lista no se guarda en %1 (otra ventana de Quelvid la usa, o no se puede escribir)
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opción desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>la opción «%1» necesita un valor</translation>
+    </message>
+    <message>
+        <source>Usage: quelvid [--help] [--version] [--] [FILE...]
+       quelvid --convert [OPTION...] (LIST.rfl | FILE)...
+       quelvid --list-formats
+</source>
+        <translation>Uso: quelvid [--help] [--version] [--] [FILE...]
+     quelvid --convert [OPTION...] (LIST.rfl | FILE)...
+     quelvid --list-formats
+</translation>
+    </message>
+    <message>
+        <source>
+Quelvid converts a list of videos with ffmpeg, one file after another.
+
+Files on the command line are opened in the running Quelvid window, or in a
+new one when none is running: list files (.rfl) are imported in the order
+given, and every other file is offered in the Add Files dialog.
+
+Options:
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+  --             treat every later argument as a file name
+
+Without a window (scripts, servers, batch systems; see quelvid --convert --help):
+  --convert      convert the given list files and files, print the progress
+                 and exit with a status a script can act on
+  --list-formats print the formats, by number and name
+</source>
+        <translation>
+Quelvid convierte una lista de vídeos con ffmpeg, un archivo tras otro.
+
+Los archivos de la línea de órdenes se abren en la ventana de Quelvid en marcha,
+o en una nueva si no hay ninguna: los archivos de lista (.rfl) se importan en
+el orden dado, y cualquier otro archivo se ofrece en el diálogo Añadir archivos.
+
+Opciones:
+  -h, --help     mostrar esta ayuda y salir
+  -v, --version  mostrar la versión y salir
+  --             tratar cada argumento posterior como nombre de archivo
+
+Sin ventana (scripts, servidores, lotes; ver quelvid --convert --help):
+  --convert      convertir los archivos de lista y archivos dados, mostrar el
+                 progreso y salir con un estado que un script puede usar
+  --list-formats mostrar los formatos, por número y nombre
+</translation>
+    </message>
+</context>
+<context>
     <name>Console</name>
     <message>
         <source>quelvid: no format list found (looked for %1 and %2)</source>
@@ -62,6 +149,127 @@
     <message>
         <source>, %1 not started; elapsed %2</source>
         <translation>, %1 sin empezar; tiempo %2</translation>
+    </message>
+    <message>
+        <source>quelvid: %1</source>
+        <translation>quelvid: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ConsoleOptions</name>
+    <message>
+        <source>option &apos;--format&apos; needs a format number or name</source>
+        <translation>la opción «--format» necesita un número o un nombre de formato</translation>
+    </message>
+    <message>
+        <source>option &apos;--output&apos; needs a folder</source>
+        <translation>la opción «--output» necesita una carpeta</translation>
+    </message>
+    <message>
+        <source>option &apos;--report&apos; needs a file name</source>
+        <translation>la opción «--report» necesita un nombre de archivo</translation>
+    </message>
+    <message>
+        <source>option &apos;--jobs&apos; needs a number or &apos;auto&apos;</source>
+        <translation>la opción «--jobs» necesita un número o «auto»</translation>
+    </message>
+    <message>
+        <source>bad --jobs &apos;%1&apos;: give auto or a number from 1 to %2</source>
+        <translation>--jobs «%1» incorrecto: indique auto o un número de 1 a %2</translation>
+    </message>
+    <message>
+        <source>option &apos;--shard&apos; needs a value I/N</source>
+        <translation>la opción «--shard» necesita un valor I/N</translation>
+    </message>
+    <message>
+        <source>bad --shard &apos;%1&apos;: give I/N with 0 &lt;= I &lt; N</source>
+        <translation>--shard «%1» incorrecto: indique I/N con 0 &lt;= I &lt; N</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opción desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>--convert and --list-formats do not go together</source>
+        <translation>--convert y --list-formats no van juntos</translation>
+    </message>
+    <message>
+        <source>give --convert or --list-formats</source>
+        <translation>indique --convert o --list-formats</translation>
+    </message>
+    <message>
+        <source>--list-formats takes no other options or files</source>
+        <translation>--list-formats no admite otras opciones ni archivos</translation>
+    </message>
+    <message>
+        <source>no list file or file to convert</source>
+        <translation>ningún archivo de lista ni archivo para convertir</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a list file (.rfl): give its format with --format</source>
+        <translation>«%1» no es un archivo de lista (.rfl): indique su formato con --format</translation>
+    </message>
+    <message>
+        <source>Usage: quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto] [--shard I/N]
+                         [--report FILE] [--quiet] (LIST.rfl | FILE)...
+       quelvid --list-formats
+</source>
+        <translation>Uso: quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto] [--shard I/N]
+                       [--report FILE] [--quiet] (LIST.rfl | FILE)...
+     quelvid --list-formats
+</translation>
+    </message>
+    <message>
+        <source>
+Converts without a window: each row of the list files, and each other file given, is
+converted by ffmpeg, in list order and several at once where that is faster, with the
+same formats, output names and failure reasons as the Quelvid window.
+
+  --format N|NAME  the format of the files that are not list files: its number or its
+                   exact name, as --list-formats prints them (rows of a list file keep
+                   their own format and folder)
+  --output DIR     where those files are converted to (default: the default output folder)
+  -j, --jobs N|auto  how many files are converted at once: N, or auto (the default,
+                   unless the window&apos;s &quot;Simultaneous conversions&quot; says otherwise), which
+                   finds the fastest count for each encoder while the batch runs
+  --shard I/N      convert only the rows whose position in the whole input is I modulo N,
+                   so that N processes, each with its own I, share one input
+  --report FILE    append one JSON line per item as it ends (input, output, format,
+                   status, seconds, reason)
+  -q, --quiet      print only failures and the summary
+
+Exit status: 0 every item converted, 1 some item failed, 2 a usage error (nothing run),
+3 nothing could start (no encoder, no catalogue, a list that cannot be read),
+130 or 143 stopped by SIGINT or SIGTERM (outputs made so far are kept).
+</source>
+        <translation>
+Convierte sin ventana: cada fila de los archivos de lista, y cada otro archivo
+dado, se convierte con ffmpeg, en el orden de la lista y varios a la vez cuando
+es más rápido, con los mismos formatos, nombres de salida y motivos de fallo que
+la ventana de Quelvid.
+
+  --format N|NAME  el formato de los archivos que no son archivos de lista: su
+                   número o su nombre exacto, tal como los muestra
+                   --list-formats (las filas de un archivo de lista conservan
+                   su propio formato y carpeta)
+  --output DIR     dónde se convierten esos archivos (por defecto: la carpeta de
+                   salida predeterminada)
+  -j, --jobs N|auto  cuántos archivos se convierten a la vez: N, o auto (por
+                   defecto, salvo que «Conversiones simultáneas» de la ventana
+                   diga otra cosa), que busca la cantidad más rápida para cada
+                   codificador mientras avanza el lote
+  --shard I/N      convertir solo las filas cuya posición en toda la entrada es
+                   I módulo N, para que N procesos, cada uno con su propio I,
+                   se repartan una misma entrada
+  --report FILE    añadir una línea JSON por elemento al terminar (input,
+                   output, format, status, seconds, reason)
+  -q, --quiet      mostrar solo los fallos y el resumen
+
+Estado de salida: 0 todos los elementos convertidos, 1 algún elemento fallido,
+2 un error de uso (nada ejecutado), 3 nada pudo empezar (sin codificador, sin
+catálogo, una lista que no se puede leer), 130 o 143 detenido por SIGINT o
+SIGTERM (las salidas hechas hasta entonces se conservan).
+</translation>
     </message>
 </context>
 <context>
@@ -135,6 +343,81 @@
     <message>
         <source>&amp;Paste</source>
         <translation>&amp;Pegar</translation>
+    </message>
+</context>
+<context>
+    <name>SimpleXml</name>
+    <message>
+        <source>Invalid Document: %1</source>
+        <translation>Documento no válido: %1</translation>
+    </message>
+    <message>
+        <source>The document is too large</source>
+        <translation>El documento es demasiado grande</translation>
+    </message>
+    <message>
+        <source>The file is too large</source>
+        <translation>El archivo es demasiado grande</translation>
+    </message>
+    <message>
+        <source>No root element</source>
+        <translation>No hay elemento raíz</translation>
+    </message>
+    <message>
+        <source>Unexpected text after the root element</source>
+        <translation>Texto inesperado tras el elemento raíz</translation>
+    </message>
+    <message>
+        <source>Unexpected end of file</source>
+        <translation>Fin de archivo inesperado</translation>
+    </message>
+    <message>
+        <source>Invalid character in processing instruction</source>
+        <translation>Carácter no válido en una instrucción de procesamiento</translation>
+    </message>
+    <message>
+        <source>Invalid character in comment</source>
+        <translation>Carácter no válido en un comentario</translation>
+    </message>
+    <message>
+        <source>Unexpected text in file prolog</source>
+        <translation>Texto inesperado en el prólogo del archivo</translation>
+    </message>
+    <message>
+        <source>Invalid character in document type declaration</source>
+        <translation>Carácter no válido en la declaración de tipo de documento</translation>
+    </message>
+    <message>
+        <source>Invalid start tag</source>
+        <translation>Etiqueta de apertura no válida</translation>
+    </message>
+    <message>
+        <source>Invalid element name</source>
+        <translation>Nombre de elemento no válido</translation>
+    </message>
+    <message>
+        <source>Invalid attribute</source>
+        <translation>Atributo no válido</translation>
+    </message>
+    <message>
+        <source>Invalid character in text</source>
+        <translation>Carácter no válido en el texto</translation>
+    </message>
+    <message>
+        <source>Invalid end tag</source>
+        <translation>Etiqueta de cierre no válida</translation>
+    </message>
+    <message>
+        <source>End tag does not match start tag</source>
+        <translation>La etiqueta de cierre no coincide con la de apertura</translation>
+    </message>
+    <message>
+        <source>Invalid character in CDATA section</source>
+        <translation>Carácter no válido en una sección CDATA</translation>
+    </message>
+    <message>
+        <source>Unexpected markup</source>
+        <translation>Marcado inesperado</translation>
     </message>
 </context>
 <context>

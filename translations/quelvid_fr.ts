@@ -2,6 +2,94 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>quelvid: cannot find the program&apos;s own folder: %1
+</source>
+        <translation>quelvid&#xa0;: impossible de trouver le dossier du programme&#xa0;: %1
+</translation>
+    </message>
+    <message>
+        <source>quelvid: cannot start %1: %2
+</source>
+        <translation>quelvid&#xa0;: impossible de lancer %1&#xa0;: %2
+</translation>
+    </message>
+    <message>
+        <source>quelvid: %1
+</source>
+        <translation>quelvid&#xa0;: %1
+</translation>
+    </message>
+    <message>
+        <source>quelvid: later starts will open a window of their own: %1
+</source>
+        <translation>quelvid&#xa0;: les lancements suivants ouvriront leur propre fenêtre&#xa0;: %1
+</translation>
+    </message>
+    <message>
+        <source>quelvid: the list is not kept in %1 (another Quelvid window uses it, or it cannot be written)
+</source>
+        <translation>quelvid&#xa0;: la liste n’est pas conservée dans %1 (une autre fenêtre Quelvid l’utilise, ou il est impossible d’y écrire)
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>l’option «&#xa0;%1&#xa0;» attend une valeur</translation>
+    </message>
+    <message>
+        <source>Usage: quelvid [--help] [--version] [--] [FILE...]
+       quelvid --convert [OPTION...] (LIST.rfl | FILE)...
+       quelvid --list-formats
+</source>
+        <translation>Usage&#xa0;: quelvid [--help] [--version] [--] [FILE...]
+        quelvid --convert [OPTION...] (LIST.rfl | FILE)...
+        quelvid --list-formats
+</translation>
+    </message>
+    <message>
+        <source>
+Quelvid converts a list of videos with ffmpeg, one file after another.
+
+Files on the command line are opened in the running Quelvid window, or in a
+new one when none is running: list files (.rfl) are imported in the order
+given, and every other file is offered in the Add Files dialog.
+
+Options:
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+  --             treat every later argument as a file name
+
+Without a window (scripts, servers, batch systems; see quelvid --convert --help):
+  --convert      convert the given list files and files, print the progress
+                 and exit with a status a script can act on
+  --list-formats print the formats, by number and name
+</source>
+        <translation>
+Quelvid convertit une liste de vidéos avec ffmpeg, un fichier après l’autre.
+
+Les fichiers donnés sur la ligne de commande s’ouvrent dans la fenêtre Quelvid
+en cours, ou dans une nouvelle si aucune n’est ouverte&#xa0;: les fichiers liste
+(.rfl) sont importés dans l’ordre donné, et tout autre fichier est proposé
+dans la boîte «&#xa0;Ajouter des fichiers&#xa0;».
+
+Options&#xa0;:
+  -h, --help     afficher cette aide et quitter
+  -v, --version  afficher la version et quitter
+  --             traiter chaque argument suivant comme un nom de fichier
+
+Sans fenêtre (scripts, serveurs, lots&#xa0;; voir quelvid --convert --help)&#xa0;:
+  --convert      convertir les fichiers liste et fichiers donnés, afficher la
+                 progression et quitter avec un statut exploitable par un script
+  --list-formats afficher les formats, par numéro et par nom
+</translation>
+    </message>
+</context>
+<context>
     <name>Console</name>
     <message>
         <source>quelvid: no format list found (looked for %1 and %2)</source>
@@ -62,6 +150,127 @@
     <message>
         <source>, %1 not started; elapsed %2</source>
         <translation>, %1 non commencés&#xa0;; durée %2</translation>
+    </message>
+    <message>
+        <source>quelvid: %1</source>
+        <translation>quelvid&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ConsoleOptions</name>
+    <message>
+        <source>option &apos;--format&apos; needs a format number or name</source>
+        <translation>l’option «&#xa0;--format&#xa0;» attend un numéro ou un nom de format</translation>
+    </message>
+    <message>
+        <source>option &apos;--output&apos; needs a folder</source>
+        <translation>l’option «&#xa0;--output&#xa0;» attend un dossier</translation>
+    </message>
+    <message>
+        <source>option &apos;--report&apos; needs a file name</source>
+        <translation>l’option «&#xa0;--report&#xa0;» attend un nom de fichier</translation>
+    </message>
+    <message>
+        <source>option &apos;--jobs&apos; needs a number or &apos;auto&apos;</source>
+        <translation>l’option «&#xa0;--jobs&#xa0;» attend un nombre ou «&#xa0;auto&#xa0;»</translation>
+    </message>
+    <message>
+        <source>bad --jobs &apos;%1&apos;: give auto or a number from 1 to %2</source>
+        <translation>--jobs «&#xa0;%1&#xa0;» incorrect&#xa0;: donnez auto ou un nombre de 1 à %2</translation>
+    </message>
+    <message>
+        <source>option &apos;--shard&apos; needs a value I/N</source>
+        <translation>l’option «&#xa0;--shard&#xa0;» attend une valeur I/N</translation>
+    </message>
+    <message>
+        <source>bad --shard &apos;%1&apos;: give I/N with 0 &lt;= I &lt; N</source>
+        <translation>--shard «&#xa0;%1&#xa0;» incorrect&#xa0;: donnez I/N avec 0 &lt;= I &lt; N</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>--convert and --list-formats do not go together</source>
+        <translation>--convert et --list-formats ne vont pas ensemble</translation>
+    </message>
+    <message>
+        <source>give --convert or --list-formats</source>
+        <translation>donnez --convert ou --list-formats</translation>
+    </message>
+    <message>
+        <source>--list-formats takes no other options or files</source>
+        <translation>--list-formats ne prend aucune autre option ni aucun fichier</translation>
+    </message>
+    <message>
+        <source>no list file or file to convert</source>
+        <translation>aucun fichier liste ni fichier à convertir</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a list file (.rfl): give its format with --format</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un fichier liste (.rfl)&#xa0;: donnez son format avec --format</translation>
+    </message>
+    <message>
+        <source>Usage: quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto] [--shard I/N]
+                         [--report FILE] [--quiet] (LIST.rfl | FILE)...
+       quelvid --list-formats
+</source>
+        <translation>Usage&#xa0;: quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto]
+                          [--shard I/N] [--report FILE] [--quiet] (LIST.rfl | FILE)...
+        quelvid --list-formats
+</translation>
+    </message>
+    <message>
+        <source>
+Converts without a window: each row of the list files, and each other file given, is
+converted by ffmpeg, in list order and several at once where that is faster, with the
+same formats, output names and failure reasons as the Quelvid window.
+
+  --format N|NAME  the format of the files that are not list files: its number or its
+                   exact name, as --list-formats prints them (rows of a list file keep
+                   their own format and folder)
+  --output DIR     where those files are converted to (default: the default output folder)
+  -j, --jobs N|auto  how many files are converted at once: N, or auto (the default,
+                   unless the window&apos;s &quot;Simultaneous conversions&quot; says otherwise), which
+                   finds the fastest count for each encoder while the batch runs
+  --shard I/N      convert only the rows whose position in the whole input is I modulo N,
+                   so that N processes, each with its own I, share one input
+  --report FILE    append one JSON line per item as it ends (input, output, format,
+                   status, seconds, reason)
+  -q, --quiet      print only failures and the summary
+
+Exit status: 0 every item converted, 1 some item failed, 2 a usage error (nothing run),
+3 nothing could start (no encoder, no catalogue, a list that cannot be read),
+130 or 143 stopped by SIGINT or SIGTERM (outputs made so far are kept).
+</source>
+        <translation>
+Convertit sans fenêtre&#xa0;: chaque ligne des fichiers liste, et chaque autre fichier
+donné, est converti par ffmpeg, dans l’ordre de la liste et à plusieurs à la fois
+quand c’est plus rapide, avec les mêmes formats, noms de sortie et raisons
+d’échec que la fenêtre Quelvid.
+
+  --format N|NAME  le format des fichiers qui ne sont pas des fichiers liste&#xa0;:
+                   son numéro ou son nom exact, tels que --list-formats les
+                   affiche (les lignes d’un fichier liste gardent leur propre
+                   format et leur dossier)
+  --output DIR     où ces fichiers sont convertis (par défaut&#xa0;: le dossier de
+                   sortie par défaut)
+  -j, --jobs N|auto  combien de fichiers sont convertis à la fois&#xa0;: N, ou auto
+                   (par défaut, sauf si «&#xa0;Conversions simultanées&#xa0;» dans la
+                   fenêtre dit autre chose), qui trouve le nombre le plus rapide
+                   pour chaque encodeur pendant le lot
+  --shard I/N      ne convertir que les lignes dont la position dans l’ensemble
+                   des entrées vaut I modulo N, pour que N processus, chacun avec
+                   son propre I, se partagent une même entrée
+  --report FILE    ajouter une ligne JSON par élément dès qu’il se termine
+                   (input, output, format, status, seconds, reason)
+  -q, --quiet      n’afficher que les échecs et le résumé
+
+Statut de sortie&#xa0;: 0 tous les éléments convertis, 1 un élément en échec, 2 une
+erreur d’usage (rien de lancé), 3 rien n’a pu démarrer (pas d’encodeur, pas de
+catalogue, une liste illisible), 130 ou 143 arrêté par SIGINT ou SIGTERM (les
+sorties déjà produites sont gardées).
+</translation>
     </message>
 </context>
 <context>
@@ -135,6 +344,81 @@
     <message>
         <source>&amp;Paste</source>
         <translation>Co&amp;ller</translation>
+    </message>
+</context>
+<context>
+    <name>SimpleXml</name>
+    <message>
+        <source>Invalid Document: %1</source>
+        <translation>Document invalide&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The document is too large</source>
+        <translation>Le document est trop volumineux</translation>
+    </message>
+    <message>
+        <source>The file is too large</source>
+        <translation>Le fichier est trop volumineux</translation>
+    </message>
+    <message>
+        <source>No root element</source>
+        <translation>Aucun élément racine</translation>
+    </message>
+    <message>
+        <source>Unexpected text after the root element</source>
+        <translation>Texte inattendu après l’élément racine</translation>
+    </message>
+    <message>
+        <source>Unexpected end of file</source>
+        <translation>Fin de fichier inattendue</translation>
+    </message>
+    <message>
+        <source>Invalid character in processing instruction</source>
+        <translation>Caractère invalide dans une instruction de traitement</translation>
+    </message>
+    <message>
+        <source>Invalid character in comment</source>
+        <translation>Caractère invalide dans un commentaire</translation>
+    </message>
+    <message>
+        <source>Unexpected text in file prolog</source>
+        <translation>Texte inattendu dans le prologue du fichier</translation>
+    </message>
+    <message>
+        <source>Invalid character in document type declaration</source>
+        <translation>Caractère invalide dans la déclaration de type de document</translation>
+    </message>
+    <message>
+        <source>Invalid start tag</source>
+        <translation>Balise ouvrante invalide</translation>
+    </message>
+    <message>
+        <source>Invalid element name</source>
+        <translation>Nom d’élément invalide</translation>
+    </message>
+    <message>
+        <source>Invalid attribute</source>
+        <translation>Attribut invalide</translation>
+    </message>
+    <message>
+        <source>Invalid character in text</source>
+        <translation>Caractère invalide dans le texte</translation>
+    </message>
+    <message>
+        <source>Invalid end tag</source>
+        <translation>Balise fermante invalide</translation>
+    </message>
+    <message>
+        <source>End tag does not match start tag</source>
+        <translation>La balise fermante ne correspond pas à la balise ouvrante</translation>
+    </message>
+    <message>
+        <source>Invalid character in CDATA section</source>
+        <translation>Caractère invalide dans une section CDATA</translation>
+    </message>
+    <message>
+        <source>Unexpected markup</source>
+        <translation>Balisage inattendu</translation>
     </message>
 </context>
 <context>

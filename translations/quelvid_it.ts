@@ -2,6 +2,93 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>quelvid: cannot find the program&apos;s own folder: %1
+</source>
+        <translation>quelvid: impossibile trovare la cartella del programma: %1
+</translation>
+    </message>
+    <message>
+        <source>quelvid: cannot start %1: %2
+</source>
+        <translation>quelvid: impossibile avviare %1: %2
+</translation>
+    </message>
+    <message>
+        <source>quelvid: %1
+</source>
+        <translation>quelvid: %1
+</translation>
+    </message>
+    <message>
+        <source>quelvid: later starts will open a window of their own: %1
+</source>
+        <translation>quelvid: gli avvii successivi apriranno una propria finestra: %1
+</translation>
+    </message>
+    <message>
+        <source>quelvid: the list is not kept in %1 (another Quelvid window uses it, or it cannot be written)
+</source>
+        <translation>quelvid: la lista non viene conservata in %1 (un’altra finestra di Quelvid la usa, o non è scrivibile)
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opzione sconosciuta «%1»</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>l’opzione «%1» richiede un valore</translation>
+    </message>
+    <message>
+        <source>Usage: quelvid [--help] [--version] [--] [FILE...]
+       quelvid --convert [OPTION...] (LIST.rfl | FILE)...
+       quelvid --list-formats
+</source>
+        <translation>Uso: quelvid [--help] [--version] [--] [FILE...]
+     quelvid --convert [OPTION...] (LIST.rfl | FILE)...
+     quelvid --list-formats
+</translation>
+    </message>
+    <message>
+        <source>
+Quelvid converts a list of videos with ffmpeg, one file after another.
+
+Files on the command line are opened in the running Quelvid window, or in a
+new one when none is running: list files (.rfl) are imported in the order
+given, and every other file is offered in the Add Files dialog.
+
+Options:
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+  --             treat every later argument as a file name
+
+Without a window (scripts, servers, batch systems; see quelvid --convert --help):
+  --convert      convert the given list files and files, print the progress
+                 and exit with a status a script can act on
+  --list-formats print the formats, by number and name
+</source>
+        <translation>
+Quelvid converte una lista di video con ffmpeg, un file dopo l’altro.
+
+I file sulla riga di comando si aprono nella finestra di Quelvid in esecuzione,
+o in una nuova se non ce n’è una: i file lista (.rfl) vengono importati
+nell’ordine dato, e ogni altro file viene proposto nella finestra Aggiungi file.
+
+Opzioni:
+  -h, --help     mostra questo aiuto ed esce
+  -v, --version  mostra la versione ed esce
+  --             tratta ogni argomento successivo come nome di file
+
+Senza finestra (script, server, sistemi batch; vedi quelvid --convert --help):
+  --convert      converte i file lista e i file dati, mostra l’avanzamento
+                 ed esce con uno stato utilizzabile da uno script
+  --list-formats mostra i formati, per numero e nome
+</translation>
+    </message>
+</context>
+<context>
     <name>Console</name>
     <message>
         <source>quelvid: no format list found (looked for %1 and %2)</source>
@@ -62,6 +149,126 @@
     <message>
         <source>, %1 not started; elapsed %2</source>
         <translation>, %1 non avviati; tempo %2</translation>
+    </message>
+    <message>
+        <source>quelvid: %1</source>
+        <translation>quelvid: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ConsoleOptions</name>
+    <message>
+        <source>option &apos;--format&apos; needs a format number or name</source>
+        <translation>l’opzione «--format» richiede un numero o un nome di formato</translation>
+    </message>
+    <message>
+        <source>option &apos;--output&apos; needs a folder</source>
+        <translation>l’opzione «--output» richiede una cartella</translation>
+    </message>
+    <message>
+        <source>option &apos;--report&apos; needs a file name</source>
+        <translation>l’opzione «--report» richiede un nome di file</translation>
+    </message>
+    <message>
+        <source>option &apos;--jobs&apos; needs a number or &apos;auto&apos;</source>
+        <translation>l’opzione «--jobs» richiede un numero o «auto»</translation>
+    </message>
+    <message>
+        <source>bad --jobs &apos;%1&apos;: give auto or a number from 1 to %2</source>
+        <translation>--jobs «%1» non valido: indicare auto o un numero da 1 a %2</translation>
+    </message>
+    <message>
+        <source>option &apos;--shard&apos; needs a value I/N</source>
+        <translation>l’opzione «--shard» richiede un valore I/N</translation>
+    </message>
+    <message>
+        <source>bad --shard &apos;%1&apos;: give I/N with 0 &lt;= I &lt; N</source>
+        <translation>--shard «%1» non valido: indicare I/N con 0 &lt;= I &lt; N</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opzione sconosciuta «%1»</translation>
+    </message>
+    <message>
+        <source>--convert and --list-formats do not go together</source>
+        <translation>--convert e --list-formats non vanno insieme</translation>
+    </message>
+    <message>
+        <source>give --convert or --list-formats</source>
+        <translation>indicare --convert o --list-formats</translation>
+    </message>
+    <message>
+        <source>--list-formats takes no other options or files</source>
+        <translation>--list-formats non accetta altre opzioni né file</translation>
+    </message>
+    <message>
+        <source>no list file or file to convert</source>
+        <translation>nessun file lista né file da convertire</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a list file (.rfl): give its format with --format</source>
+        <translation>«%1» non è un file lista (.rfl): indicarne il formato con --format</translation>
+    </message>
+    <message>
+        <source>Usage: quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto] [--shard I/N]
+                         [--report FILE] [--quiet] (LIST.rfl | FILE)...
+       quelvid --list-formats
+</source>
+        <translation>Uso: quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto] [--shard I/N]
+                       [--report FILE] [--quiet] (LIST.rfl | FILE)...
+     quelvid --list-formats
+</translation>
+    </message>
+    <message>
+        <source>
+Converts without a window: each row of the list files, and each other file given, is
+converted by ffmpeg, in list order and several at once where that is faster, with the
+same formats, output names and failure reasons as the Quelvid window.
+
+  --format N|NAME  the format of the files that are not list files: its number or its
+                   exact name, as --list-formats prints them (rows of a list file keep
+                   their own format and folder)
+  --output DIR     where those files are converted to (default: the default output folder)
+  -j, --jobs N|auto  how many files are converted at once: N, or auto (the default,
+                   unless the window&apos;s &quot;Simultaneous conversions&quot; says otherwise), which
+                   finds the fastest count for each encoder while the batch runs
+  --shard I/N      convert only the rows whose position in the whole input is I modulo N,
+                   so that N processes, each with its own I, share one input
+  --report FILE    append one JSON line per item as it ends (input, output, format,
+                   status, seconds, reason)
+  -q, --quiet      print only failures and the summary
+
+Exit status: 0 every item converted, 1 some item failed, 2 a usage error (nothing run),
+3 nothing could start (no encoder, no catalogue, a list that cannot be read),
+130 or 143 stopped by SIGINT or SIGTERM (outputs made so far are kept).
+</source>
+        <translation>
+Converte senza finestra: ogni riga dei file lista, e ogni altro file dato, viene
+convertita da ffmpeg, nell’ordine della lista e più alla volta quando è più
+veloce, con gli stessi formati, nomi di output e motivi di errore della finestra
+di Quelvid.
+
+  --format N|NAME  il formato dei file che non sono file lista: il suo numero o
+                   il suo nome esatto, come li mostra --list-formats (le righe
+                   di un file lista mantengono il proprio formato e cartella)
+  --output DIR     dove vengono convertiti quei file (predefinito: la cartella
+                   di destinazione predefinita)
+  -j, --jobs N|auto  quanti file vengono convertiti alla volta: N, o auto (il
+                   predefinito, salvo che «Conversioni simultanee» nella
+                   finestra dica altro), che trova il numero più veloce per
+                   ogni encoder mentre il lotto procede
+  --shard I/N      converte solo le righe la cui posizione nell’intero input è
+                   I modulo N, così che N processi, ognuno con il proprio I,
+                   si dividano un unico input
+  --report FILE    aggiunge una riga JSON per elemento quando termina (input,
+                   output, format, status, seconds, reason)
+  -q, --quiet      mostra solo gli errori e il riepilogo
+
+Stato di uscita: 0 ogni elemento convertito, 1 qualche elemento non riuscito,
+2 un errore di utilizzo (nulla eseguito), 3 nulla è potuto partire (nessun
+encoder, nessun catalogo, una lista illeggibile), 130 o 143 interrotto da SIGINT
+o SIGTERM (gli output prodotti fin lì vengono mantenuti).
+</translation>
     </message>
 </context>
 <context>
@@ -135,6 +342,81 @@
     <message>
         <source>&amp;Paste</source>
         <translation>&amp;Incolla</translation>
+    </message>
+</context>
+<context>
+    <name>SimpleXml</name>
+    <message>
+        <source>Invalid Document: %1</source>
+        <translation>Documento non valido: %1</translation>
+    </message>
+    <message>
+        <source>The document is too large</source>
+        <translation>Il documento è troppo grande</translation>
+    </message>
+    <message>
+        <source>The file is too large</source>
+        <translation>Il file è troppo grande</translation>
+    </message>
+    <message>
+        <source>No root element</source>
+        <translation>Nessun elemento radice</translation>
+    </message>
+    <message>
+        <source>Unexpected text after the root element</source>
+        <translation>Testo inatteso dopo l’elemento radice</translation>
+    </message>
+    <message>
+        <source>Unexpected end of file</source>
+        <translation>Fine del file inattesa</translation>
+    </message>
+    <message>
+        <source>Invalid character in processing instruction</source>
+        <translation>Carattere non valido in un’istruzione di elaborazione</translation>
+    </message>
+    <message>
+        <source>Invalid character in comment</source>
+        <translation>Carattere non valido in un commento</translation>
+    </message>
+    <message>
+        <source>Unexpected text in file prolog</source>
+        <translation>Testo inatteso nel prologo del file</translation>
+    </message>
+    <message>
+        <source>Invalid character in document type declaration</source>
+        <translation>Carattere non valido nella dichiarazione del tipo di documento</translation>
+    </message>
+    <message>
+        <source>Invalid start tag</source>
+        <translation>Tag di apertura non valido</translation>
+    </message>
+    <message>
+        <source>Invalid element name</source>
+        <translation>Nome di elemento non valido</translation>
+    </message>
+    <message>
+        <source>Invalid attribute</source>
+        <translation>Attributo non valido</translation>
+    </message>
+    <message>
+        <source>Invalid character in text</source>
+        <translation>Carattere non valido nel testo</translation>
+    </message>
+    <message>
+        <source>Invalid end tag</source>
+        <translation>Tag di chiusura non valido</translation>
+    </message>
+    <message>
+        <source>End tag does not match start tag</source>
+        <translation>Il tag di chiusura non corrisponde al tag di apertura</translation>
+    </message>
+    <message>
+        <source>Invalid character in CDATA section</source>
+        <translation>Carattere non valido in una sezione CDATA</translation>
+    </message>
+    <message>
+        <source>Unexpected markup</source>
+        <translation>Markup inatteso</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,93 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>quelvid: cannot find the program&apos;s own folder: %1
+</source>
+        <translation>quelvid: nie można znaleźć folderu programu: %1
+</translation>
+    </message>
+    <message>
+        <source>quelvid: cannot start %1: %2
+</source>
+        <translation>quelvid: nie można uruchomić %1: %2
+</translation>
+    </message>
+    <message>
+        <source>quelvid: %1
+</source>
+        <translation>quelvid: %1
+</translation>
+    </message>
+    <message>
+        <source>quelvid: later starts will open a window of their own: %1
+</source>
+        <translation>quelvid: kolejne uruchomienia otworzą własne okno: %1
+</translation>
+    </message>
+    <message>
+        <source>quelvid: the list is not kept in %1 (another Quelvid window uses it, or it cannot be written)
+</source>
+        <translation>quelvid: lista nie jest przechowywana w %1 (używa jej inne okno Quelvid albo nie można tam zapisywać)
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>nieznana opcja „%1”</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>opcja „%1” wymaga wartości</translation>
+    </message>
+    <message>
+        <source>Usage: quelvid [--help] [--version] [--] [FILE...]
+       quelvid --convert [OPTION...] (LIST.rfl | FILE)...
+       quelvid --list-formats
+</source>
+        <translation>Użycie: quelvid [--help] [--version] [--] [FILE...]
+        quelvid --convert [OPTION...] (LIST.rfl | FILE)...
+        quelvid --list-formats
+</translation>
+    </message>
+    <message>
+        <source>
+Quelvid converts a list of videos with ffmpeg, one file after another.
+
+Files on the command line are opened in the running Quelvid window, or in a
+new one when none is running: list files (.rfl) are imported in the order
+given, and every other file is offered in the Add Files dialog.
+
+Options:
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+  --             treat every later argument as a file name
+
+Without a window (scripts, servers, batch systems; see quelvid --convert --help):
+  --convert      convert the given list files and files, print the progress
+                 and exit with a status a script can act on
+  --list-formats print the formats, by number and name
+</source>
+        <translation>
+Quelvid konwertuje listę filmów za pomocą ffmpeg, plik po pliku.
+
+Pliki podane w wierszu poleceń otwierają się w działającym oknie Quelvid albo
+w nowym, gdy żadne nie działa: pliki listy (.rfl) są importowane w podanej
+kolejności, a każdy inny plik jest proponowany w oknie „Dodaj pliki”.
+
+Opcje:
+  -h, --help     pokaż tę pomoc i zakończ
+  -v, --version  pokaż wersję i zakończ
+  --             traktuj każdy dalszy argument jako nazwę pliku
+
+Bez okna (skrypty, serwery, systemy wsadowe; zob. quelvid --convert --help):
+  --convert      konwertuj podane pliki listy i pliki, wypisuj postęp
+                 i zakończ ze statusem, na który skrypt może zareagować
+  --list-formats wypisz formaty, z numerem i nazwą
+</translation>
+    </message>
+</context>
+<context>
     <name>Console</name>
     <message>
         <source>quelvid: no format list found (looked for %1 and %2)</source>
@@ -62,6 +149,125 @@
     <message>
         <source>, %1 not started; elapsed %2</source>
         <translation>, nierozpoczęte: %1; czas %2</translation>
+    </message>
+    <message>
+        <source>quelvid: %1</source>
+        <translation>quelvid: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ConsoleOptions</name>
+    <message>
+        <source>option &apos;--format&apos; needs a format number or name</source>
+        <translation>opcja „--format” wymaga numeru lub nazwy formatu</translation>
+    </message>
+    <message>
+        <source>option &apos;--output&apos; needs a folder</source>
+        <translation>opcja „--output” wymaga folderu</translation>
+    </message>
+    <message>
+        <source>option &apos;--report&apos; needs a file name</source>
+        <translation>opcja „--report” wymaga nazwy pliku</translation>
+    </message>
+    <message>
+        <source>option &apos;--jobs&apos; needs a number or &apos;auto&apos;</source>
+        <translation>opcja „--jobs” wymaga liczby lub „auto”</translation>
+    </message>
+    <message>
+        <source>bad --jobs &apos;%1&apos;: give auto or a number from 1 to %2</source>
+        <translation>błędne --jobs „%1”: podaj auto lub liczbę od 1 do %2</translation>
+    </message>
+    <message>
+        <source>option &apos;--shard&apos; needs a value I/N</source>
+        <translation>opcja „--shard” wymaga wartości I/N</translation>
+    </message>
+    <message>
+        <source>bad --shard &apos;%1&apos;: give I/N with 0 &lt;= I &lt; N</source>
+        <translation>błędne --shard „%1”: podaj I/N, gdzie 0 &lt;= I &lt; N</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>nieznana opcja „%1”</translation>
+    </message>
+    <message>
+        <source>--convert and --list-formats do not go together</source>
+        <translation>--convert i --list-formats nie mogą wystąpić razem</translation>
+    </message>
+    <message>
+        <source>give --convert or --list-formats</source>
+        <translation>podaj --convert lub --list-formats</translation>
+    </message>
+    <message>
+        <source>--list-formats takes no other options or files</source>
+        <translation>--list-formats nie przyjmuje innych opcji ani plików</translation>
+    </message>
+    <message>
+        <source>no list file or file to convert</source>
+        <translation>brak pliku listy lub pliku do konwersji</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a list file (.rfl): give its format with --format</source>
+        <translation>„%1” nie jest plikiem listy (.rfl): podaj jego format przez --format</translation>
+    </message>
+    <message>
+        <source>Usage: quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto] [--shard I/N]
+                         [--report FILE] [--quiet] (LIST.rfl | FILE)...
+       quelvid --list-formats
+</source>
+        <translation>Użycie: quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto]
+                          [--shard I/N] [--report FILE] [--quiet] (LIST.rfl | FILE)...
+        quelvid --list-formats
+</translation>
+    </message>
+    <message>
+        <source>
+Converts without a window: each row of the list files, and each other file given, is
+converted by ffmpeg, in list order and several at once where that is faster, with the
+same formats, output names and failure reasons as the Quelvid window.
+
+  --format N|NAME  the format of the files that are not list files: its number or its
+                   exact name, as --list-formats prints them (rows of a list file keep
+                   their own format and folder)
+  --output DIR     where those files are converted to (default: the default output folder)
+  -j, --jobs N|auto  how many files are converted at once: N, or auto (the default,
+                   unless the window&apos;s &quot;Simultaneous conversions&quot; says otherwise), which
+                   finds the fastest count for each encoder while the batch runs
+  --shard I/N      convert only the rows whose position in the whole input is I modulo N,
+                   so that N processes, each with its own I, share one input
+  --report FILE    append one JSON line per item as it ends (input, output, format,
+                   status, seconds, reason)
+  -q, --quiet      print only failures and the summary
+
+Exit status: 0 every item converted, 1 some item failed, 2 a usage error (nothing run),
+3 nothing could start (no encoder, no catalogue, a list that cannot be read),
+130 or 143 stopped by SIGINT or SIGTERM (outputs made so far are kept).
+</source>
+        <translation>
+Konwertuje bez okna: każdy wiersz plików listy i każdy inny podany plik jest
+konwertowany przez ffmpeg, w kolejności listy i po kilka naraz, gdy tak jest
+szybciej, z tymi samymi formatami, nazwami wyjściowymi i przyczynami błędów co
+w oknie Quelvid.
+
+  --format N|NAME  format plików, które nie są plikami listy: jego numer lub
+                   dokładna nazwa, tak jak wypisuje je --list-formats (wiersze
+                   pliku listy zachowują własny format i folder)
+  --output DIR     dokąd te pliki są konwertowane (domyślnie: domyślny folder
+                   wyjściowy)
+  -j, --jobs N|auto  ile plików jest konwertowanych naraz: N lub auto (domyślnie,
+                   chyba że „Konwersje równoległe” w oknie mówią inaczej), które
+                   w trakcie pracy znajduje najszybszą liczbę dla każdego kodera
+  --shard I/N      konwertuj tylko wiersze, których pozycja w całym wejściu
+                   modulo N wynosi I, aby N procesów, każdy z własnym I,
+                   dzieliło jedno wejście
+  --report FILE    dopisuj jeden wiersz JSON na element, gdy się kończy (input,
+                   output, format, status, seconds, reason)
+  -q, --quiet      wypisuj tylko błędy i podsumowanie
+
+Status wyjścia: 0 każdy element skonwertowany, 1 jakiś element z błędem, 2 błąd
+użycia (nic nie uruchomiono), 3 nic nie mogło ruszyć (brak kodera, brak
+katalogu, lista, której nie można odczytać), 130 lub 143 zatrzymano przez SIGINT
+lub SIGTERM (dotąd utworzone pliki wyjściowe zostają).
+</translation>
     </message>
 </context>
 <context>
@@ -135,6 +341,81 @@
     <message>
         <source>&amp;Paste</source>
         <translation>&amp;Wklej</translation>
+    </message>
+</context>
+<context>
+    <name>SimpleXml</name>
+    <message>
+        <source>Invalid Document: %1</source>
+        <translation>Nieprawidłowy dokument: %1</translation>
+    </message>
+    <message>
+        <source>The document is too large</source>
+        <translation>Dokument jest za duży</translation>
+    </message>
+    <message>
+        <source>The file is too large</source>
+        <translation>Plik jest za duży</translation>
+    </message>
+    <message>
+        <source>No root element</source>
+        <translation>Brak elementu głównego</translation>
+    </message>
+    <message>
+        <source>Unexpected text after the root element</source>
+        <translation>Nieoczekiwany tekst po elemencie głównym</translation>
+    </message>
+    <message>
+        <source>Unexpected end of file</source>
+        <translation>Nieoczekiwany koniec pliku</translation>
+    </message>
+    <message>
+        <source>Invalid character in processing instruction</source>
+        <translation>Nieprawidłowy znak w instrukcji przetwarzania</translation>
+    </message>
+    <message>
+        <source>Invalid character in comment</source>
+        <translation>Nieprawidłowy znak w komentarzu</translation>
+    </message>
+    <message>
+        <source>Unexpected text in file prolog</source>
+        <translation>Nieoczekiwany tekst w prologu pliku</translation>
+    </message>
+    <message>
+        <source>Invalid character in document type declaration</source>
+        <translation>Nieprawidłowy znak w deklaracji typu dokumentu</translation>
+    </message>
+    <message>
+        <source>Invalid start tag</source>
+        <translation>Nieprawidłowy znacznik otwierający</translation>
+    </message>
+    <message>
+        <source>Invalid element name</source>
+        <translation>Nieprawidłowa nazwa elementu</translation>
+    </message>
+    <message>
+        <source>Invalid attribute</source>
+        <translation>Nieprawidłowy atrybut</translation>
+    </message>
+    <message>
+        <source>Invalid character in text</source>
+        <translation>Nieprawidłowy znak w tekście</translation>
+    </message>
+    <message>
+        <source>Invalid end tag</source>
+        <translation>Nieprawidłowy znacznik zamykający</translation>
+    </message>
+    <message>
+        <source>End tag does not match start tag</source>
+        <translation>Znacznik zamykający nie pasuje do otwierającego</translation>
+    </message>
+    <message>
+        <source>Invalid character in CDATA section</source>
+        <translation>Nieprawidłowy znak w sekcji CDATA</translation>
+    </message>
+    <message>
+        <source>Unexpected markup</source>
+        <translation>Nieoczekiwane znaczniki</translation>
     </message>
 </context>
 <context>

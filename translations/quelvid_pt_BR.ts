@@ -2,6 +2,94 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>quelvid: cannot find the program&apos;s own folder: %1
+</source>
+        <translation>quelvid: não é possível encontrar a pasta do programa: %1
+</translation>
+    </message>
+    <message>
+        <source>quelvid: cannot start %1: %2
+</source>
+        <translation>quelvid: não é possível iniciar %1: %2
+</translation>
+    </message>
+    <message>
+        <source>quelvid: %1
+</source>
+        <translation>quelvid: %1
+</translation>
+    </message>
+    <message>
+        <source>quelvid: later starts will open a window of their own: %1
+</source>
+        <translation>quelvid: as próximas execuções abrirão uma janela própria: %1
+</translation>
+    </message>
+    <message>
+        <source>quelvid: the list is not kept in %1 (another Quelvid window uses it, or it cannot be written)
+</source>
+        <translation>quelvid: a lista não é guardada em %1 (outra janela do Quelvid a usa, ou não é possível gravar nela)
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opção desconhecida “%1”</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>a opção “%1” precisa de um valor</translation>
+    </message>
+    <message>
+        <source>Usage: quelvid [--help] [--version] [--] [FILE...]
+       quelvid --convert [OPTION...] (LIST.rfl | FILE)...
+       quelvid --list-formats
+</source>
+        <translation>Uso: quelvid [--help] [--version] [--] [FILE...]
+     quelvid --convert [OPTION...] (LIST.rfl | FILE)...
+     quelvid --list-formats
+</translation>
+    </message>
+    <message>
+        <source>
+Quelvid converts a list of videos with ffmpeg, one file after another.
+
+Files on the command line are opened in the running Quelvid window, or in a
+new one when none is running: list files (.rfl) are imported in the order
+given, and every other file is offered in the Add Files dialog.
+
+Options:
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+  --             treat every later argument as a file name
+
+Without a window (scripts, servers, batch systems; see quelvid --convert --help):
+  --convert      convert the given list files and files, print the progress
+                 and exit with a status a script can act on
+  --list-formats print the formats, by number and name
+</source>
+        <translation>
+O Quelvid converte uma lista de vídeos com o ffmpeg, um arquivo após o outro.
+
+Os arquivos da linha de comando são abertos na janela do Quelvid em execução,
+ou em uma nova quando nenhuma está aberta: os arquivos de lista (.rfl) são
+importados na ordem dada, e os demais arquivos são oferecidos no diálogo
+Incluir arquivos.
+
+Opções:
+  -h, --help     mostrar esta ajuda e sair
+  -v, --version  mostrar a versão e sair
+  --             tratar todos os argumentos seguintes como nomes de arquivo
+
+Sem janela (scripts, servidores, lotes; veja quelvid --convert --help):
+  --convert      converter os arquivos de lista e arquivos dados, mostrar o
+                 progresso e sair com um status que um script pode usar
+  --list-formats mostrar os formatos, por número e nome
+</translation>
+    </message>
+</context>
+<context>
     <name>Console</name>
     <message>
         <source>quelvid: no format list found (looked for %1 and %2)</source>
@@ -62,6 +150,126 @@
     <message>
         <source>, %1 not started; elapsed %2</source>
         <translation>, %1 não iniciados; tempo %2</translation>
+    </message>
+    <message>
+        <source>quelvid: %1</source>
+        <translation>quelvid: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ConsoleOptions</name>
+    <message>
+        <source>option &apos;--format&apos; needs a format number or name</source>
+        <translation>a opção “--format” precisa de um número ou nome de formato</translation>
+    </message>
+    <message>
+        <source>option &apos;--output&apos; needs a folder</source>
+        <translation>a opção “--output” precisa de uma pasta</translation>
+    </message>
+    <message>
+        <source>option &apos;--report&apos; needs a file name</source>
+        <translation>a opção “--report” precisa de um nome de arquivo</translation>
+    </message>
+    <message>
+        <source>option &apos;--jobs&apos; needs a number or &apos;auto&apos;</source>
+        <translation>a opção “--jobs” precisa de um número ou “auto”</translation>
+    </message>
+    <message>
+        <source>bad --jobs &apos;%1&apos;: give auto or a number from 1 to %2</source>
+        <translation>--jobs “%1” inválido: informe auto ou um número de 1 a %2</translation>
+    </message>
+    <message>
+        <source>option &apos;--shard&apos; needs a value I/N</source>
+        <translation>a opção “--shard” precisa de um valor I/N</translation>
+    </message>
+    <message>
+        <source>bad --shard &apos;%1&apos;: give I/N with 0 &lt;= I &lt; N</source>
+        <translation>--shard “%1” inválido: informe I/N com 0 &lt;= I &lt; N</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opção desconhecida “%1”</translation>
+    </message>
+    <message>
+        <source>--convert and --list-formats do not go together</source>
+        <translation>--convert e --list-formats não podem ser usados juntos</translation>
+    </message>
+    <message>
+        <source>give --convert or --list-formats</source>
+        <translation>informe --convert ou --list-formats</translation>
+    </message>
+    <message>
+        <source>--list-formats takes no other options or files</source>
+        <translation>--list-formats não aceita outras opções nem arquivos</translation>
+    </message>
+    <message>
+        <source>no list file or file to convert</source>
+        <translation>nenhum arquivo de lista ou arquivo para converter</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a list file (.rfl): give its format with --format</source>
+        <translation>“%1” não é um arquivo de lista (.rfl): informe o formato com --format</translation>
+    </message>
+    <message>
+        <source>Usage: quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto] [--shard I/N]
+                         [--report FILE] [--quiet] (LIST.rfl | FILE)...
+       quelvid --list-formats
+</source>
+        <translation>Uso: quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto] [--shard I/N]
+                       [--report FILE] [--quiet] (LIST.rfl | FILE)...
+     quelvid --list-formats
+</translation>
+    </message>
+    <message>
+        <source>
+Converts without a window: each row of the list files, and each other file given, is
+converted by ffmpeg, in list order and several at once where that is faster, with the
+same formats, output names and failure reasons as the Quelvid window.
+
+  --format N|NAME  the format of the files that are not list files: its number or its
+                   exact name, as --list-formats prints them (rows of a list file keep
+                   their own format and folder)
+  --output DIR     where those files are converted to (default: the default output folder)
+  -j, --jobs N|auto  how many files are converted at once: N, or auto (the default,
+                   unless the window&apos;s &quot;Simultaneous conversions&quot; says otherwise), which
+                   finds the fastest count for each encoder while the batch runs
+  --shard I/N      convert only the rows whose position in the whole input is I modulo N,
+                   so that N processes, each with its own I, share one input
+  --report FILE    append one JSON line per item as it ends (input, output, format,
+                   status, seconds, reason)
+  -q, --quiet      print only failures and the summary
+
+Exit status: 0 every item converted, 1 some item failed, 2 a usage error (nothing run),
+3 nothing could start (no encoder, no catalogue, a list that cannot be read),
+130 or 143 stopped by SIGINT or SIGTERM (outputs made so far are kept).
+</source>
+        <translation>
+Converte sem janela: cada linha dos arquivos de lista, e cada outro arquivo dado,
+é convertido pelo ffmpeg, na ordem da lista e vários ao mesmo tempo quando isso
+é mais rápido, com os mesmos formatos, nomes de saída e motivos de falha da
+janela do Quelvid.
+
+  --format N|NAME  o formato dos arquivos que não são arquivos de lista: seu
+                   número ou seu nome exato, como --list-formats os mostra (as
+                   linhas de um arquivo de lista mantêm formato e pasta próprios)
+  --output DIR     para onde esses arquivos são convertidos (padrão: a pasta de
+                   saída padrão)
+  -j, --jobs N|auto  quantos arquivos são convertidos ao mesmo tempo: N, ou auto
+                   (o padrão, a menos que “Conversões simultâneas” na janela
+                   diga outra coisa), que encontra a quantidade mais rápida
+                   para cada codificador enquanto o lote é executado
+  --shard I/N      converter só as linhas cuja posição na entrada inteira é
+                   I módulo N, para que N processos, cada um com seu próprio I,
+                   dividam uma mesma entrada
+  --report FILE    acrescentar uma linha JSON por item quando ele termina
+                   (input, output, format, status, seconds, reason)
+  -q, --quiet      mostrar só as falhas e o resumo
+
+Status de saída: 0 todos os itens convertidos, 1 algum item com falha, 2 um erro
+de uso (nada executado), 3 nada pôde começar (sem codificador, sem catálogo,
+uma lista que não pode ser lida), 130 ou 143 interrompido por SIGINT ou SIGTERM
+(as saídas feitas até então são mantidas).
+</translation>
     </message>
 </context>
 <context>
@@ -135,6 +343,81 @@
     <message>
         <source>&amp;Paste</source>
         <translation>Co&amp;lar</translation>
+    </message>
+</context>
+<context>
+    <name>SimpleXml</name>
+    <message>
+        <source>Invalid Document: %1</source>
+        <translation>Documento inválido: %1</translation>
+    </message>
+    <message>
+        <source>The document is too large</source>
+        <translation>O documento é grande demais</translation>
+    </message>
+    <message>
+        <source>The file is too large</source>
+        <translation>O arquivo é grande demais</translation>
+    </message>
+    <message>
+        <source>No root element</source>
+        <translation>Nenhum elemento raiz</translation>
+    </message>
+    <message>
+        <source>Unexpected text after the root element</source>
+        <translation>Texto inesperado após o elemento raiz</translation>
+    </message>
+    <message>
+        <source>Unexpected end of file</source>
+        <translation>Fim de arquivo inesperado</translation>
+    </message>
+    <message>
+        <source>Invalid character in processing instruction</source>
+        <translation>Caractere inválido em uma instrução de processamento</translation>
+    </message>
+    <message>
+        <source>Invalid character in comment</source>
+        <translation>Caractere inválido em um comentário</translation>
+    </message>
+    <message>
+        <source>Unexpected text in file prolog</source>
+        <translation>Texto inesperado no prólogo do arquivo</translation>
+    </message>
+    <message>
+        <source>Invalid character in document type declaration</source>
+        <translation>Caractere inválido na declaração de tipo de documento</translation>
+    </message>
+    <message>
+        <source>Invalid start tag</source>
+        <translation>Tag de abertura inválida</translation>
+    </message>
+    <message>
+        <source>Invalid element name</source>
+        <translation>Nome de elemento inválido</translation>
+    </message>
+    <message>
+        <source>Invalid attribute</source>
+        <translation>Atributo inválido</translation>
+    </message>
+    <message>
+        <source>Invalid character in text</source>
+        <translation>Caractere inválido no texto</translation>
+    </message>
+    <message>
+        <source>Invalid end tag</source>
+        <translation>Tag de fechamento inválida</translation>
+    </message>
+    <message>
+        <source>End tag does not match start tag</source>
+        <translation>A tag de fechamento não corresponde à tag de abertura</translation>
+    </message>
+    <message>
+        <source>Invalid character in CDATA section</source>
+        <translation>Caractere inválido em uma seção CDATA</translation>
+    </message>
+    <message>
+        <source>Unexpected markup</source>
+        <translation>Marcação inesperada</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,93 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>quelvid: cannot find the program&apos;s own folder: %1
+</source>
+        <translation>quelvid: не удаётся найти папку программы: %1
+</translation>
+    </message>
+    <message>
+        <source>quelvid: cannot start %1: %2
+</source>
+        <translation>quelvid: не удаётся запустить %1: %2
+</translation>
+    </message>
+    <message>
+        <source>quelvid: %1
+</source>
+        <translation>quelvid: %1
+</translation>
+    </message>
+    <message>
+        <source>quelvid: later starts will open a window of their own: %1
+</source>
+        <translation>quelvid: следующие запуски откроют собственное окно: %1
+</translation>
+    </message>
+    <message>
+        <source>quelvid: the list is not kept in %1 (another Quelvid window uses it, or it cannot be written)
+</source>
+        <translation>quelvid: список не сохраняется в %1 (его использует другое окно Quelvid, или туда нельзя записать)
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>неизвестный параметр «%1»</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>параметру «%1» нужно значение</translation>
+    </message>
+    <message>
+        <source>Usage: quelvid [--help] [--version] [--] [FILE...]
+       quelvid --convert [OPTION...] (LIST.rfl | FILE)...
+       quelvid --list-formats
+</source>
+        <translation>Использование: quelvid [--help] [--version] [--] [FILE...]
+               quelvid --convert [OPTION...] (LIST.rfl | FILE)...
+               quelvid --list-formats
+</translation>
+    </message>
+    <message>
+        <source>
+Quelvid converts a list of videos with ffmpeg, one file after another.
+
+Files on the command line are opened in the running Quelvid window, or in a
+new one when none is running: list files (.rfl) are imported in the order
+given, and every other file is offered in the Add Files dialog.
+
+Options:
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+  --             treat every later argument as a file name
+
+Without a window (scripts, servers, batch systems; see quelvid --convert --help):
+  --convert      convert the given list files and files, print the progress
+                 and exit with a status a script can act on
+  --list-formats print the formats, by number and name
+</source>
+        <translation>
+Quelvid конвертирует список видео с помощью ffmpeg, файл за файлом.
+
+Файлы из командной строки открываются в уже запущенном окне Quelvid или в
+новом, если ни одно не запущено: файлы списков (.rfl) импортируются в данном
+порядке, а все остальные файлы предлагаются в диалоге «Добавить файлы».
+
+Параметры:
+  -h, --help     показать эту справку и выйти
+  -v, --version  показать версию и выйти
+  --             считать все последующие аргументы именами файлов
+
+Без окна (скрипты, серверы, пакетные системы; см. quelvid --convert --help):
+  --convert      конвертировать данные файлы списков и файлы, выводить ход
+                 работы и завершиться с кодом, понятным скрипту
+  --list-formats вывести форматы, с номерами и названиями
+</translation>
+    </message>
+</context>
+<context>
     <name>Console</name>
     <message>
         <source>quelvid: no format list found (looked for %1 and %2)</source>
@@ -62,6 +149,127 @@
     <message>
         <source>, %1 not started; elapsed %2</source>
         <translation>, не начато: %1; прошло %2</translation>
+    </message>
+    <message>
+        <source>quelvid: %1</source>
+        <translation>quelvid: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ConsoleOptions</name>
+    <message>
+        <source>option &apos;--format&apos; needs a format number or name</source>
+        <translation>параметру «--format» нужен номер или название формата</translation>
+    </message>
+    <message>
+        <source>option &apos;--output&apos; needs a folder</source>
+        <translation>параметру «--output» нужна папка</translation>
+    </message>
+    <message>
+        <source>option &apos;--report&apos; needs a file name</source>
+        <translation>параметру «--report» нужно имя файла</translation>
+    </message>
+    <message>
+        <source>option &apos;--jobs&apos; needs a number or &apos;auto&apos;</source>
+        <translation>параметру «--jobs» нужно число или «auto»</translation>
+    </message>
+    <message>
+        <source>bad --jobs &apos;%1&apos;: give auto or a number from 1 to %2</source>
+        <translation>неверное значение --jobs «%1»: укажите auto или число от 1 до %2</translation>
+    </message>
+    <message>
+        <source>option &apos;--shard&apos; needs a value I/N</source>
+        <translation>параметру «--shard» нужно значение I/N</translation>
+    </message>
+    <message>
+        <source>bad --shard &apos;%1&apos;: give I/N with 0 &lt;= I &lt; N</source>
+        <translation>неверное значение --shard «%1»: укажите I/N, где 0 &lt;= I &lt; N</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>неизвестный параметр «%1»</translation>
+    </message>
+    <message>
+        <source>--convert and --list-formats do not go together</source>
+        <translation>--convert и --list-formats несовместимы</translation>
+    </message>
+    <message>
+        <source>give --convert or --list-formats</source>
+        <translation>укажите --convert или --list-formats</translation>
+    </message>
+    <message>
+        <source>--list-formats takes no other options or files</source>
+        <translation>--list-formats не принимает других параметров и файлов</translation>
+    </message>
+    <message>
+        <source>no list file or file to convert</source>
+        <translation>нет ни файла списка, ни файла для конвертации</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a list file (.rfl): give its format with --format</source>
+        <translation>«%1» не файл списка (.rfl): укажите его формат с помощью --format</translation>
+    </message>
+    <message>
+        <source>Usage: quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto] [--shard I/N]
+                         [--report FILE] [--quiet] (LIST.rfl | FILE)...
+       quelvid --list-formats
+</source>
+        <translation>Использование:
+  quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto] [--shard I/N]
+                    [--report FILE] [--quiet] (LIST.rfl | FILE)...
+  quelvid --list-formats
+</translation>
+    </message>
+    <message>
+        <source>
+Converts without a window: each row of the list files, and each other file given, is
+converted by ffmpeg, in list order and several at once where that is faster, with the
+same formats, output names and failure reasons as the Quelvid window.
+
+  --format N|NAME  the format of the files that are not list files: its number or its
+                   exact name, as --list-formats prints them (rows of a list file keep
+                   their own format and folder)
+  --output DIR     where those files are converted to (default: the default output folder)
+  -j, --jobs N|auto  how many files are converted at once: N, or auto (the default,
+                   unless the window&apos;s &quot;Simultaneous conversions&quot; says otherwise), which
+                   finds the fastest count for each encoder while the batch runs
+  --shard I/N      convert only the rows whose position in the whole input is I modulo N,
+                   so that N processes, each with its own I, share one input
+  --report FILE    append one JSON line per item as it ends (input, output, format,
+                   status, seconds, reason)
+  -q, --quiet      print only failures and the summary
+
+Exit status: 0 every item converted, 1 some item failed, 2 a usage error (nothing run),
+3 nothing could start (no encoder, no catalogue, a list that cannot be read),
+130 or 143 stopped by SIGINT or SIGTERM (outputs made so far are kept).
+</source>
+        <translation>
+Конвертирует без окна: каждая строка файлов списков и каждый другой указанный
+файл конвертируются с помощью ffmpeg, в порядке списка и по несколько сразу,
+где это быстрее, с теми же форматами, именами выходных файлов и причинами
+ошибок, что и в окне Quelvid.
+
+  --format N|NAME  формат файлов, которые не являются файлами списков: его номер
+                   или точное название, как их выводит --list-formats (строки
+                   файла списка сохраняют свой формат и папку)
+  --output DIR     куда конвертируются эти файлы (по умолчанию: выходная папка
+                   по умолчанию)
+  -j, --jobs N|auto  сколько файлов конвертируется одновременно: N или auto (по
+                   умолчанию, если «Параллельная конвертация» в окне не задаёт
+                   иное), которое подбирает самое быстрое число для каждого
+                   кодировщика во время работы
+  --shard I/N      конвертировать только строки, чья позиция во всём входе
+                   равна I по модулю N, чтобы N процессов, каждый со своим I,
+                   делили один вход
+  --report FILE    дописывать по строке JSON на каждый элемент по его окончании
+                   (input, output, format, status, seconds, reason)
+  -q, --quiet      выводить только ошибки и итог
+
+Код выхода: 0 все элементы конвертированы, 1 какой-то элемент с ошибкой,
+2 ошибка в вызове (ничего не запущено), 3 ничего не удалось начать (нет
+кодировщика, нет каталога, список не читается), 130 или 143 остановлено
+сигналом SIGINT или SIGTERM (уже созданные выходные файлы сохраняются).
+</translation>
     </message>
 </context>
 <context>
@@ -135,6 +343,81 @@
     <message>
         <source>&amp;Paste</source>
         <translation>В&amp;ставить</translation>
+    </message>
+</context>
+<context>
+    <name>SimpleXml</name>
+    <message>
+        <source>Invalid Document: %1</source>
+        <translation>Недопустимый документ: %1</translation>
+    </message>
+    <message>
+        <source>The document is too large</source>
+        <translation>Документ слишком большой</translation>
+    </message>
+    <message>
+        <source>The file is too large</source>
+        <translation>Файл слишком большой</translation>
+    </message>
+    <message>
+        <source>No root element</source>
+        <translation>Нет корневого элемента</translation>
+    </message>
+    <message>
+        <source>Unexpected text after the root element</source>
+        <translation>Неожиданный текст после корневого элемента</translation>
+    </message>
+    <message>
+        <source>Unexpected end of file</source>
+        <translation>Неожиданный конец файла</translation>
+    </message>
+    <message>
+        <source>Invalid character in processing instruction</source>
+        <translation>Недопустимый символ в инструкции обработки</translation>
+    </message>
+    <message>
+        <source>Invalid character in comment</source>
+        <translation>Недопустимый символ в комментарии</translation>
+    </message>
+    <message>
+        <source>Unexpected text in file prolog</source>
+        <translation>Неожиданный текст в прологе файла</translation>
+    </message>
+    <message>
+        <source>Invalid character in document type declaration</source>
+        <translation>Недопустимый символ в объявлении типа документа</translation>
+    </message>
+    <message>
+        <source>Invalid start tag</source>
+        <translation>Недопустимый открывающий тег</translation>
+    </message>
+    <message>
+        <source>Invalid element name</source>
+        <translation>Недопустимое имя элемента</translation>
+    </message>
+    <message>
+        <source>Invalid attribute</source>
+        <translation>Недопустимый атрибут</translation>
+    </message>
+    <message>
+        <source>Invalid character in text</source>
+        <translation>Недопустимый символ в тексте</translation>
+    </message>
+    <message>
+        <source>Invalid end tag</source>
+        <translation>Недопустимый закрывающий тег</translation>
+    </message>
+    <message>
+        <source>End tag does not match start tag</source>
+        <translation>Закрывающий тег не соответствует открывающему</translation>
+    </message>
+    <message>
+        <source>Invalid character in CDATA section</source>
+        <translation>Недопустимый символ в разделе CDATA</translation>
+    </message>
+    <message>
+        <source>Unexpected markup</source>
+        <translation>Неожиданная разметка</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,92 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>quelvid: cannot find the program&apos;s own folder: %1
+</source>
+        <translation>quelvid：找不到程序自身所在的文件夹：%1
+</translation>
+    </message>
+    <message>
+        <source>quelvid: cannot start %1: %2
+</source>
+        <translation>quelvid：无法启动 %1：%2
+</translation>
+    </message>
+    <message>
+        <source>quelvid: %1
+</source>
+        <translation>quelvid：%1
+</translation>
+    </message>
+    <message>
+        <source>quelvid: later starts will open a window of their own: %1
+</source>
+        <translation>quelvid：之后的启动将各自打开窗口：%1
+</translation>
+    </message>
+    <message>
+        <source>quelvid: the list is not kept in %1 (another Quelvid window uses it, or it cannot be written)
+</source>
+        <translation>quelvid：列表未保存在 %1 中（另一个 Quelvid 窗口正在使用它，或无法写入）
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>未知选项“%1”</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>选项“%1”需要一个值</translation>
+    </message>
+    <message>
+        <source>Usage: quelvid [--help] [--version] [--] [FILE...]
+       quelvid --convert [OPTION...] (LIST.rfl | FILE)...
+       quelvid --list-formats
+</source>
+        <translation>用法：quelvid [--help] [--version] [--] [FILE...]
+      quelvid --convert [OPTION...] (LIST.rfl | FILE)...
+      quelvid --list-formats
+</translation>
+    </message>
+    <message>
+        <source>
+Quelvid converts a list of videos with ffmpeg, one file after another.
+
+Files on the command line are opened in the running Quelvid window, or in a
+new one when none is running: list files (.rfl) are imported in the order
+given, and every other file is offered in the Add Files dialog.
+
+Options:
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+  --             treat every later argument as a file name
+
+Without a window (scripts, servers, batch systems; see quelvid --convert --help):
+  --convert      convert the given list files and files, print the progress
+                 and exit with a status a script can act on
+  --list-formats print the formats, by number and name
+</source>
+        <translation>
+Quelvid 使用 ffmpeg 转换一个视频列表，逐个文件进行。
+
+命令行上的文件会在正在运行的 Quelvid 窗口中打开，没有运行的窗口时则在新窗口中
+打开：列表文件（.rfl）按给出的顺序导入，其他文件在“添加文件”对话框中提供。
+
+选项：
+  -h, --help     显示此帮助并退出
+  -v, --version  显示版本并退出
+  --             将之后的所有参数视为文件名
+
+无窗口使用（脚本、服务器、批处理系统；参见 quelvid --convert --help）：
+  --convert      转换给出的列表文件和文件，输出进度，
+                 并以脚本可据以处理的状态退出
+  --list-formats 输出所有格式，包括编号和名称
+</translation>
+    </message>
+</context>
+<context>
     <name>Console</name>
     <message>
         <source>quelvid: no format list found (looked for %1 and %2)</source>
@@ -62,6 +148,119 @@
     <message>
         <source>, %1 not started; elapsed %2</source>
         <translation>，未开始 %1 个；用时 %2</translation>
+    </message>
+    <message>
+        <source>quelvid: %1</source>
+        <translation>quelvid：%1</translation>
+    </message>
+</context>
+<context>
+    <name>ConsoleOptions</name>
+    <message>
+        <source>option &apos;--format&apos; needs a format number or name</source>
+        <translation>选项“--format”需要格式编号或名称</translation>
+    </message>
+    <message>
+        <source>option &apos;--output&apos; needs a folder</source>
+        <translation>选项“--output”需要一个文件夹</translation>
+    </message>
+    <message>
+        <source>option &apos;--report&apos; needs a file name</source>
+        <translation>选项“--report”需要一个文件名</translation>
+    </message>
+    <message>
+        <source>option &apos;--jobs&apos; needs a number or &apos;auto&apos;</source>
+        <translation>选项“--jobs”需要一个数字或“auto”</translation>
+    </message>
+    <message>
+        <source>bad --jobs &apos;%1&apos;: give auto or a number from 1 to %2</source>
+        <translation>--jobs 的值“%1”无效：请给出 auto 或 1 到 %2 之间的数字</translation>
+    </message>
+    <message>
+        <source>option &apos;--shard&apos; needs a value I/N</source>
+        <translation>选项“--shard”需要一个 I/N 形式的值</translation>
+    </message>
+    <message>
+        <source>bad --shard &apos;%1&apos;: give I/N with 0 &lt;= I &lt; N</source>
+        <translation>--shard 的值“%1”无效：请给出 I/N，且 0 &lt;= I &lt; N</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>未知选项“%1”</translation>
+    </message>
+    <message>
+        <source>--convert and --list-formats do not go together</source>
+        <translation>--convert 和 --list-formats 不能同时使用</translation>
+    </message>
+    <message>
+        <source>give --convert or --list-formats</source>
+        <translation>请给出 --convert 或 --list-formats</translation>
+    </message>
+    <message>
+        <source>--list-formats takes no other options or files</source>
+        <translation>--list-formats 不接受其他选项或文件</translation>
+    </message>
+    <message>
+        <source>no list file or file to convert</source>
+        <translation>没有要转换的列表文件或文件</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a list file (.rfl): give its format with --format</source>
+        <translation>“%1”不是列表文件（.rfl）：请用 --format 给出它的格式</translation>
+    </message>
+    <message>
+        <source>Usage: quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto] [--shard I/N]
+                         [--report FILE] [--quiet] (LIST.rfl | FILE)...
+       quelvid --list-formats
+</source>
+        <translation>用法：quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto] [--shard I/N]
+                        [--report FILE] [--quiet] (LIST.rfl | FILE)...
+      quelvid --list-formats
+</translation>
+    </message>
+    <message>
+        <source>
+Converts without a window: each row of the list files, and each other file given, is
+converted by ffmpeg, in list order and several at once where that is faster, with the
+same formats, output names and failure reasons as the Quelvid window.
+
+  --format N|NAME  the format of the files that are not list files: its number or its
+                   exact name, as --list-formats prints them (rows of a list file keep
+                   their own format and folder)
+  --output DIR     where those files are converted to (default: the default output folder)
+  -j, --jobs N|auto  how many files are converted at once: N, or auto (the default,
+                   unless the window&apos;s &quot;Simultaneous conversions&quot; says otherwise), which
+                   finds the fastest count for each encoder while the batch runs
+  --shard I/N      convert only the rows whose position in the whole input is I modulo N,
+                   so that N processes, each with its own I, share one input
+  --report FILE    append one JSON line per item as it ends (input, output, format,
+                   status, seconds, reason)
+  -q, --quiet      print only failures and the summary
+
+Exit status: 0 every item converted, 1 some item failed, 2 a usage error (nothing run),
+3 nothing could start (no encoder, no catalogue, a list that cannot be read),
+130 or 143 stopped by SIGINT or SIGTERM (outputs made so far are kept).
+</source>
+        <translation>
+无窗口转换：列表文件的每一行以及给出的其他每个文件都由 ffmpeg 转换，按列表顺序
+进行，在更快时同时转换多个，格式、输出文件名和失败原因都与 Quelvid 窗口相同。
+
+  --format N|NAME  非列表文件的格式：其编号或准确名称，与 --list-formats 的
+                   输出一致（列表文件中的行保留各自的格式和文件夹）
+  --output DIR     这些文件转换到的位置（默认：默认输出文件夹）
+  -j, --jobs N|auto  同时转换多少个文件：N，或 auto（默认值，除非窗口中的
+                   “同时转换数”另有设置），在批处理运行时为每个编码器
+                   找出最快的数量
+  --shard I/N      只转换在全部输入中的位置对 N 取模等于 I 的行，
+                   这样 N 个进程各用自己的 I，共同分担同一份输入
+  --report FILE    每个项目结束时追加一行 JSON（input、output、format、
+                   status、seconds、reason）
+  -q, --quiet      只输出失败和汇总
+
+退出状态：0 所有项目均已转换，1 有项目失败，2 用法错误（未运行任何内容），
+3 无法开始（没有编码器、没有目录，或列表无法读取），130 或 143 被 SIGINT 或
+SIGTERM 停止（已生成的输出会保留）。
+</translation>
     </message>
 </context>
 <context>
@@ -135,6 +334,81 @@
     <message>
         <source>&amp;Paste</source>
         <translation>粘贴(&amp;P)</translation>
+    </message>
+</context>
+<context>
+    <name>SimpleXml</name>
+    <message>
+        <source>Invalid Document: %1</source>
+        <translation>无效文档：%1</translation>
+    </message>
+    <message>
+        <source>The document is too large</source>
+        <translation>文档过大</translation>
+    </message>
+    <message>
+        <source>The file is too large</source>
+        <translation>文件过大</translation>
+    </message>
+    <message>
+        <source>No root element</source>
+        <translation>没有根元素</translation>
+    </message>
+    <message>
+        <source>Unexpected text after the root element</source>
+        <translation>根元素之后有意外的文本</translation>
+    </message>
+    <message>
+        <source>Unexpected end of file</source>
+        <translation>意外的文件结尾</translation>
+    </message>
+    <message>
+        <source>Invalid character in processing instruction</source>
+        <translation>处理指令中有无效字符</translation>
+    </message>
+    <message>
+        <source>Invalid character in comment</source>
+        <translation>注释中有无效字符</translation>
+    </message>
+    <message>
+        <source>Unexpected text in file prolog</source>
+        <translation>文件序言中有意外的文本</translation>
+    </message>
+    <message>
+        <source>Invalid character in document type declaration</source>
+        <translation>文档类型声明中有无效字符</translation>
+    </message>
+    <message>
+        <source>Invalid start tag</source>
+        <translation>无效的开始标记</translation>
+    </message>
+    <message>
+        <source>Invalid element name</source>
+        <translation>无效的元素名称</translation>
+    </message>
+    <message>
+        <source>Invalid attribute</source>
+        <translation>无效的属性</translation>
+    </message>
+    <message>
+        <source>Invalid character in text</source>
+        <translation>文本中有无效字符</translation>
+    </message>
+    <message>
+        <source>Invalid end tag</source>
+        <translation>无效的结束标记</translation>
+    </message>
+    <message>
+        <source>End tag does not match start tag</source>
+        <translation>结束标记与开始标记不匹配</translation>
+    </message>
+    <message>
+        <source>Invalid character in CDATA section</source>
+        <translation>CDATA 节中有无效字符</translation>
+    </message>
+    <message>
+        <source>Unexpected markup</source>
+        <translation>意外的标记</translation>
     </message>
 </context>
 <context>

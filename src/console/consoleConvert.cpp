@@ -413,7 +413,7 @@ int RunConsole(const QStringList& arguments) {
     const TConsoleOptions options = ParseConsoleOptions(arguments);
     switch (options.Action) {
     case TConsoleOptions::TAction::Error:
-        printLine(QStringLiteral("quelvid: ") + options.Error);
+        printLine(QCoreApplication::translate("Console", "quelvid: %1").arg(options.Error));
         std::fputs(ConsoleUsageText().toLocal8Bit().constData(), stderr);
         return ConsoleUsageError;
     case TConsoleOptions::TAction::Help:

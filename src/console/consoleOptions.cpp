@@ -1,5 +1,7 @@
 #include "console/consoleOptions.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 TConsoleOptions usageError(const QString& error) {
@@ -77,32 +79,41 @@ TConsoleOptions ParseConsoleOptions(const QStringList& arguments) {
             options.Quiet = true;
         } else if (name == QLatin1String("--format")) {
             if (!takeValue() || value.isEmpty())
-                return usageError(QStringLiteral("option '--format' needs a format number or name"));
+                return usageError(QCoreApplication::translate(
+                    "ConsoleOptions", "option '--format' needs a format number or name"));
             options.Format = value;
             formatGiven = true;
         } else if (name == QLatin1String("--output")) {
             if (!takeValue() || value.isEmpty())
-                return usageError(QStringLiteral("option '--output' needs a folder"));
+                return usageError(
+                    QCoreApplication::translate("ConsoleOptions", "option '--output' needs a folder"));
             options.OutputFolder = value;
         } else if (name == QLatin1String("--report")) {
             if (!takeValue() || value.isEmpty())
-                return usageError(QStringLiteral("option '--report' needs a file name"));
+                return usageError(
+                    QCoreApplication::translate("ConsoleOptions", "option '--report' needs a file name"));
             options.ReportFile = value;
         } else if (name == QLatin1String("--jobs") || name == QLatin1String("-j")) {
             if (!takeValue())
-                return usageError(QStringLiteral("option '--jobs' needs a number or 'auto'"));
+                return usageError(QCoreApplication::translate("ConsoleOptions",
+                                                              "option '--jobs' needs a number or 'auto'"));
             if (!TJobCount::Parse(value, &options.Jobs))
-                return usageError(QStringLiteral("bad --jobs '%1': give auto or a number from 1 to %2")
+                return usageError(QCoreApplication::translate(
+                                      "ConsoleOptions", "bad --jobs '%1': give auto or a number from 1 to %2")
                                       .arg(value)
                                       .arg(TJobCount::MaxFixed));
             options.JobsGiven = true;
         } else if (name == QLatin1String("--shard")) {
             if (!takeValue())
-                return usageError(QStringLiteral("option '--shard' needs a value I/N"));
+                return usageError(
+                    QCoreApplication::translate("ConsoleOptions", "option '--shard' needs a value I/N"));
             if (!parseShard(value, options.ShardIndex, options.ShardCount))
-                return usageError(QStringLiteral("bad --shard '%1': give I/N with 0 <= I < N").arg(value));
+                return usageError(QCoreApplication::translate("ConsoleOptions",
+                                                              "bad --shard '%1': give I/N with 0 <= I < N")
+                                      .arg(value));
         } else {
-            return usageError(QStringLiteral("unknown option '%1'").arg(argument));
+            return usageError(
+                QCoreApplication::translate("ConsoleOptions", "unknown option '%1'").arg(argument));
         }
     }
     if (help) {
@@ -110,22 +121,26 @@ TConsoleOptions ParseConsoleOptions(const QStringList& arguments) {
         return options;
     }
     if (convert == listFormats)
-        return usageError(convert ? QStringLiteral("--convert and --list-formats do not go together")
-                                  : QStringLiteral("give --convert or --list-formats"));
+        return usageError(
+            convert ? QCoreApplication::translate("ConsoleOptions",
+                                                  "--convert and --list-formats do not go together")
+                    : QCoreApplication::translate("ConsoleOptions", "give --convert or --list-formats"));
     if (listFormats) {
         if (!options.Inputs.isEmpty() || formatGiven || !options.OutputFolder.isEmpty() ||
             !options.ReportFile.isEmpty() || options.ShardCount != 1 || options.JobsGiven)
-            return usageError(QStringLiteral("--list-formats takes no other options or files"));
+            return usageError(QCoreApplication::translate("ConsoleOptions",
+                                                          "--list-formats takes no other options or files"));
         options.Action = TConsoleOptions::TAction::ListFormats;
         return options;
     }
     if (options.Inputs.isEmpty())
-        return usageError(QStringLiteral("no list file or file to convert"));
+        return usageError(QCoreApplication::translate("ConsoleOptions", "no list file or file to convert"));
     if (!formatGiven) {
         for (const QString& input : options.Inputs)
             if (!IsListFile(input))
                 return usageError(
-                    QStringLiteral("'%1' is not a list file (.rfl): give its format with --format")
+                    QCoreApplication::translate(
+                        "ConsoleOptions", "'%1' is not a list file (.rfl): give its format with --format")
                         .arg(input));
     }
     options.Action = TConsoleOptions::TAction::Convert;
@@ -133,7 +148,8 @@ TConsoleOptions ParseConsoleOptions(const QStringList& arguments) {
 }
 
 QString ConsoleUsageText() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "ConsoleOptions",
         "Usage: quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto] [--shard I/N]\n"
         "                         [--report FILE] [--quiet] (LIST.rfl | FILE)...\n"
         "       quelvid --list-formats\n");
@@ -141,7 +157,8 @@ QString ConsoleUsageText() {
 
 QString ConsoleHelpText() {
     return ConsoleUsageText() +
-           QStringLiteral(
+           QCoreApplication::translate(
+               "ConsoleOptions",
                "\n"
                "Converts without a window: each row of the list files, and each other file given, is\n"
                "converted by ffmpeg, in list order and several at once where that is faster, with the\n"

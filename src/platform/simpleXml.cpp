@@ -6,6 +6,8 @@
 #include "platform/errors.h"
 #include "platform/simpleXmlCommon.h"
 
+#include <QCoreApplication>
+
 #include <limits>
 
 using SimpleXml::SameName;
@@ -27,7 +29,8 @@ void TSimpleXmlDocument::Clear(QByteArrayView rootName) {
 
 quint32 TSimpleXmlDocument::store(QByteArrayView bytes) {
     if (quint64(text_.size()) + quint64(bytes.size()) >= std::numeric_limits<quint32>::max())
-        throw EXmlError(QStringLiteral("Invalid Document: The document is too large"));
+        throw EXmlError(QCoreApplication::translate("SimpleXml", "Invalid Document: %1")
+                            .arg(QCoreApplication::translate("SimpleXml", "The document is too large")));
     const auto off = quint32(text_.size());
     text_.append(bytes.data(), size_t(bytes.size()));
     return off;

@@ -23,8 +23,10 @@ namespace {
 
 constexpr quint64 kMaxFileSize = 0x80000000u; // 2 GiB
 
+// `what` is marked with QT_TRANSLATE_NOOP("SimpleXml", ...) where it is written.
 [[noreturn]] void invalid(const char* what) {
-    throw EXmlError(QStringLiteral("Invalid Document: ") + QLatin1StringView(what));
+    throw EXmlError(QCoreApplication::translate("SimpleXml", "Invalid Document: %1")
+                        .arg(QCoreApplication::translate("SimpleXml", what)));
 }
 
 bool isBlank(char c) {
@@ -223,7 +225,7 @@ public:
 
     void run() {
         if (quint64(s_.size()) >= kDecodedFlag)
-            invalid("The file is too large");
+            invalid(QT_TRANSLATE_NOOP("SimpleXml", "The file is too large"));
         doc_.nodes_.clear();
         if (visit_) {
             doc_.nodes_.reserve(64);
@@ -249,7 +251,7 @@ public:
             return;
         if (!decoded_.empty()) {
             if (quint64(doc_.text_.size()) + decoded_.size() >= std::numeric_limits<quint32>::max())
-                invalid("The file is too large");
+                invalid(QT_TRANSLATE_NOOP("SimpleXml", "The file is too large"));
             const auto base = quint32(doc_.text_.size());
             doc_.text_ += decoded_;
             for (auto& n : doc_.nodes_) {
@@ -282,7 +284,7 @@ private:
             decoded_.clear();
             skipMisc(true);
             if (p_ >= s_.size())
-                invalid("No root element");
+                invalid(QT_TRANSLATE_NOOP("SimpleXml", "No root element"));
             parseRoot();
             break;
         case kContent:
@@ -302,14 +304,14 @@ private:
             parseContent();
         skipMisc(false);
         if (p_ < s_.size())
-            invalid("Unexpected text after the root element");
+            invalid(QT_TRANSLATE_NOOP("SimpleXml", "Unexpected text after the root element"));
     }
 
     // The end of the window: more input for a streaming parse, or the end of the document.
     [[noreturn]] void endOfInput() const {
         if (!final_)
             throw TNeedMore{};
-        invalid("Unexpected end of file");
+        invalid(QT_TRANSLATE_NOOP("SimpleXml", "Unexpected end of file"));
     }
 
     // Moves what the parse still needs to the front of the window (the root's name and everything
@@ -331,7 +333,7 @@ private:
         length_ = keep + tail;
         if (length_ > capacity_ / 2) {
             if (capacity_ >= kMaxFileSize)
-                invalid("The file is too large");
+                invalid(QT_TRANSLATE_NOOP("SimpleXml", "The file is too large"));
             capacity_ *= 2;
             std::unique_ptr<char[]> larger(new char[capacity_]);
             std::memcpy(larger.get(), data, length_);
@@ -400,7 +402,7 @@ private:
     // parse resumes at p_, in the same construct.
     [[noreturn]] void needMoreFromHere() {
         if (final_)
-            invalid("Unexpected end of file");
+            invalid(QT_TRANSLATE_NOOP("SimpleXml", "Unexpected end of file"));
         checkpoint_ = p_;
         throw TNeedMore{};
     }
@@ -415,10 +417,10 @@ private:
             case kNoMisc:
                 break;
             case kMiscInstruction:
-                skipPast("?>", "Invalid character in processing instruction");
+                skipPast("?>", QT_TRANSLATE_NOOP("SimpleXml", "Invalid character in processing instruction"));
                 continue;
             case kMiscComment:
-                skipPast("-->", "Invalid character in comment");
+                skipPast("-->", QT_TRANSLATE_NOOP("SimpleXml", "Invalid character in comment"));
                 continue;
             case kMiscDoctype:
                 skipDoctype();
@@ -432,7 +434,8 @@ private:
                 return;
             }
             if (s_[p_] != '<')
-                invalid(prolog ? "Unexpected text in file prolog" : "Unexpected text after the root element");
+                invalid(prolog ? QT_TRANSLATE_NOOP("SimpleXml", "Unexpected text in file prolog")
+                               : QT_TRANSLATE_NOOP("SimpleXml", "Unexpected text after the root element"));
             if (startsWith("<?")) {
                 p_ += 2;
                 misc_ = kMiscInstruction;
@@ -441,7 +444,7 @@ private:
                 misc_ = kMiscComment;
             } else if (startsWith("<!")) {
                 if (!prolog)
-                    invalid("Unexpected text after the root element");
+                    invalid(QT_TRANSLATE_NOOP("SimpleXml", "Unexpected text after the root element"));
                 p_ += 2;
                 misc_ = kMiscDoctype;
                 doctypeBrackets_ = 0;
@@ -472,7 +475,7 @@ private:
         for (; p_ < s_.size(); ++p_) {
             const char c = s_[p_];
             if (c == '\0')
-                invalid("Invalid character in document type declaration");
+                invalid(QT_TRANSLATE_NOOP("SimpleXml", "Invalid character in document type declaration"));
             if (doctypeQuote_ != 0) {
                 if (c == doctypeQuote_)
                     doctypeQuote_ = 0;
@@ -494,7 +497,7 @@ private:
 
     qint32 newNode(TSimpleXmlNodeKind kind) {
         if (doc_.nodes_.size() >= size_t(std::numeric_limits<qint32>::max()))
-            invalid("The file is too large");
+            invalid(QT_TRANSLATE_NOOP("SimpleXml", "The file is too large"));
         TSimpleXmlDocument::Node n;
         n.kind = kind;
         doc_.nodes_.push_back(n);
@@ -541,7 +544,7 @@ private:
     }
     void setDecoded(qint32 id, size_t start) {
         if (decoded_.size() >= kDecodedFlag)
-            invalid("The file is too large");
+            invalid(QT_TRANSLATE_NOOP("SimpleXml", "The file is too large"));
         auto& n = doc_.nodes_[size_t(id)];
         n.valueOff = quint32(start) | kDecodedFlag;
         n.valueLen = quint32(decoded_.size() - start);
@@ -630,9 +633,9 @@ private:
         if (i >= s_.size())
             endOfInput();
         if (s_[i] == '\0')
-            invalid("Invalid start tag");
+            invalid(QT_TRANSLATE_NOOP("SimpleXml", "Invalid start tag"));
         if (i == nameStart)
-            invalid("Invalid element name");
+            invalid(QT_TRANSLATE_NOOP("SimpleXml", "Invalid element name"));
         auto& n = doc_.nodes_[size_t(id)];
         n.nameOff = quint32(nameStart);
         n.nameLen = quint32(i - nameStart);
@@ -651,7 +654,7 @@ private:
                 if (i + 1 >= s_.size())
                     endOfInput();
                 if (s_[i + 1] != '>')
-                    invalid("Invalid start tag");
+                    invalid(QT_TRANSLATE_NOOP("SimpleXml", "Invalid start tag"));
                 p_ = i + 2;
                 return true;
             }
@@ -659,7 +662,7 @@ private:
             while (i < s_.size() && !isNameEnd(s_[i]))
                 ++i;
             if (i == attrStart || (i < s_.size() && s_[i] == '\0'))
-                invalid("Invalid attribute");
+                invalid(QT_TRANSLATE_NOOP("SimpleXml", "Invalid attribute"));
             while (i < s_.size() && isBlank(s_[i]))
                 ++i;
             if (i >= s_.size())
@@ -673,11 +676,11 @@ private:
                 endOfInput();
             const char q = s_[i];
             if (q != '"' && q != '\'')
-                invalid("Invalid attribute");
+                invalid(QT_TRANSLATE_NOOP("SimpleXml", "Invalid attribute"));
             const void* close = std::memchr(s_.data() + i + 1, q, size_t(s_.size() - i - 1));
             const qsizetype valueEnd = close ? static_cast<const char*>(close) - s_.data() : s_.size();
             if (containsNul(s_.sliced(i + 1, valueEnd - i - 1)))
-                invalid("Invalid attribute");
+                invalid(QT_TRANSLATE_NOOP("SimpleXml", "Invalid attribute"));
             if (!close)
                 endOfInput();
             i = valueEnd + 1;
@@ -711,7 +714,7 @@ private:
             const void* lt = std::memchr(s_.data() + p_, '<', size_t(s_.size() - p_));
             const qsizetype at = lt ? static_cast<const char*>(lt) - s_.data() : s_.size();
             if (containsNul(s_.sliced(p_, at - p_)))
-                invalid("Invalid character in text");
+                invalid(QT_TRANSLATE_NOOP("SimpleXml", "Invalid character in text"));
             if (!lt)
                 endOfInput();
             if (at > p_)
@@ -732,11 +735,11 @@ private:
                 if (i >= s_.size())
                     endOfInput();
                 if (s_[i] != '>')
-                    invalid("Invalid end tag");
+                    invalid(QT_TRANSLATE_NOOP("SimpleXml", "Invalid end tag"));
                 const Frame f = stack_.back();
                 const auto& n = doc_.nodes_[size_t(f.id)];
                 if (!SameName(name, s_.sliced(n.nameOff, n.nameLen)))
-                    invalid("End tag does not match start tag");
+                    invalid(QT_TRANSLATE_NOOP("SimpleXml", "End tag does not match start tag"));
                 if (!f.hasChildElement)
                     finishLeaf(f);
                 stack_.pop_back();
@@ -755,19 +758,23 @@ private:
                 else if (stack_.size() == 1)
                     deliver();
             } else if (startsWith("<!--")) {
-                const qsizetype end = find("-->", p_ + 4, "Invalid character in comment");
+                const qsizetype end =
+                    find("-->", p_ + 4, QT_TRANSLATE_NOOP("SimpleXml", "Invalid character in comment"));
                 addLeaf(stack_.back().id, xnComment, quint32(p_ + 4), quint32(end - p_ - 4));
                 p_ = end + 3;
             } else if (startsWith("<![CDATA[")) {
-                const qsizetype end = find("]]>", p_ + 9, "Invalid character in CDATA section");
+                const qsizetype end =
+                    find("]]>", p_ + 9, QT_TRANSLATE_NOOP("SimpleXml", "Invalid character in CDATA section"));
                 addRun(quint32(p_ + 9), quint32(end - p_ - 9), true);
                 p_ = end + 3;
             } else if (startsWith("<?")) {
-                const qsizetype end = find("?>", p_ + 2, "Invalid character in processing instruction");
+                const qsizetype end =
+                    find("?>", p_ + 2,
+                         QT_TRANSLATE_NOOP("SimpleXml", "Invalid character in processing instruction"));
                 addLeaf(stack_.back().id, xnProcessingInstruction, quint32(p_ + 2), quint32(end - p_ - 2));
                 p_ = end + 2;
             } else {
-                invalid("Unexpected markup");
+                invalid(QT_TRANSLATE_NOOP("SimpleXml", "Unexpected markup"));
             }
         }
     }
@@ -847,7 +854,7 @@ int openForReading(const QString& path, TAbsentFile absent, quint64& size) {
         cannotOpen(path, S_ISDIR(st.st_mode) ? SystemText(EISDIR) : QStringLiteral("Not a regular file"));
     }
     if (quint64(st.st_size) >= kMaxFileSize)
-        invalid("The file is too large");
+        invalid(QT_TRANSLATE_NOOP("SimpleXml", "The file is too large"));
     size = quint64(st.st_size);
     closer.fd = -1;
     return fd;
@@ -861,7 +868,7 @@ template <class Buffer> size_t readWhole(int fd, Buffer& buffer, const QString& 
     for (;;) {
         if (got == buffer.size()) {
             if (buffer.size() >= kMaxFileSize)
-                invalid("The file is too large");
+                invalid(QT_TRANSLATE_NOOP("SimpleXml", "The file is too large"));
             buffer.resize(buffer.size() + 65536);
         }
         const ssize_t r = ::read(fd, buffer.data() + got, buffer.size() - got);

@@ -1,6 +1,7 @@
 #include "shell/commandLine.h"
 #include "platform/pathNames.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -74,14 +75,16 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
             bool takesValue = false;
             if (!IsToolkitOption(argument, takesValue)) {
                 result.Action = TCommandLine::TAction::Error;
-                result.Error = QStringLiteral("unknown option '%1'").arg(argument);
+                result.Error =
+                    QCoreApplication::translate("CommandLine", "unknown option '%1'").arg(argument);
                 result.Files.clear();
                 return result;
             }
             if (takesValue) {
                 if (i + 1 >= arguments.size()) {
                     result.Action = TCommandLine::TAction::Error;
-                    result.Error = QStringLiteral("option '%1' needs a value").arg(argument);
+                    result.Error =
+                        QCoreApplication::translate("CommandLine", "option '%1' needs a value").arg(argument);
                     result.Files.clear();
                     return result;
                 }
@@ -97,14 +100,16 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
 }
 
 QString UsageText() {
-    return QStringLiteral("Usage: quelvid [--help] [--version] [--] [FILE...]\n"
-                          "       quelvid --convert [OPTION...] (LIST.rfl | FILE)...\n"
-                          "       quelvid --list-formats\n");
+    return QCoreApplication::translate("CommandLine",
+                                       "Usage: quelvid [--help] [--version] [--] [FILE...]\n"
+                                       "       quelvid --convert [OPTION...] (LIST.rfl | FILE)...\n"
+                                       "       quelvid --list-formats\n");
 }
 
 QString HelpText() {
     return UsageText() +
-           QStringLiteral(
+           QCoreApplication::translate(
+               "CommandLine",
                "\n"
                "Quelvid converts a list of videos with ffmpeg, one file after another.\n"
                "\n"

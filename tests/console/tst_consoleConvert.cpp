@@ -2,6 +2,7 @@
 // program, started with nothing in its environment but PATH and HOME (no display at all), converting
 // clips made here with the real ffmpeg.
 
+#include "console/consoleOptions.h"
 #include "platform/pathNames.h"
 #include "processProbe.h"
 
@@ -12,6 +13,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -168,6 +170,37 @@ QString fileNameOf(const QString& path) {
     return QFileInfo(path).fileName();
 }
 
+// Columns on a terminal: the wide characters of Chinese take two.
+int columns(const QString& line) {
+    int width = 0;
+    for (const char32_t c : line.toUcs4())
+        width += (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) ||
+                         (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
+                         (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+                         (c >= 0xFFE0 && c <= 0xFFE6)
+                     ? 2
+                     : 1;
+    return width;
+}
+
+int widestLine(const QString& text) {
+    int widest = 0;
+    for (const QString& line : text.split(u'\n'))
+        widest = std::max(widest, columns(line));
+    return widest;
+}
+
+// The option names and the placeholders of a help or usage text, which no translation touches.
+QStringList untranslatedWords(const QString& text) {
+    static const QRegularExpression word(
+        QStringLiteral(R"((?<![\w-])(--?[a-z][a-z-]*|LIST\.rfl|FILE|DIR|NAME|N\|auto|I/N)(?![\w-]))"));
+    QStringList words;
+    for (const QRegularExpressionMatch& match : word.globalMatch(text))
+        if (!words.contains(match.captured(1)))
+            words << match.captured(1);
+    return words;
+}
+
 } // namespace
 
 class tst_consoleConvert : public QObject {
@@ -192,6 +225,8 @@ private slots:
     void severalAtOnce_data();
     void severalAtOnce();
     void stopWithSeveralAtOnce();
+    void commandLineLanguage_data();
+    void commandLineLanguage();
 
 private:
     // A program folder of its own: the built program and its console half, with or without the
@@ -734,6 +769,70 @@ void tst_consoleConvert::stopWithSeveralAtOnce() {
     QCOMPARE(processesMentioning(out), QList<qint64>());
     QVERIFY(hasVideoStream(out + "/long.mp4"));
     QVERIFY(hasVideoStream(out + "/other long.mp4"));
+}
+
+void tst_consoleConvert::commandLineLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("english"); // empty: the window program's text, from LANG=C
+
+    const QString consoleError = "quelvid: unknown option '--frobnicate'\n" + ConsoleUsageText();
+    for (const char* language : {"de", "fr", "es", "it", "pt_BR", "ru", "pl", "zh_CN"}) {
+        QTest::addRow("%s quelvid --help", language) << language << QStringList{"--help"} << 0 << QString();
+        QTest::addRow("%s quelvid --frobnicate", language)
+            << language << QStringList{"--frobnicate", "x.rfl"} << 2 << QString();
+        QTest::addRow("%s quelvid --convert --help", language)
+            << language << QStringList{"--convert", "--help"} << 0 << ConsoleHelpText();
+        QTest::addRow("%s quelvid --convert --frobnicate", language)
+            << language << QStringList{"--convert", "--frobnicate"} << 2 << consoleError;
+    }
+}
+
+// The help, usage and option errors speak the language of the locale, with the option names and
+// placeholders as they are typed, and no wider than the English where it fits a terminal; a locale
+// of C means the English texts exactly.
+void tst_consoleConvert::commandLineLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, english);
+    const auto run = [&](const QStringList& variables) {
+        QProcess process;
+        prepare(process, home_, work_.path());
+        QProcessEnvironment environment = process.processEnvironment();
+        for (const QString& variable : variables)
+            environment.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+        process.setProcessEnvironment(environment);
+        process.start(Program, arguments);
+        return process.waitForStarted(10000) ? finish(process) : TRun{};
+    };
+    const auto text = [exitCode](const TRun& done) { return exitCode == 0 ? done.Out : done.Err; };
+
+    const TRun plain = run({});
+    const TRun c = run({"LANG=C", "LANGUAGE=" + language});
+    const TRun translated = run({"LANG=en_US.UTF-8", "LANGUAGE=" + language});
+    for (const TRun* done : {&plain, &c, &translated}) {
+        QVERIFY(done->Finished);
+        QCOMPARE(done->ExitCode, exitCode);
+        QCOMPARE(exitCode == 0 ? done->Err : done->Out, QString());
+    }
+    if (english.isEmpty()) {
+        english = text(plain);
+        QVERIFY2(english.startsWith(exitCode == 0 ? "Usage: quelvid [--help]"
+                                                  : "quelvid: unknown option '--frobnicate'\nUsage: "),
+                 qPrintable(english));
+    }
+    QCOMPARE(text(plain), english);
+    QCOMPARE(text(c), english);
+
+    const QString words = text(translated);
+    QVERIFY2(words != english, qPrintable(words));
+    QVERIFY2(!words.contains(QLatin1String("Usage:")), qPrintable(words));
+    QCOMPARE(words.endsWith(u'\n'), true);
+    for (const QString& word : untranslatedWords(english))
+        QVERIFY2(untranslatedWords(words).contains(word), qPrintable(word + QStringLiteral(" in\n") + words));
+    QVERIFY2(widestLine(words) <= std::max(80, widestLine(english)), qPrintable(words));
 }
 
 QTEST_GUILESS_MAIN(tst_consoleConvert)

@@ -13,7 +13,8 @@ trap 'rm -rf "$out" "$err" "$runtime"' EXIT
 export XDG_RUNTIME_DIR=$runtime
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 10 "$program" "$@" >"$out" 2>"$err"; }
+# LC_ALL=C: the English texts, whatever language the session running the tests speaks.
+run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C timeout 10 "$program" "$@" >"$out" 2>"$err"; }
 
 run --help
 code=$?

@@ -22,6 +22,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -135,6 +136,11 @@ private slots:
                 QVERIFY2(source.contains(placeholder) == all.contains(placeholder),
                          qPrintable(placeholder + QStringLiteral(" in ") + source));
             }
+            // Option names are typed as they are: no translation changes them.
+            static const QRegularExpression option(QStringLiteral("(?<![\\w-])--[a-z][a-z-]*"));
+            for (const QRegularExpressionMatch& match : option.globalMatch(source))
+                QVERIFY2((forms.isEmpty() ? text : forms.join(u'\n')).contains(match.captured()),
+                         qPrintable(match.captured() + QStringLiteral(" in ") + source));
         }
         QVERIFY2(!xml.hasError(), qPrintable(xml.errorString() + QStringLiteral(" at line %1").arg(xml.lineNumber())));
         QVERIFY(messages > 100);
