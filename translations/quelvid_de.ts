@@ -601,6 +601,17 @@ SIGTERM angehalten (bisher erzeugte Ausgaben bleiben erhalten).
     </message>
 </context>
 <context>
+    <name>TSingleInstance</name>
+    <message>
+        <source>the running Quelvid window did not take the files (%1)</source>
+        <translation>das laufende Quelvid-Fenster hat die Dateien nicht angenommen (%1)</translation>
+    </message>
+    <message>
+        <source>no private folder for the socket</source>
+        <translation>kein privater Ordner für den Socket</translation>
+    </message>
+</context>
+<context>
     <name>TTreeManager</name>
     <message>
         <source>converting %1</source>

@@ -601,6 +601,17 @@ SIGTERM (las salidas hechas hasta entonces se conservan).
     </message>
 </context>
 <context>
+    <name>TSingleInstance</name>
+    <message>
+        <source>the running Quelvid window did not take the files (%1)</source>
+        <translation>la ventana de Quelvid abierta no aceptó los archivos (%1)</translation>
+    </message>
+    <message>
+        <source>no private folder for the socket</source>
+        <translation>no hay carpeta privada para el socket</translation>
+    </message>
+</context>
+<context>
     <name>TTreeManager</name>
     <message>
         <source>converting %1</source>

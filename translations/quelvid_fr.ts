@@ -602,6 +602,17 @@ sorties déjà produites sont gardées).
     </message>
 </context>
 <context>
+    <name>TSingleInstance</name>
+    <message>
+        <source>the running Quelvid window did not take the files (%1)</source>
+        <translation>la fenêtre de Quelvid ouverte n’a pas accepté les fichiers (%1)</translation>
+    </message>
+    <message>
+        <source>no private folder for the socket</source>
+        <translation>aucun dossier privé pour le socket</translation>
+    </message>
+</context>
+<context>
     <name>TTreeManager</name>
     <message>
         <source>converting %1</source>

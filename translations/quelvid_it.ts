@@ -600,6 +600,17 @@ o SIGTERM (gli output prodotti fin lì vengono mantenuti).
     </message>
 </context>
 <context>
+    <name>TSingleInstance</name>
+    <message>
+        <source>the running Quelvid window did not take the files (%1)</source>
+        <translation>la finestra di Quelvid aperta non ha accettato i file (%1)</translation>
+    </message>
+    <message>
+        <source>no private folder for the socket</source>
+        <translation>nessuna cartella privata per il socket</translation>
+    </message>
+</context>
+<context>
     <name>TTreeManager</name>
     <message>
         <source>converting %1</source>

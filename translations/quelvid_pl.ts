@@ -605,6 +605,17 @@ lub SIGTERM (dotąd utworzone pliki wyjściowe zostają).
     </message>
 </context>
 <context>
+    <name>TSingleInstance</name>
+    <message>
+        <source>the running Quelvid window did not take the files (%1)</source>
+        <translation>otwarte okno Quelvid nie przyjęło plików (%1)</translation>
+    </message>
+    <message>
+        <source>no private folder for the socket</source>
+        <translation>brak prywatnego folderu dla gniazda</translation>
+    </message>
+</context>
+<context>
     <name>TTreeManager</name>
     <message>
         <source>converting %1</source>

@@ -601,6 +601,17 @@ uma lista que não pode ser lida), 130 ou 143 interrompido por SIGINT ou SIGTERM
     </message>
 </context>
 <context>
+    <name>TSingleInstance</name>
+    <message>
+        <source>the running Quelvid window did not take the files (%1)</source>
+        <translation>a janela do Quelvid aberta não aceitou os arquivos (%1)</translation>
+    </message>
+    <message>
+        <source>no private folder for the socket</source>
+        <translation>nenhuma pasta privada para o socket</translation>
+    </message>
+</context>
+<context>
     <name>TTreeManager</name>
     <message>
         <source>converting %1</source>

@@ -607,6 +607,17 @@ Exit status: 0 every item converted, 1 some item failed, 2 a usage error (nothin
     </message>
 </context>
 <context>
+    <name>TSingleInstance</name>
+    <message>
+        <source>the running Quelvid window did not take the files (%1)</source>
+        <translation>открытое окно Quelvid не приняло файлы (%1)</translation>
+    </message>
+    <message>
+        <source>no private folder for the socket</source>
+        <translation>нет личной папки для сокета</translation>
+    </message>
+</context>
+<context>
     <name>TTreeManager</name>
     <message>
         <source>converting %1</source>

@@ -586,6 +586,17 @@ SIGTERM 停止（已生成的输出会保留）。
     </message>
 </context>
 <context>
+    <name>TSingleInstance</name>
+    <message>
+        <source>the running Quelvid window did not take the files (%1)</source>
+        <translation>正在运行的 Quelvid 窗口未接收这些文件（%1）</translation>
+    </message>
+    <message>
+        <source>no private folder for the socket</source>
+        <translation>没有用于套接字的私有文件夹</translation>
+    </message>
+</context>
+<context>
     <name>TTreeManager</name>
     <message>
         <source>converting %1</source>

@@ -2,6 +2,7 @@
 
 #include "platform/pathNames.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
@@ -174,7 +175,8 @@ TSingleInstance::THandOver TSingleInstance::HandOver(const QStringList& files, Q
         return THandOver::HandedOver;
     }
     if (error)
-        *error = QStringLiteral("the running Quelvid window did not take the files (%1)")
+        *error = QCoreApplication::translate("TSingleInstance",
+                                             "the running Quelvid window did not take the files (%1)")
                      .arg(socket.errorString());
     return THandOver::Failed;
 }
@@ -182,7 +184,7 @@ TSingleInstance::THandOver TSingleInstance::HandOver(const QStringList& files, Q
 bool TSingleInstance::Listen(QString* error) {
     if (socketPath_.isEmpty()) {
         if (error)
-            *error = QStringLiteral("no private folder for the socket");
+            *error = QCoreApplication::translate("TSingleInstance", "no private folder for the socket");
         return false;
     }
     server_ = new QLocalServer(this);
