@@ -282,8 +282,12 @@ void TestTreeManagerView::accessibleCells() {
     QStringList read, headers;
     for (int column = 0; column < table->columnCount(); ++column) {
         read << table->cellAt(0, column)->text(QAccessible::Name);
-        headers << table->cellAt(0, column)->tableCellInterface()->columnHeaderCells().value(0)->text(
-            QAccessible::Name);
+        // Qt makes the header cells anew for each question and hands them to the caller.
+        const QList<QAccessibleInterface*> header =
+            table->cellAt(0, column)->tableCellInterface()->columnHeaderCells();
+        QVERIFY(!header.isEmpty());
+        headers << header.first()->text(QAccessible::Name);
+        qDeleteAll(header);
     }
     if (folder.isEmpty())
         cells[icFolder] = DefaultOutputFolder();
