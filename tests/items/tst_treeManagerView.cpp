@@ -282,12 +282,14 @@ void TestTreeManagerView::accessibleCells() {
     QStringList read, headers;
     for (int column = 0; column < table->columnCount(); ++column) {
         read << table->cellAt(0, column)->text(QAccessible::Name);
-        // Qt makes the header cells anew for each question and hands them to the caller.
+        // Qt makes the header cells anew for each question and hands them to the caller, who frees
+        // them through the accessibility cache.
         const QList<QAccessibleInterface*> header =
             table->cellAt(0, column)->tableCellInterface()->columnHeaderCells();
         QVERIFY(!header.isEmpty());
         headers << header.first()->text(QAccessible::Name);
-        qDeleteAll(header);
+        for (QAccessibleInterface* cell : header)
+            QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(cell));
     }
     if (folder.isEmpty())
         cells[icFolder] = DefaultOutputFolder();
