@@ -1,5 +1,6 @@
 #include "console/consoleConvert.h"
 #include "platform/pathNames.h"
+#include "platform/standardStreams.h"
 #include "platform/translations.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 
 // The program without a window: `quelvid --convert ...` and `quelvid --list-formats` come here.
 int main(int argc, char** argv) {
+    OpenClosedStandardStreams();
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Quelvid"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUELVID_VERSION));

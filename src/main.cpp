@@ -1,4 +1,5 @@
 #include "platform/pathNames.h"
+#include "platform/standardStreams.h"
 #include "platform/translations.h"
 #include "platform/widgets/VirtualStringTree.h"
 #include "platform/widgets/desktopSeams.h"
@@ -90,6 +91,7 @@ int RunConsole(int& argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    OpenClosedStandardStreams();
     // 0. The command line, read before anything needs a display: --help, --version and a wrong
     //    option answer at once. A Quelvid window already running in this session gets the files.
     const TCommandLine commandLine = ParseCommandLine(ArgumentsFromArgv(argc, argv));

@@ -4,12 +4,14 @@
 #include "console/reportFile.h"
 #include "engine/command.h"
 #include "engine/commandManager.h"
+#include "engine/signalBackstop.h"
 #include "engine/texts.h"
 #include "platform/dialogSeam.h"
 #include "platform/errors.h"
 #include "platform/itemList.h"
 #include "platform/listFile.h"
 #include "platform/pathNames.h"
+#include "platform/stateFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,14 +26,48 @@
 #include <fcntl.h>
 #include <memory>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
+// Set once standard error has refused a line (a reader that went away, a full disk): the run goes
+// on without a log, its report and exit status still say how it went.
+bool logGone = false;
+
+void writeLog(const QString& text) {
+    if (logGone)
+        return;
+    if (std::fputs(text.toLocal8Bit().constData(), stderr) < 0 || std::fflush(stderr) != 0)
+        logGone = true;
+}
+
+// A line of the log is one line: a control character in a file name or a reason (a line break, an
+// escape sequence that would move the terminal's cursor) is shown as its escape instead.
+QString escapedControls(const QString& text) {
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        if (code == u'\n')
+            shown += QLatin1String("\\n");
+        else if (code == u'\t')
+            shown += QLatin1String("\\t");
+        else if (code == u'\r')
+            shown += QLatin1String("\\r");
+        else if (code < 0x20 || code == 0x7f)
+            shown += QStringLiteral("\\x%1").arg(uint(code), 2, 16, QLatin1Char('0'));
+        else if (code >= 0x80 && code < 0xa0)
+            shown += QStringLiteral("\\u%1").arg(uint(code), 4, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    return shown;
+}
+
 void printLine(const QString& text) {
-    std::fputs((text + u'\n').toLocal8Bit().constData(), stderr);
-    std::fflush(stderr);
+    writeLog(escapedControls(text) + u'\n');
 }
 
 QString fileNameOf(const QString& path) {
@@ -63,15 +99,15 @@ public:
         const int columns =
             ::ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 ? size.ws_col : 80;
         // A line that wraps could no longer be rewritten in place.
+        shown = escapedControls(shown);
         if (shown.size() >= columns)
             shown = shown.left(qMax(0, columns - 2)) + QStringLiteral("…");
-        std::fputs(("\r\033[K" + shown).toLocal8Bit().constData(), stderr);
-        std::fflush(stderr);
+        writeLog(QStringLiteral("\r\033[K") + shown);
         statusShown_ = true;
     }
     void ClearStatus() {
         if (statusShown_) {
-            std::fputs("\r\033[K", stderr);
+            writeLog(QStringLiteral("\r\033[K"));
             statusShown_ = false;
         }
     }
@@ -101,7 +137,12 @@ private:
 int signalPipe[2] = {-1, -1};
 volatile sig_atomic_t firstSignal = 0;
 
+// The signals that stop a run: each ends it in order, and the backstop ends the process should the
+// main thread not get to that in time.
+constexpr int StopSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
 void onStopSignal(int signal) {
+    ArmSignalBackstop(signal);
     const int saved = errno;
     if (firstSignal == 0)
         firstSignal = signal;
@@ -114,6 +155,7 @@ class TConsoleRun {
 public:
     TConsoleRun(const TConsoleOptions& options) : options_(options), log_(options.Quiet), messages_(log_) {}
     ~TConsoleRun() {
+        SetStateFileNoteSink(nullptr);
         SetDialogs(nullptr);
         delete CommandManager;
         CommandManager = nullptr;
@@ -125,7 +167,10 @@ private:
     int LoadCatalogue();
     int ResolveFormat(qint32& formatIndex);
     int ReadInputs(qint32 formatIndex);
+    int CheckReport(const TPlainItemList& all);
+    int OpenReport();
     int Convert();
+    void WriteReportLine(const QJsonObject& line);
     QString Counter(TVirtualNode* node) const {
         return QStringLiteral("[%1/%2]").arg(node->Index() + 1).arg(rows_.TotalCount());
     }
@@ -141,6 +186,7 @@ private:
     QElapsedTimer clock_;
     qint64 lastStatus_ = -1000;
     std::vector<TVirtualNode*> running_; // in the order they started
+    bool reportFailed_ = false;          // a line could not be written: the run stops, and fails
 };
 
 int TConsoleRun::LoadCatalogue() {
@@ -188,8 +234,11 @@ int TConsoleRun::ReadInputs(qint32 formatIndex) {
     if (!options_.OutputFolder.isEmpty()) {
         if (!PathIsDir(options_.OutputFolder)) {
             log_.Keep(
-                QCoreApplication::translate("Console", "quelvid: the output folder \"%1\" does not exist")
-                    .arg(options_.OutputFolder));
+                (PathExists(options_.OutputFolder)
+                     ? QCoreApplication::translate("Console", "quelvid: the output \"%1\" is not a folder")
+                     : QCoreApplication::translate("Console",
+                                                   "quelvid: the output folder \"%1\" does not exist"))
+                    .arg(PathForDisplay(options_.OutputFolder)));
             return ConsoleUsageError;
         }
         outputFolder = AbsolutePath(options_.OutputFolder);
@@ -219,6 +268,8 @@ int TConsoleRun::ReadInputs(qint32 formatIndex) {
         item.OutputFolder = outputFolder;
         AppendItemRow(&all, std::move(item));
     }
+    if (const int status = CheckReport(all))
+        return status;
     quint32 position = 0;
     for (PVirtualNode node = all.GetFirst(); node; node = all.GetNextSibling(node), ++position)
         if (position % options_.ShardCount == options_.ShardIndex)
@@ -253,6 +304,30 @@ void TConsoleRun::ShowStatus() {
                     .arg(ClockText(clock_.elapsed() / 1000, TClockForm::Padded)));
 }
 
+// Whether a name's text spells its bytes; a name that is not UTF-8 text does not.
+bool textSpellsBytes(const QString& path) {
+    return PathToBytes(path) == path.toUtf8();
+}
+
+void TConsoleRun::WriteReportLine(const QJsonObject& line) {
+    if (!report_.IsOpen() || reportFailed_)
+        return;
+    if (report_.Append(line))
+        return;
+    // A report that misses lines would tell a script that rows never ran: the run ends here.
+    reportFailed_ = true;
+    log_.Keep(
+        QCoreApplication::translate("Console", "quelvid: the report \"%1\" cannot be written: %2; stopping")
+            .arg(PathForDisplay(options_.ReportFile), report_.LastError()));
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [this] {
+            if (driver_)
+                driver_->Stop();
+        },
+        Qt::QueuedConnection);
+}
+
 void TConsoleRun::ItemEnded(const TCommand::TItemEnd& end) {
     std::erase(running_, end.Node);
     const TItemData& item = rows_.GetNodeData(end.Node)->ItemData;
@@ -264,6 +339,24 @@ void TConsoleRun::ItemEnded(const TCommand::TItemEnd& end) {
                            : end.End == TCommand::TEnd::Stopped ? QStringLiteral("stopped")
                                                                 : QStringLiteral("failed");
     const QString seconds = QString::number(end.Seconds, 'f', 1);
+    // The report first: a log that cannot be written (or ends the process) never costs a line of it.
+    if (report_.IsOpen()) {
+        QJsonObject line;
+        line.insert(QStringLiteral("input"), item.FileName);
+        if (!textSpellsBytes(item.FileName))
+            line.insert(QStringLiteral("input_bytes"),
+                        QString::fromLatin1(PathToBytes(item.FileName).toBase64()));
+        line.insert(QStringLiteral("output"), output);
+        if (!textSpellsBytes(output))
+            line.insert(QStringLiteral("output_bytes"), QString::fromLatin1(PathToBytes(output).toBase64()));
+        line.insert(QStringLiteral("format"), CommandManager->IsValidIndex(item.FormatIndex)
+                                                  ? CommandManager->FormatNames().at(item.FormatIndex)
+                                                  : QString());
+        line.insert(QStringLiteral("status"), status);
+        line.insert(QStringLiteral("seconds"), qRound(end.Seconds * 1000.0) / 1000.0);
+        line.insert(QStringLiteral("reason"), reason);
+        WriteReportLine(line);
+    }
     if (end.End == TCommand::TEnd::Converted) {
         log_.Plain(
             QCoreApplication::translate("Console", "%1 converted %2 -> %3 (%4 s)")
@@ -273,21 +366,6 @@ void TConsoleRun::ItemEnded(const TCommand::TItemEnd& end) {
                        ? QCoreApplication::translate("Console", "%1 stopped %2: %3")
                        : QCoreApplication::translate("Console", "%1 failed %2: %3"))
                       .arg(Counter(end.Node), PathForDisplay(item.FileName), reason));
-    }
-    if (report_.IsOpen()) {
-        QJsonObject line;
-        line.insert(QStringLiteral("input"), item.FileName);
-        line.insert(QStringLiteral("output"), output);
-        line.insert(QStringLiteral("format"), CommandManager->IsValidIndex(item.FormatIndex)
-                                                  ? CommandManager->FormatNames().at(item.FormatIndex)
-                                                  : QString());
-        line.insert(QStringLiteral("status"), status);
-        line.insert(QStringLiteral("seconds"), qRound(end.Seconds * 1000.0) / 1000.0);
-        line.insert(QStringLiteral("reason"), reason);
-        if (!report_.Append(line))
-            log_.Keep(QCoreApplication::translate("Console",
-                                                  "quelvid: the report file took only part of a line: %1")
-                          .arg(QString::fromLocal8Bit(std::strerror(errno))));
     }
     lastStatus_ = -1000;
     ShowStatus();
@@ -311,12 +389,19 @@ int TConsoleRun::Convert() {
                                               "quelvid: stopping: the running encoders are asked to end"));
         driver_->Stop();
     });
+    InstallSignalBackstop(
+        QCoreApplication::translate("Console", "quelvid: stopped at once: the orderly end took too long\n")
+            .toLocal8Bit()
+            .constData());
     struct sigaction action = {};
     action.sa_handler = onStopSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (int signal : {SIGINT, SIGTERM})
+    for (int signal : StopSignals)
         ::sigaction(signal, &action, nullptr);
+    // For the tests of the backstop: the main thread stops answering once an encoder runs, as it
+    // would in an open() that never returns.
+    const bool stallMainThread = qEnvironmentVariableIsSet("QUELVID_FAULT_STALL_MAIN_THREAD");
 
     driver_->OnItemStarted = [this](TCommand*, TVirtualNode* node) {
         running_.push_back(node);
@@ -325,7 +410,11 @@ int TConsoleRun::Convert() {
         lastStatus_ = -1000;
         ShowStatus();
     };
-    driver_->OnItemProgress = [this](TCommand*, TVirtualNode*) { ShowStatus(); };
+    driver_->OnItemProgress = [this, stallMainThread](TCommand*, TVirtualNode*) {
+        ShowStatus();
+        while (stallMainThread)
+            ::pause();
+    };
     driver_->OnItemEnded = [this](TCommand*, const TCommand::TItemEnd& end) { ItemEnded(end); };
     // Bound so that each row's status is recorded, as in the window.
     driver_->OnProgress = [](TCommand*, quint32) {};
@@ -357,12 +446,16 @@ int TConsoleRun::Convert() {
     driver_.reset();
     if (firstSignal != 0)
         return 128 + firstSignal;
+    if (reportFailed_)
+        return ConsoleSomeFailed;
     return counts.Converted == rows_.TotalCount() ? ConsoleConverted : ConsoleSomeFailed;
 }
 
 int TConsoleRun::Run() {
     clock_.start();
     SetDialogs(&messages_);
+    // A state file set aside (the settings, the job planner's) is told in a line of its own.
+    SetStateFileNoteSink([this](const QString& note) { log_.Keep(QStringLiteral("quelvid: ") + note); });
     if (const int status = LoadCatalogue())
         return status;
     qint32 formatIndex = -1;
@@ -376,14 +469,62 @@ int TConsoleRun::Run() {
         return status;
     // Made only once the run is sure to start: a usage error or a run that cannot start leaves
     // nothing behind.
-    if (!options_.ReportFile.isEmpty()) {
-        QString error;
-        if (!report_.Open(options_.ReportFile, &error)) {
-            log_.Keep(QStringLiteral("quelvid: ") + error);
-            return ConsoleUsageError;
-        }
-    }
+    if (const int status = OpenReport())
+        return status;
     return Convert();
+}
+
+// The report must be a file of its own: appending to an input would damage a video or a list, and a
+// FIFO, socket or device either blocks the run or takes the lines nowhere.
+int TConsoleRun::CheckReport(const TPlainItemList& all) {
+    if (options_.ReportFile.isEmpty())
+        return ConsoleConverted;
+    const QString report = AbsolutePath(options_.ReportFile);
+    struct stat reportStat = {};
+    const bool exists = ::stat(PathToBytes(report).constData(), &reportStat) == 0;
+    if (exists && !S_ISREG(reportStat.st_mode)) {
+        log_.Keep(QStringLiteral("quelvid: ") +
+                  QCoreApplication::translate(
+                      "Console", "the report \"%1\" is not a regular file (a FIFO, socket or device); "
+                                 "give the name of a file")
+                      .arg(PathForDisplay(options_.ReportFile)));
+        return ConsoleUsageError;
+    }
+    const auto isReport = [&](const QString& input) {
+        const QString path = AbsolutePath(input);
+        if (!exists)
+            return path == report;
+        struct stat inputStat = {};
+        return ::stat(PathToBytes(path).constData(), &inputStat) == 0 &&
+               inputStat.st_dev == reportStat.st_dev && inputStat.st_ino == reportStat.st_ino;
+    };
+    QString named;
+    for (const QString& input : options_.Inputs)
+        if (IsListFile(input) && isReport(input)) {
+            named = input;
+            break;
+        }
+    for (PVirtualNode node = all.GetFirst(); node && named.isEmpty(); node = all.GetNextSibling(node))
+        if (isReport(all.GetNodeData(node)->ItemData.FileName))
+            named = all.GetNodeData(node)->ItemData.FileName;
+    if (named.isEmpty())
+        return ConsoleConverted;
+    log_.Keep(QCoreApplication::translate("Console",
+                                          "quelvid: the report \"%1\" is the input \"%2\"; give the report "
+                                          "a name of its own")
+                  .arg(PathForDisplay(options_.ReportFile), PathForDisplay(named)));
+    return ConsoleUsageError;
+}
+
+int TConsoleRun::OpenReport() {
+    if (options_.ReportFile.isEmpty())
+        return ConsoleConverted;
+    QString error;
+    if (!report_.Open(options_.ReportFile, &error)) {
+        log_.Keep(QStringLiteral("quelvid: ") + error);
+        return ConsoleUsageError;
+    }
+    return ConsoleConverted;
 }
 
 int listFormats() {
@@ -410,6 +551,10 @@ int listFormats() {
 } // namespace
 
 int RunConsole(const QStringList& arguments) {
+    // A reader that went away stops the log, not the run; a write past the file size limit fails
+    // with an error that is reported.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
     const TConsoleOptions options = ParseConsoleOptions(arguments);
     switch (options.Action) {
     case TConsoleOptions::TAction::Error:

@@ -1,5 +1,6 @@
 #include "shell/signalHandling.h"
 
+#include "engine/signalBackstop.h"
 #include "shell/mainForm.h"
 
 #include <QApplication>
@@ -15,8 +16,10 @@ namespace {
 
 int wakePipe[2] = {-1, -1};
 
-// Only async-signal-safe work here: one byte into the pipe; the event loop does the rest.
-void onTerminationSignal(int) {
+// Only async-signal-safe work here: one byte into the pipe; the event loop does the rest, and the
+// backstop ends the program should the loop not get to it.
+void onTerminationSignal(int signal) {
+    ArmSignalBackstop(signal);
     const int saved = errno;
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = ::write(wakePipe[1], &byte, 1);
@@ -44,6 +47,10 @@ void InstallSignalHandlers() {
 
     if (wakePipe[0] >= 0 || ::pipe2(wakePipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
+    InstallSignalBackstop(
+        QCoreApplication::translate("Console", "quelvid: stopped at once: the orderly end took too long\n")
+            .toLocal8Bit()
+            .constData());
     auto* notifier = new QSocketNotifier(wakePipe[0], QSocketNotifier::Read, qApp);
     QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] {
         char buffer[64];

@@ -7,6 +7,7 @@
 #include "processProbe.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -20,7 +21,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -50,9 +55,9 @@ void prepare(QProcess& process, const QString& home, const QString& folder,
     process.setStandardInputFile(QProcess::nullDevice());
 }
 
-TRun finish(QProcess& process) {
+TRun finish(QProcess& process, int timeoutMs = 180000) {
     TRun run;
-    run.Finished = process.waitForFinished(180000) && process.exitStatus() == QProcess::NormalExit;
+    run.Finished = process.waitForFinished(timeoutMs) && process.exitStatus() == QProcess::NormalExit;
     run.ExitCode = process.exitCode();
     run.Out = QString::fromUtf8(process.readAllStandardOutput());
     run.Err = QString::fromUtf8(process.readAllStandardError());
@@ -60,13 +65,18 @@ TRun finish(QProcess& process) {
 }
 
 TRun runProgram(const QString& program, const QStringList& arguments, const QString& home,
-                const QString& folder, const QString& path = SystemPath) {
+                const QString& folder, const QString& path = SystemPath, int timeoutMs = 180000) {
     QProcess process;
     prepare(process, home, folder, path);
     process.start(program, arguments);
     if (!process.waitForStarted(10000))
         return {};
-    return finish(process);
+    return finish(process, timeoutMs);
+}
+
+QByteArray contentOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 bool makeClip(const QString& path, int seconds) {
@@ -218,6 +228,12 @@ private slots:
     void cannotStart();
     void stopBySignal_data();
     void stopBySignal();
+    void stopWhileStalled_data();
+    void stopWhileStalled();
+    void standardStreams_data();
+    void standardStreams();
+    void reportCannotBeWritten();
+    void controlCharactersInNames();
     void terminal();
     void quiet_data();
     void quiet();
@@ -397,8 +413,8 @@ void tst_consoleConvert::aNameThatIsNotText() {
                "</filename><format>0</format><path>" + dir.filePath("out").toUtf8() +
                "/</path></item>\r\n</list>\r\n");
     list.close();
-    const QString command =
-        QStringLiteral("exec \"$0\" --convert --format 0 --output out \"$(printf 'caf\\351.avi')\" list.rfl");
+    const QString command = QStringLiteral("exec \"$0\" --convert --format 0 --output out --report "
+                                           "report.jsonl \"$(printf 'caf\\351.avi')\" list.rfl");
     const TRun run = runProgram(QStringLiteral("/bin/sh"), {"-c", command, Program}, home_, dir.path());
     QVERIFY2(run.Finished && run.ExitCode == 0, qPrintable(run.Err));
     QVERIFY2(run.Err.contains(QStringLiteral("caf\uFFFD.avi")), qPrintable(run.Err));
@@ -408,6 +424,19 @@ void tst_consoleConvert::aNameThatIsNotText() {
     outputs.sort();
     QCOMPARE(outputs,
              QStringList({QString::fromLatin1("caf\xe9.mp4"), QString::fromLatin1("caf\xe9_2.mp4")}));
+    // The report gives the real bytes of such a name beside its text.
+    QList<QJsonObject> lines;
+    QVERIFY(readReport(dir.filePath("report.jsonl"), lines));
+    QCOMPARE(lines.size(), 2);
+    QSet<QByteArray> outputBytes;
+    for (const QJsonObject& line : lines) {
+        QCOMPARE(line["status"].toString(), QStringLiteral("converted"));
+        QCOMPARE(QByteArray::fromBase64(line["input_bytes"].toString().toLatin1()), clip);
+        QCOMPARE(PathFromBytes(clip), line["input"].toString());
+        outputBytes.insert(QByteArray::fromBase64(line["output_bytes"].toString().toLatin1()));
+    }
+    const QByteArray outBytes = QFile::encodeName(dir.filePath("out"));
+    QCOMPARE(outputBytes, (QSet<QByteArray>{outBytes + "/caf\xe9.mp4", outBytes + "/caf\xe9_2.mp4"}));
 }
 
 void tst_consoleConvert::listFormats() {
@@ -455,6 +484,31 @@ void tst_consoleConvert::usageErrors_data() {
     QTest::addRow("output folder missing") << QStringList{"--convert",    "--format", "0",       "--output",
                                                           "%OUT/missing", "--report", "%REPORT", "%GOOD"}
                                            << "does not exist";
+    QTest::addRow("output is a file")
+        << QStringList{"--convert", "--format", "0", "--output", "%GOOD", "--report", "%REPORT", "%GOOD"}
+        << "is not a folder";
+    QTest::addRow("report is the input") << QStringList{"--convert", "--format", "0",           "--output",
+                                                        "%OUT",      "--report", "%DIR/in.avi", "%DIR/in.avi"}
+                                         << "is the input";
+    QTest::addRow("report is the input by another name") << QStringList{"--convert",
+                                                                        "--format",
+                                                                        "0",
+                                                                        "--output",
+                                                                        "%OUT",
+                                                                        "--report",
+                                                                        "%DIR/link.avi",
+                                                                        "%DIR/../%DIRNAME/in.avi"}
+                                                         << "is the input";
+    QTest::addRow("report is the list file")
+        << QStringList{"--convert", "--report", "%DIR/list.rfl", "%DIR/list.rfl"} << "is the input";
+    QTest::addRow("report is a file in the list")
+        << QStringList{"--convert", "--report", "%DIR/in.avi", "%DIR/list.rfl"} << "is the input";
+    QTest::addRow("report is a FIFO without a reader")
+        << QStringList{"--convert", "--format", "0", "--output", "%OUT", "--report", "%DIR/fifo", "%GOOD"}
+        << "is not a regular file";
+    QTest::addRow("report is a device")
+        << QStringList{"--convert", "--format", "0", "--output", "%OUT", "--report", "/dev/full", "%GOOD"}
+        << "is not a regular file";
     QTest::addRow("report folder missing")
         << QStringList{"--convert", "--format", "0", "--output", "%OUT", "--report", "%OUT/missing/r.jsonl",
                        "%GOOD"}
@@ -466,13 +520,29 @@ void tst_consoleConvert::usageErrors() {
     QFETCH(QString, message);
     QTemporaryDir dir;
     QVERIFY(QDir().mkpath(dir.filePath("out")));
+    // An input, a hard link to it, a list naming it and a FIFO, for the rows that name them.
+    const QString input = dir.filePath("in.avi"), list = dir.filePath("list.rfl");
+    QVERIFY(QFile::copy(good_, input));
+    QVERIFY(::link(QFile::encodeName(input).constData(),
+                   QFile::encodeName(dir.filePath("link.avi")).constData()) == 0);
+    QVERIFY(writeList(list, {input}, dir.filePath("out")));
+    QVERIFY(::mkfifo(QFile::encodeName(dir.filePath("fifo")).constData(), 0644) == 0);
+    const QByteArray inputBefore = contentOf(input), listBefore = contentOf(list);
+    for (QString& argument : arguments)
+        argument.replace("%DIRNAME", QFileInfo(dir.path()).fileName());
 
-    const TRun run = runProgram(Program, expand(arguments, dir.path()), home_, dir.path());
-    QVERIFY(run.Finished);
+    QElapsedTimer clock;
+    clock.start();
+    // Nothing of a usage error waits: not for a reader of a FIFO, nor for anything else.
+    const TRun run = runProgram(Program, expand(arguments, dir.path()), home_, dir.path(), SystemPath, 10000);
+    QVERIFY2(run.Finished, "hangs");
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(run.ExitCode, 2);
     QVERIFY2(run.Err.startsWith("quelvid: ") && run.Err.contains(message), qPrintable(run.Err));
     QCOMPARE(run.Out, QString());
     QCOMPARE(entriesOf(dir.filePath("out")), QStringList());
+    QVERIFY(contentOf(input) == inputBefore);
+    QVERIFY(contentOf(list) == listBefore);
 }
 
 void tst_consoleConvert::cannotStart_data() {
@@ -530,6 +600,8 @@ void tst_consoleConvert::stopBySignal_data() {
     QTest::addColumn<int>("exitCode");
     QTest::addRow("SIGTERM") << int(SIGTERM) << 143;
     QTest::addRow("SIGINT") << int(SIGINT) << 130;
+    QTest::addRow("SIGHUP") << int(SIGHUP) << 129;
+    QTest::addRow("SIGQUIT") << int(SIGQUIT) << 131;
 }
 
 void tst_consoleConvert::stopBySignal() {
@@ -590,6 +662,126 @@ void tst_consoleConvert::stopBySignal() {
     // The encoder was ended the way that lets it finish its file: what it made so far plays.
     QVERIFY(hasVideoStream(partial));
     QCOMPARE(entriesOf(out), QStringList{"long.mp4"});
+    QVERIFY(markersIn(out).isEmpty());
+}
+
+void tst_consoleConvert::stopWhileStalled_data() {
+    QTest::addColumn<int>("signal");
+    QTest::addRow("SIGTERM") << int(SIGTERM);
+    QTest::addRow("SIGHUP") << int(SIGHUP);
+}
+
+// A main thread that never comes back to its event loop (as in an open() that never returns): a
+// stop signal still ends the process within 2 s, with 128 + the signal, and its encoder is ended.
+void tst_consoleConvert::stopWhileStalled() {
+    QFETCH(int, signal);
+    QTemporaryDir dir;
+    const QString out = dir.filePath("out");
+    QVERIFY(QDir().mkpath(out));
+    QProcess process;
+    prepare(process, slowHome_, dir.path());
+    QProcessEnvironment environment = process.processEnvironment();
+    environment.insert(QStringLiteral("QUELVID_FAULT_STALL_MAIN_THREAD"), QStringLiteral("1"));
+    process.setProcessEnvironment(environment);
+    process.start(Program, {"--convert", "--jobs", "1", "--format", "0", "--output", out, long_});
+    QVERIFY(process.waitForStarted(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(out + "/long.mp4").size() > 0, 20000);
+
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(::kill(pid_t(process.processId()), signal), 0);
+    const TRun run = finish(process, 2000);
+    QVERIFY2(run.Finished, qPrintable(QStringLiteral("still running after %1 ms").arg(clock.elapsed())));
+    QCOMPARE(run.ExitCode, 128 + signal);
+    QVERIFY2(run.Err.contains("stopped at once"), qPrintable(run.Err));
+    // The encoder's guard ends it the careful way, a moment later.
+    QTRY_COMPARE_WITH_TIMEOUT(processesMentioning(out), QList<qint64>(), 5000);
+}
+
+void tst_consoleConvert::standardStreams_data() {
+    QTest::addColumn<QString>("command"); // bash; $0 the program, $1 the output folder, $2 the report
+    QTest::addColumn<QString>("log");     // what reaches the test's standard error
+
+    QTest::addRow("standard streams closed")
+        << R"("$0" --convert --jobs 1 --format 0 --output "$1" --report "$2" "${@:3}" <&- >&- 2>&-)"
+        << QString();
+    // The reader goes after ten bytes: the rest of the log has no reader, the run goes on.
+    QTest::addRow("log into a pipe that closes")
+        << R"("$0" --convert --jobs 1 --format 0 --output "$1" --report "$2" "${@:3}" 2>&1 | head -c 10 >&2;
+             exit "${PIPESTATUS[0]}")"
+        << "[1/2] conv";
+}
+
+void tst_consoleConvert::standardStreams() {
+    QFETCH(QString, command);
+    QFETCH(QString, log);
+    QTemporaryDir dir;
+    const QString out = dir.filePath("out");
+    QVERIFY(QDir().mkpath(out));
+    const QString report = dir.filePath("report.jsonl");
+    const TRun run =
+        runProgram(QStringLiteral("/bin/bash"), {"-c", command, Program, out, report, good_, second_}, home_,
+                   dir.path(), SystemPath, 60000);
+    QVERIFY2(run.Finished, qPrintable(run.Err));
+    QCOMPARE(run.ExitCode, 0);
+    QCOMPARE(run.Err, log);
+    QCOMPARE(run.Out, QString());
+    QList<QJsonObject> lines;
+    QVERIFY(readReport(report, lines));
+    QCOMPARE(lines.size(), 2);
+    for (const QJsonObject& line : lines)
+        QCOMPARE(line["status"].toString(), QStringLiteral("converted"));
+    QVERIFY(hasVideoStream(out + "/good.mp4"));
+    QVERIFY(hasVideoStream(out + "/second clip.mp4"));
+}
+
+// A report the disk no longer takes (here: the file size limit, which fails a write as a full disk
+// does): the run stops, says why and fails; the report keeps only whole lines.
+void tst_consoleConvert::reportCannotBeWritten() {
+    QTemporaryDir dir;
+    const QString out = dir.filePath("out");
+    QVERIFY(QDir().mkpath(out));
+    const QString report = dir.filePath("report.jsonl");
+    const QByteArray before = "{\"pad\":\"" + QByteArray(1024 * 1024 - 11, 'x') + "\"}\n";
+    QVERIFY(writeFile(report, before));
+    const TRun run =
+        runProgram(QStringLiteral("prlimit"),
+                   {QStringLiteral("--fsize=%1").arg(before.size()), "--", Program, "--convert", "--jobs",
+                    "1", "--format", "0", "--output", out, "--report", report, good_, second_},
+                   home_, dir.path(), SystemPath, 60000);
+    QVERIFY2(run.Finished, qPrintable(run.Err));
+    QCOMPARE(run.ExitCode, 1);
+    QVERIFY2(run.Err.contains(QStringLiteral("quelvid: the report \"%1\" cannot be written: %2; stopping")
+                                  .arg(report, QString::fromLocal8Bit(std::strerror(EFBIG)))),
+             qPrintable(run.Err));
+    QVERIFY2(!run.Err.contains("[2/2] converted"), qPrintable(run.Err));
+    QVERIFY(contentOf(report) == before);
+}
+
+// Control characters in a name are shown escaped in the log, one line per event; the report keeps
+// the name as it is.
+void tst_consoleConvert::controlCharactersInNames() {
+    QTemporaryDir dir;
+    const QString out = dir.filePath("out");
+    QVERIFY(QDir().mkpath(out));
+    const QString name = dir.filePath(QStringLiteral("two\nlines\t\x1b[31mred\r\x7f.avi"));
+    QVERIFY(QFile::copy(good_, name));
+    const QString report = dir.filePath("report.jsonl");
+    const TRun run =
+        runProgram(Program, {"--convert", "--format", "0", "--output", out, "--report", report, name}, home_,
+                   dir.path(), SystemPath, 60000);
+    QVERIFY2(run.Finished && run.ExitCode == 0, qPrintable(run.Err));
+    const QString shown = dir.filePath(QStringLiteral("two\\nlines\\t\\x1b[31mred\\r\\x7f.avi"));
+    QVERIFY2(run.Err.contains("[1/1] converting " + shown + u'\n'), qPrintable(run.Err));
+    QVERIFY2(run.Err.contains("[1/1] converted " + shown + " -> "), qPrintable(run.Err));
+    for (const QChar c : run.Err)
+        QVERIFY2(c == u'\n' || (c.unicode() >= 0x20 && c.unicode() != 0x7f), qPrintable(run.Err));
+    QCOMPARE(run.Err.count(u'\n'), 3);
+    QList<QJsonObject> lines;
+    QVERIFY(readReport(report, lines));
+    QCOMPARE(lines.size(), 1);
+    QCOMPARE(lines[0]["input"].toString(), name);
+    QVERIFY(!lines[0].contains("input_bytes"));
 }
 
 void tst_consoleConvert::terminal() {
