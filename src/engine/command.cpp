@@ -45,11 +45,6 @@ void takeModificationTime(const QByteArray& output, const QByteArray& input) {
     ::utimensat(AT_FDCWD, output.constData(), times, 0);
 }
 
-bool nothingAt(const QByteArray& path) {
-    struct stat info;
-    return ::lstat(path.constData(), &info) != 0;
-}
-
 } // namespace
 
 TCommand::TEncoderCommand TCommand::EncoderCommand(const QByteArray& encoder, const QByteArray& input,
@@ -318,6 +313,8 @@ void TCommand::Launch(TJob& job, PVirtualNode node) {
     job.Output.Clear();
     job.OutputPath.clear();
     job.OutputWasFree = false;
+    job.Made = TMadeFile();
+    job.Partial = TJob::TPartial::Unchecked;
     job.FormatUnknown = !knownFormat;
     job.Refusal.clear();
     job.Clock.start();
@@ -346,10 +343,19 @@ void TCommand::Launch(TJob& job, PVirtualNode node) {
     }
 
     // Held until the row ends, so that no other conversion, here or in another process, picks the
-    // same name meanwhile.
-    job.OutputName = OverwriteManager->Reserve(outputFolder + outputName);
+    // same name meanwhile; and the file made there at once, so that the encoder only ever writes into
+    // a file of this conversion's own. Whatever appeared at the name since it was found free (another
+    // program, a second user) stays untouched: the row takes the next free name.
+    for (int round = 0; round < 100; ++round) {
+        job.OutputName = OverwriteManager->Reserve(outputFolder + outputName);
+        int error = 0;
+        job.Made = TMadeFile::Create(job.OutputName.Path(), &error);
+        if (job.Made.Made() || error != EEXIST)
+            break;
+        job.OutputName.Release();
+    }
     job.OutputPath = job.OutputName.Path();
-    job.OutputWasFree = nothingAt(job.OutputPath);
+    job.OutputWasFree = job.Made.Made();
     outcome.OutputFile = PathFromBytes(job.OutputPath);
     outcome.OutputFile.squeeze();
     job.Params = CommandManager->GetParams(item.FormatIndex);
@@ -357,7 +363,15 @@ void TCommand::Launch(TJob& job, PVirtualNode node) {
     TDosCommand* encoderRunner = job.Runner.get();
     job.Token = planner_.Started(EncoderKey(job.Params, job.Ext),
                                  [encoderRunner] { return encoderRunner->ProgramPeakKiB(); });
-    const TEncoderCommand command = EncoderCommand(encoderPath_, input, job.Params, job.OutputPath);
+    TEncoderCommand command = EncoderCommand(encoderPath_, input, job.Params, job.OutputPath);
+    if (!job.Made.EncoderPath().isEmpty())
+        command.Arguments.last() = QStringLiteral("file:") + PathFromBytes(job.Made.EncoderPath());
+    if (job.Made.Made()) {
+        // The encoder writes into the file made for it: told to replace it, it never asks, and a
+        // format's "never replace" (-n) would refuse the file that is ours.
+        command.Arguments.removeAll(QStringLiteral("-n"));
+        command.Arguments.insert(1, QStringLiteral("-y"));
+    }
     TDosCommand& runner = *job.Runner;
     if (&runner != Runner()) {
         // Every job runs under the settings made on the first one.
@@ -367,7 +381,7 @@ void TCommand::Launch(TJob& job, PVirtualNode node) {
     runner.CommandLine = command.CommandLine;
     runner.Arguments = command.Arguments;
     if (OnItemLaunched)
-        OnItemLaunched(this, TItemLaunch{node, job.OutputPath, job.OutputWasFree});
+        OnItemLaunched(this, TItemLaunch{node, job.OutputPath, job.OutputWasFree, job.Made.Record()});
     if (probePath_.isEmpty()) {
         runner.Execute();
         return;
@@ -386,6 +400,14 @@ void TCommand::ProbeEnded(TJob& job, quint32 exitCode) {
     job.Probe->Stop();
     if (!job.Node)
         return;
+    if (job.Partial == TJob::TPartial::Checking) {
+        // A check that was itself stopped says nothing either way: the file is kept, unnamed.
+        job.Partial = exitCode == STILL_ACTIVE                     ? TJob::TPartial::Unknown
+                      : job.ProbeOutput.Result(exitCode).Known ? TJob::TPartial::Plays
+                                                               : TJob::TPartial::Broken;
+        ProcessEnded(job, STILL_ACTIVE);
+        return;
+    }
     if (!stopped_) {
         // A prober that could not read the input, or took too long, leaves it to the encoder.
         job.Refusal = TargetRefusal(job.Params, job.Ext, job.ProbeOutput.Result(exitCode));
@@ -397,6 +419,8 @@ void TCommand::ProbeEnded(TJob& job, quint32 exitCode) {
     // No encoder runs for the row, so nothing is written: its output name is free again, and it names
     // no output file. A stop before the encoder ran ends it as stopped.
     PlannerEnded(job, false);
+    job.Made.Remove();
+    job.Made = TMadeFile();
     job.OutputName.Release();
     job.OutputPath.clear();
     job.OutputWasFree = false;
@@ -439,7 +463,8 @@ QString TCommand::FailureReason(const TJob& job, quint32 exitCode) const {
     const TDosCommand& runner = *job.Runner;
     if (exitCode == STILL_ACTIVE) {
         if (stopped_) {
-            return isRegularFile(job.OutputPath)
+            // Only what plays is worth naming; the rest of a stopped encoder's file is removed.
+            return job.Partial == TJob::TPartial::Plays && isRegularFile(job.OutputPath)
                        ? QCoreApplication::translate("TCommand", "stopped; the partial output was kept: %1")
                              .arg(PathForDisplay(PathFromBytes(job.OutputPath)))
                        : QCoreApplication::translate("TCommand", "stopped");
@@ -478,22 +503,36 @@ TCommand::TEnd TCommand::RecordOutcome(TJob& job, quint32 exitCode) {
     TEnd end = TEnd::Converted;
     // An encoder can end with success and leave no file or an empty one (a single still picture
     // into an animation, say): that is no conversion.
-    const bool wroteNothing = exitCode == 0 && !holdsData(job.OutputPath);
+    // Another program put a file of its own at the output's name while the encoder ran (the encoder
+    // wrote into the file made for it all the same): that file is not the conversion's.
+    const bool displaced = exitCode == 0 && job.Made.Made() && !job.Made.IsOurs();
+    const bool wroteNothing = exitCode == 0 && !displaced && !holdsData(job.OutputPath);
+    if (displaced) {
+        exitCode = DOS_COMMAND_NOT_STARTED;
+        job.Refusal = QCoreApplication::translate(
+            "TCommand", "another program put a file at the output's name while it was converted; that file "
+                        "was left as it is");
+    }
     if (exitCode == 0 && !wroteNothing) {
         outcome.ClearFailure();
         if (keepInputTime_)
             takeModificationTime(job.OutputPath, PathToBytes(job.Record->ItemData.FileName));
+        job.Made.Keep();
     } else {
         const bool stopped = exitCode == STILL_ACTIVE && stopped_;
         end = stopped ? TEnd::Stopped : TEnd::Failed;
-        // The encoder made the file under a name that was free when it started: what it leaves of a
-        // failed conversion is no use to anyone. A stopped one closed a shorter, playable file.
-        if (!stopped && job.OutputWasFree && isRegularFile(job.OutputPath))
-            ::unlink(job.OutputPath.constData());
+        // What a failed conversion leaves is no use to anyone; a stopped one closed a shorter file,
+        // which is kept when it plays. Either way only the very file made for the row goes.
+        const bool keep = stopped && (job.Partial == TJob::TPartial::Plays || job.Partial == TJob::TPartial::Unknown);
         KeepFailure(outcome,
                     wroteNothing ? QCoreApplication::translate("TCommand", "the encoder wrote nothing")
                                  : FailureReason(job, exitCode),
                     job.Output);
+        if (keep)
+            job.Made.Keep();
+        else
+            job.Made.Remove();
+        job.Made = TMadeFile();
     }
     job.Output.Clear();
     // The file stands there now, or the name is free again.
@@ -501,10 +540,35 @@ TCommand::TEnd TCommand::RecordOutcome(TJob& job, quint32 exitCode) {
     return end;
 }
 
+bool TCommand::CheckPartial(TJob& job) {
+    job.Partial = TJob::TPartial::Broken;
+    if (!job.Made.IsOurs() || !holdsData(job.OutputPath))
+        return false;
+    if (probePath_.isEmpty()) {
+        // No prober: a file into which the encoder got some of the video is taken to play.
+        job.Partial = job.Output.TimeSeconds() > 0 ? TJob::TPartial::Plays : TJob::TPartial::Unknown;
+        return false;
+    }
+    job.Partial = TJob::TPartial::Checking;
+    TDosCommand& probe = *job.Probe;
+    probe.MaxTimeAfterBeginning = 10;
+    probe.MaxTimeAfterLastOutput = 10;
+    probe.Arguments = ProbeArguments(probePath_, job.OutputPath);
+    probe.CommandLine = '"' + probePath_ + "\" \"" + job.OutputPath + '"';
+    job.ProbeOutput.Clear();
+    probe.Execute();
+    return true;
+}
+
 void TCommand::ProcessEnded(TJob& job, quint32 exitCode) {
     if (!job.Node)
         return;
+    // A stopped encoder's file is looked at before the row ends: kept and named only when it plays.
+    if (exitCode == STILL_ACTIVE && stopped_ && job.Made.Made() && job.Partial == TJob::TPartial::Unchecked &&
+        CheckPartial(job))
+        return;
     PlannerEnded(job, exitCode == 0);
+    const QByteArray madeRecord = job.Made.Record();
     const TEnd end = RecordOutcome(job, exitCode);
     switch (end) {
     case TEnd::Converted:
@@ -520,7 +584,7 @@ void TCommand::ProcessEnded(TJob& job, quint32 exitCode) {
     PVirtualNode node = job.Node;
     const quint32 total = runRows_;
     if (OnItemEnded)
-        OnItemEnded(this, TItemEnd{node, end, double(job.Clock.elapsed()) / 1000.0, job.OutputWasFree});
+        OnItemEnded(this, TItemEnd{node, end, double(job.Clock.elapsed()) / 1000.0, job.OutputWasFree, madeRecord});
     if (OnProgress) {
         OnProgress(this, total == 0 ? 100u : counts_.Ended() * 100u / total);
         job.Record->Status = end == TEnd::Converted ? stConverted : stFailed;

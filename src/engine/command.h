@@ -4,6 +4,7 @@
 #include "engine/encoderOutput.h"
 #include "engine/inputProbe.h"
 #include "engine/jobPlanner.h"
+#include "engine/madeFile.h"
 #include "engine/overwriteManager.h"
 #include "platform/itemRecord.h"
 
@@ -31,8 +32,11 @@ struct TVirtualNode;
 // What a run leaves on a row (its Outcome): the output path used, for every row that ran; while it
 // runs, how far the encoder is (read from the encoder's own output); once it failed, why (one line)
 // and the encoder's last lines. A converted row keeps only its output path, and the next Start
-// clears every row's failure text. A failed row's output file is removed; a stopped row's shorter,
-// playable output is kept.
+// clears every row's failure text. A row's output file is made by the driver itself, exclusively,
+// before its encoder starts (see TMadeFile), and the encoder is told to write into it; a failed
+// row's output is removed, and so is what a stopped encoder left unless it plays (the prober says),
+// and only ever when it is still that very file. A file that appears at the output name after the
+// name was reserved is never touched: the row takes the next free name.
 //
 // Before its encoder runs, a row's input is looked at with ffprobe (see FindProbe), through a
 // runner of the row's own: a target that cannot hold the input (an audio format and an input
@@ -88,13 +92,15 @@ public:
         TVirtualNode* Node;
         TEnd End;
         double Seconds;             // from the row's start to its end
-        bool OutputWasFree = false; // the encoder made the output under a name that was free
+        bool OutputWasFree = false; // the output was made by this conversion (see TMadeFile)
+        QByteArray MadeRecord;      // the proof of it, for a journal; empty when it was not made
     };
     // A row whose encoder is about to start, as announced.
     struct TItemLaunch {
         TVirtualNode* Node;
         QByteArray OutputPath; // the output's name, as bytes
-        bool OutputWasFree;    // nothing stood there: whatever is there later, the encoder made
+        bool OutputWasFree;    // the conversion made the output file itself (see TMadeFile)
+        QByteArray MadeRecord; // the proof of it, for a journal; empty when it was not made
     };
     // Which rows a run takes.
     enum class TRunRows {
@@ -190,7 +196,10 @@ private:
         TEncoderOutput Output;
         QByteArray OutputPath;       // empty when no encoder was started for the row
         TNameReservation OutputName; // held until the row ends
-        bool OutputWasFree = false;  // nothing stood at OutputPath when the encoder started
+        TMadeFile Made;              // the output, made by this conversion before its encoder started
+        bool OutputWasFree = false;  // Made was made (kept after Made lets go of the file)
+        // What a stopped encoder left, as the prober found it.
+        enum class TPartial { Unchecked, Checking, Plays, Broken, Unknown } Partial = TPartial::Unchecked;
         bool FormatUnknown = false;
         QElapsedTimer Clock;
         int Token = 0; // the planner's, while an encoder is planned for the row
@@ -209,6 +218,9 @@ private:
     TVirtualNode* NextRunRow(TVirtualNode* node) const;
     void Launch(TJob& job, TVirtualNode* node);
     void ProbeEnded(TJob& job, quint32 exitCode);
+    // After a stop: looks at what the encoder left with the prober; false when there is nothing to
+    // look at (ProcessEnded goes on at once).
+    bool CheckPartial(TJob& job);
     void OutputLine(TJob& job, const QByteArray& line, TOutputType type);
     QString FailureReason(const TJob& job, quint32 exitCode) const;
     TEnd RecordOutcome(TJob& job, quint32 exitCode);

@@ -18,13 +18,12 @@ enum class TLookup { Free, Taken, TooLong };
 
 TLookup lookUp(const QByteArray& path) {
     struct stat info;
-    if (::stat(path.constData(), &info) == 0)
-        return S_ISDIR(info.st_mode) ? TLookup::Free : TLookup::Taken;
+    // Anything at all that stands at the name takes it: a file, a folder, a link (even a dangling
+    // one, which writing would follow), a FIFO.
+    if (::lstat(path.constData(), &info) == 0)
+        return TLookup::Taken;
     // A name that cannot even be looked up can never be written either.
-    if (errno == ENAMETOOLONG)
-        return TLookup::TooLong;
-    // A dangling link: writing there would create a file wherever the link points.
-    return ::lstat(path.constData(), &info) == 0 ? TLookup::Taken : TLookup::Free;
+    return errno == ENAMETOOLONG ? TLookup::TooLong : TLookup::Free;
 }
 
 QByteArray thisHost() {
@@ -33,11 +32,18 @@ QByteArray thisHost() {
 }
 
 // A marker whose holder is a process of this host that no longer runs is left over from a crash.
+// Only a small regular file can be a marker of ours: a link, a FIFO, a device or a folder at a
+// marker's name is never opened through (nor waited on), and counts as a live marker.
 bool markerIsStale(const QByteArray& marker) {
-    // Opened by its bytes: the folder's name need not be text.
-    const int fd = ::open(marker.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    // Opened by its bytes: the folder's name need not be text. Never blocks, never follows a link.
+    const int fd = ::open(marker.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
         return false;
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > 4096) {
+        ::close(fd);
+        return false;
+    }
     QByteArray content(4096, '\0');
     const ssize_t got = ::read(fd, content.data(), size_t(content.size()));
     ::close(fd);
@@ -64,7 +70,9 @@ bool reserved(const QByteArray& path) {
 }
 
 bool taken(const QByteArray& path) {
-    return lookUp(path) != TLookup::Free || reserved(path);
+    // The marker first: a stale one of a killed run is cleared even where the output now stands.
+    const bool held = reserved(path);
+    return lookUp(path) != TLookup::Free || held;
 }
 
 // The longest file name, in bytes, that the folder's file system takes.
@@ -136,7 +144,8 @@ TNameReservation TOverwriteManager::Reserve(const QByteArray& path) const {
     for (int round = 0; round < 10000; ++round) {
         const QByteArray candidate = UniqueName(path);
         const QByteArray marker = MarkerOf(candidate);
-        const int fd = ::open(marker.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        const int fd =
+            ::open(marker.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
         if (fd < 0) {
             if (errno == EEXIST)
                 continue; // another conversion reserved it just now

@@ -41,12 +41,14 @@ class TOverwriteManager {
 public:
     // The path itself when nothing stands there; otherwise "_2" is inserted before the extension
     // (the text from the last dot of the file name on) until the name is free: clip.mp4,
-    // clip_2.mp4, clip_2_2.mp4, ... A folder of that name does not count as taken; any other entry
-    // (a file, a link, even a dangling one) does, and so does a name too long to be looked up.
+    // clip_2.mp4, clip_2_2.mp4, ... Any entry of that name counts as taken (a file, a folder, a
+    // link, even a dangling one), and so does a name too long to be looked up.
     // Once the next "_2" would make the name longer than the folder's file system allows, the
     // smallest free clip_N.mp4 with N from 3 is taken instead, the stem shortened (at a character
     // boundary) when even that would not fit.
-    // A name that another conversion has reserved (see TNameReservation) counts as taken too.
+    // A name that another conversion has reserved (see TNameReservation) counts as taken too, and so
+    // does one whose marker's name holds anything but a regular file. A marker left by a process of
+    // this host that has died is removed wherever it is met, also beside an output that exists.
     QByteArray UniqueName(const QByteArray& path) const;
     // The name UniqueName gives, reserved until the returned object is released: nothing stands
     // there when this returns, and no other conversion will pick it meanwhile. A folder where no

@@ -275,11 +275,24 @@ private slots:
         QCOMPARE(driver.Runner()->CommandLine,
                  "\"" + encoder + "\" -i \"" + in.toUtf8() + "\" " + params + " \"" + output + "\"");
         // The encoder is told to open local files only: both names as "file:" names, the input
-        // under a protocol whitelist.
-        const QStringList arguments =
-            QStringList{QString::fromUtf8(encoder), "-protocol_whitelist", "file", "-i", "file:" + in}
-            << QString::fromUtf8(params).split(u' ') << "file:" + QString::fromUtf8(output);
-        QCOMPARE(driver.Runner()->Arguments, arguments);
+        // under a protocol whitelist. The output was made before the encoder starts, and the encoder
+        // writes into that very file (told to replace it, so never asking) through a private link
+        // that bears the output's name.
+        QStringList words = QString::fromUtf8(params).split(u' ');
+        words.removeAll("-n");
+        QStringList arguments = QStringList{QString::fromUtf8(encoder), "-y", "-protocol_whitelist", "file",
+                                            "-i", "file:" + in}
+                                << words;
+        const QStringList actual = driver.Runner()->Arguments;
+        QCOMPARE(actual.mid(0, actual.size() - 1), arguments);
+        const QString link = actual.last().mid(5);
+        QVERIFY(actual.last().startsWith("file:"));
+        QCOMPARE(QFileInfo(link).fileName(), QStringLiteral("clip.mp4"));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(QFileInfo(link).canonicalFilePath(), QString::fromUtf8(output));
+        QCOMPARE(QFileInfo(QFileInfo(link).path()).permissions() & (QFile::ReadOther | QFile::WriteOther |
+                                                                    QFile::ReadGroup | QFile::WriteGroup),
+                 QFile::Permissions());
         QCOMPARE(tree.GetNodeData(node)->ItemData.Outcome->OutputFile, QString::fromUtf8(output));
         QCOMPARE(driver.Timer()->timerType(), Qt::PreciseTimer);
         QCOMPARE(tree.GetNodeData(node)->Status, stConverting);
@@ -297,6 +310,8 @@ private slots:
         QTest::addRow("only the last dot starts the extension")
             << "movie.part1.avi" << QStringList() << "movie.part1.mp4";
         QTest::addRow("a name without a dot gets the extension") << "noext" << QStringList() << "noext.mp4";
+        QTest::addRow("a folder takes the name as a file does")
+            << "clip.avi" << QStringList{"clip.mp4/"} << "clip_2.mp4";
     }
     void outputNameIsFreeAndFollowsTheInput() {
         QFETCH(QString, inputName);
@@ -305,6 +320,10 @@ private slots:
         TEncoderFixture fixture;
         QTemporaryDir out;
         for (const QString& name : existing) {
+            if (name.endsWith(u'/')) {
+                QVERIFY(QDir(out.path()).mkdir(name));
+                continue;
+            }
             QFile file(out.filePath(name));
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("taken");
@@ -319,6 +338,10 @@ private slots:
         QCOMPARE(statuses(tree), QList<qint32>{stConverted});
         QVERIFY(TEncoderFixture::IsPlayable(out.filePath(expected)));
         for (const QString& name : existing) {
+            if (name.endsWith(u'/')) {
+                QVERIFY(QFileInfo(out.filePath(name)).isDir());
+                continue;
+            }
             QFile file(out.filePath(name));
             QVERIFY(file.open(QIODevice::ReadOnly));
             QCOMPARE(file.readAll(), QByteArray("taken"));
@@ -602,10 +625,10 @@ private slots:
     // Hundreds of items of one name: the "_2" chain soon outgrows the file system's name limit.
     void everyItemOfOneNameGetsAFreeName() {
         TEncoderFixture fixture(false);
-        // Creates its output, as the encoder does with -n: never over an existing file.
+        // Writes its output as the encoder does: over an existing file only when told to (-y).
         QVERIFY(writeScript(fixture.Folder() + "bin/ffmpeg",
                             "for last; do :; done\nout=\"${last#file:}\"\n"
-                            "[ -e \"$out\" ] && exit 1\nprintf x > \"$out\" || exit 2\n"));
+                            "[ \"$1\" != -y ] && [ -e \"$out\" ] && exit 1\nprintf x > \"$out\" || exit 2\n"));
         QTemporaryDir out;
         const QString in = input(shortClip_, "clip.avi");
         const int count = 300;
@@ -958,6 +981,79 @@ private slots:
         QCOMPARE(statuses(tree), (QList<qint32>{stConverted, stConverted}));
         QVERIFY(outcomeOf(tree, bad).Reason().isEmpty());
         QCOMPARE(outcomeOf(tree, bad).OutputFile, out.filePath("clip_2.mp4"));
+    }
+
+    // Another program takes the output's name while the encoder runs: its file is never written
+    // into nor removed, whether the encoder then succeeds or fails.
+    void aFileThatTakesTheOutputsNameMeanwhileStaysUntouched_data() {
+        QTest::addColumn<QByteArray>("action");
+        QTest::addColumn<QByteArray>("then");
+        QTest::addColumn<bool>("folder");
+        const QByteArray encoder = "exec '" QUELVID_FFMPEG "' \"$@\"\n";
+        QTest::addRow("a file renamed over it, the encoder succeeds")
+            << QByteArray("printf theirs > \"$final.new\" && mv \"$final.new\" \"$final\"\n") << encoder << false;
+        QTest::addRow("removed and made again, the encoder succeeds")
+            << QByteArray("rm -f \"$final\" && printf theirs > \"$final\"\n") << encoder << false;
+        QTest::addRow("removed and made again, the encoder fails")
+            << QByteArray("rm -f \"$final\" && printf theirs > \"$final\"\n") << QByteArray("exit 1\n") << false;
+        QTest::addRow("a folder in its place, the encoder fails")
+            << QByteArray("rm -f \"$final\" && mkdir \"$final\"\n") << QByteArray("exit 1\n") << true;
+    }
+    void aFileThatTakesTheOutputsNameMeanwhileStaysUntouched() {
+        QFETCH(QByteArray, action);
+        QFETCH(QByteArray, then);
+        QFETCH(bool, folder);
+        TEncoderFixture fixture(false);
+        QTemporaryDir out;
+        const QString final = out.filePath("clip.mp4");
+        QVERIFY(writeScript(fixture.Folder() + "bin/ffmpeg",
+                            "final='" + final.toUtf8() + "'\n" + action + then));
+        TPlainItemList tree;
+        const PVirtualNode node =
+            addItem(tree, input(shortClip_, "clip.avi"), TEncoderFixture::fmtQuick, out.path() + u'/');
+        TCommand driver(&tree);
+        TDriverRecorder recorder;
+        recorder.Bind(driver);
+        driver.Start();
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.Complete, 60000);
+        QCOMPARE(statuses(tree), QList<qint32>{stFailed});
+        if (folder) {
+            QVERIFY(QFileInfo(final).isDir());
+        } else {
+            QFile theirs(final);
+            QVERIFY(theirs.open(QIODevice::ReadOnly));
+            QCOMPARE(theirs.readAll(), QByteArray("theirs"));
+        }
+        // Nothing else was left or made beside it.
+        QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"clip.mp4"});
+        if (then.startsWith("exec"))
+            QVERIFY2(outcomeOf(tree, node).Reason().contains("another program put a file"),
+                     qPrintable(outcomeOf(tree, node).Reason()));
+    }
+
+    // What a stopped encoder leaves is kept and named only when it plays.
+    void aStoppedPartialThatDoesNotPlayIsRemoved() {
+        TEncoderFixture fixture(false);
+        QTemporaryDir out;
+        // Writes 48 bytes of a file that no player reads, then waits to be stopped.
+        QVERIFY(writeScript(fixture.Folder() + "bin/ffmpeg",
+                            "for last; do :; done\nout=\"${last#file:}\"\n"
+                            "printf '%048d' 0 > \"$out\"\necho 'frame=    1 fps=0.0 q=0.0 size=       0kB "
+                            "time=00:00:00.04 bitrate=N/A speed=N/A' >&2\nexec sleep 60\n"));
+        TPlainItemList tree;
+        const PVirtualNode node =
+            addItem(tree, input(shortClip_, "clip.avi"), TEncoderFixture::fmtQuick, out.path() + u'/');
+        TCommand driver(&tree);
+        TDriverRecorder recorder;
+        recorder.Bind(driver);
+        driver.Start();
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(out.filePath("clip.mp4")).size() == 48, 30000);
+        driver.Stop();
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.Complete, 30000);
+        QCOMPARE(statuses(tree), QList<qint32>{stFailed});
+        QCOMPARE(outcomeOf(tree, node).Reason(), QStringLiteral("stopped"));
+        QVERIFY(filesIn(out.path()).isEmpty());
     }
 
     void aTimedOutItemSaysSoAndLeavesNoJunk() {
