@@ -402,7 +402,7 @@ void TCommand::ProbeEnded(TJob& job, quint32 exitCode) {
         return;
     if (job.Partial == TJob::TPartial::Checking) {
         // A check that was itself stopped says nothing either way: the file is kept, unnamed.
-        job.Partial = exitCode == STILL_ACTIVE                     ? TJob::TPartial::Unknown
+        job.Partial = exitCode == STILL_ACTIVE                 ? TJob::TPartial::Unknown
                       : job.ProbeOutput.Result(exitCode).Known ? TJob::TPartial::Plays
                                                                : TJob::TPartial::Broken;
         ProcessEnded(job, STILL_ACTIVE);
@@ -523,7 +523,8 @@ TCommand::TEnd TCommand::RecordOutcome(TJob& job, quint32 exitCode) {
         end = stopped ? TEnd::Stopped : TEnd::Failed;
         // What a failed conversion leaves is no use to anyone; a stopped one closed a shorter file,
         // which is kept when it plays. Either way only the very file made for the row goes.
-        const bool keep = stopped && (job.Partial == TJob::TPartial::Plays || job.Partial == TJob::TPartial::Unknown);
+        const bool keep =
+            stopped && (job.Partial == TJob::TPartial::Plays || job.Partial == TJob::TPartial::Unknown);
         KeepFailure(outcome,
                     wroteNothing ? QCoreApplication::translate("TCommand", "the encoder wrote nothing")
                                  : FailureReason(job, exitCode),
@@ -584,7 +585,8 @@ void TCommand::ProcessEnded(TJob& job, quint32 exitCode) {
     PVirtualNode node = job.Node;
     const quint32 total = runRows_;
     if (OnItemEnded)
-        OnItemEnded(this, TItemEnd{node, end, double(job.Clock.elapsed()) / 1000.0, job.OutputWasFree, madeRecord});
+        OnItemEnded(this,
+                    TItemEnd{node, end, double(job.Clock.elapsed()) / 1000.0, job.OutputWasFree, madeRecord});
     if (OnProgress) {
         OnProgress(this, total == 0 ? 100u : counts_.Ended() * 100u / total);
         job.Record->Status = end == TEnd::Converted ? stConverted : stFailed;

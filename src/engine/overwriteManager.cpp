@@ -144,8 +144,8 @@ TNameReservation TOverwriteManager::Reserve(const QByteArray& path) const {
     for (int round = 0; round < 10000; ++round) {
         const QByteArray candidate = UniqueName(path);
         const QByteArray marker = MarkerOf(candidate);
-        const int fd =
-            ::open(marker.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+        const int fd = ::open(marker.constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
         if (fd < 0) {
             if (errno == EEXIST)
                 continue; // another conversion reserved it just now

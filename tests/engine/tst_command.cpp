@@ -280,9 +280,9 @@ private slots:
         // that bears the output's name.
         QStringList words = QString::fromUtf8(params).split(u' ');
         words.removeAll("-n");
-        QStringList arguments = QStringList{QString::fromUtf8(encoder), "-y", "-protocol_whitelist", "file",
-                                            "-i", "file:" + in}
-                                << words;
+        QStringList arguments =
+            QStringList{QString::fromUtf8(encoder), "-y", "-protocol_whitelist", "file", "-i", "file:" + in}
+            << words;
         const QStringList actual = driver.Runner()->Arguments;
         QCOMPARE(actual.mid(0, actual.size() - 1), arguments);
         const QString link = actual.last().mid(5);
@@ -290,8 +290,8 @@ private slots:
         QCOMPARE(QFileInfo(link).fileName(), QStringLiteral("clip.mp4"));
         QVERIFY(QFileInfo(link).isSymLink());
         QCOMPARE(QFileInfo(link).canonicalFilePath(), QString::fromUtf8(output));
-        QCOMPARE(QFileInfo(QFileInfo(link).path()).permissions() & (QFile::ReadOther | QFile::WriteOther |
-                                                                    QFile::ReadGroup | QFile::WriteGroup),
+        QCOMPARE(QFileInfo(QFileInfo(link).path()).permissions() &
+                     (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup | QFile::WriteGroup),
                  QFile::Permissions());
         QCOMPARE(tree.GetNodeData(node)->ItemData.Outcome->OutputFile, QString::fromUtf8(output));
         QCOMPARE(driver.Timer()->timerType(), Qt::PreciseTimer);
@@ -626,9 +626,10 @@ private slots:
     void everyItemOfOneNameGetsAFreeName() {
         TEncoderFixture fixture(false);
         // Writes its output as the encoder does: over an existing file only when told to (-y).
-        QVERIFY(writeScript(fixture.Folder() + "bin/ffmpeg",
-                            "for last; do :; done\nout=\"${last#file:}\"\n"
-                            "[ \"$1\" != -y ] && [ -e \"$out\" ] && exit 1\nprintf x > \"$out\" || exit 2\n"));
+        QVERIFY(
+            writeScript(fixture.Folder() + "bin/ffmpeg",
+                        "for last; do :; done\nout=\"${last#file:}\"\n"
+                        "[ \"$1\" != -y ] && [ -e \"$out\" ] && exit 1\nprintf x > \"$out\" || exit 2\n"));
         QTemporaryDir out;
         const QString in = input(shortClip_, "clip.avi");
         const int count = 300;
@@ -991,11 +992,13 @@ private slots:
         QTest::addColumn<bool>("folder");
         const QByteArray encoder = "exec '" QUELVID_FFMPEG "' \"$@\"\n";
         QTest::addRow("a file renamed over it, the encoder succeeds")
-            << QByteArray("printf theirs > \"$final.new\" && mv \"$final.new\" \"$final\"\n") << encoder << false;
+            << QByteArray("printf theirs > \"$final.new\" && mv \"$final.new\" \"$final\"\n") << encoder
+            << false;
         QTest::addRow("removed and made again, the encoder succeeds")
             << QByteArray("rm -f \"$final\" && printf theirs > \"$final\"\n") << encoder << false;
         QTest::addRow("removed and made again, the encoder fails")
-            << QByteArray("rm -f \"$final\" && printf theirs > \"$final\"\n") << QByteArray("exit 1\n") << false;
+            << QByteArray("rm -f \"$final\" && printf theirs > \"$final\"\n") << QByteArray("exit 1\n")
+            << false;
         QTest::addRow("a folder in its place, the encoder fails")
             << QByteArray("rm -f \"$final\" && mkdir \"$final\"\n") << QByteArray("exit 1\n") << true;
     }
@@ -1006,8 +1009,8 @@ private slots:
         TEncoderFixture fixture(false);
         QTemporaryDir out;
         const QString final = out.filePath("clip.mp4");
-        QVERIFY(writeScript(fixture.Folder() + "bin/ffmpeg",
-                            "final='" + final.toUtf8() + "'\n" + action + then));
+        QVERIFY(
+            writeScript(fixture.Folder() + "bin/ffmpeg", "final='" + final.toUtf8() + "'\n" + action + then));
         TPlainItemList tree;
         const PVirtualNode node =
             addItem(tree, input(shortClip_, "clip.avi"), TEncoderFixture::fmtQuick, out.path() + u'/');
