@@ -34,8 +34,8 @@ private slots:
             << "clip" << QStringList{"clip", "clip_2"} << QStringList() << "clip_2_2";
         QTest::addRow("a dot in a folder name is no extension")
             << "v1.d/clip" << QStringList{"v1.d/clip"} << QStringList{"v1.d"} << "v1.d/clip_2";
-        QTest::addRow("a folder does not count")
-            << "clip.mp4" << QStringList() << QStringList{"clip.mp4"} << "clip.mp4";
+        QTest::addRow("a folder counts as taken")
+            << "clip.mp4" << QStringList() << QStringList{"clip.mp4"} << "clip_2.mp4";
 
         // Names at the file system's limit (255 bytes on ext4 and tmpfs).
         const qsizetype limit = ::pathconf(QFile::encodeName(QDir::tempPath()).constData(), _PC_NAME_MAX);
