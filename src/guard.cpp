@@ -15,7 +15,12 @@
 // ends by itself goes the same way. The guard adopts the group's orphans and reaps them, so a member
 // that has ended never counts as running.
 //
-// <report fd> is written the errno of a failed start, and closed once the program has been executed.
+// <report fd> is written, once the child has been started, the errno of a failed start or 0, and once
+// the child and its group have gone a TGuardEndReport (engine/processGroup.h): how the child ended
+// (the signal, and whether the kernel's OOM killer sent it) and the child's own peak resident set.
+// That peak is the guard's to measure: the kernel counts the memory a process had before it executed
+// a program into that program's peak, and the guard was started from the program's large process
+// while its child is started from the small guard.
 // <output fd> is the caller's end of the pipe that the child writes to: once the caller is gone, the
 // guard reads and drops what the child still writes, so that the child neither dies of SIGPIPE nor
 // waits on a full pipe while it closes its file.
@@ -30,6 +35,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/signalfd.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -56,7 +62,7 @@ void report(int fd, int error) {
 // In the child between vfork and exec: async-signal-safe system calls only, and nothing written to
 // the memory it shares with the guard.
 [[noreturn]] void execChild(const char* program, char* const* argv, pid_t guard, const sigset_t& mask,
-                            int reportFd) {
+                            int errorFd) {
     ::setpgid(0, 0);
     // Should the guard itself be killed, the child still gets its SIGTERM.
     ::prctl(PR_SET_PDEATHSIG, SIGTERM);
@@ -64,16 +70,16 @@ void report(int fd, int error) {
         ::_exit(NOT_STARTED);
     ::sigprocmask(SIG_SETMASK, &mask, nullptr);
     ::execve(program, argv, environ);
-    report(reportFd, errno);
+    report(errorFd, errno);
     ::_exit(NOT_STARTED);
 }
 
 [[gnu::noinline]] pid_t spawnChild(const char* program, char* const* argv, const sigset_t& mask,
-                                   int reportFd) {
+                                   int errorFd) {
     const pid_t guard = ::getpid();
     const pid_t pid = ::vfork();
     if (pid == 0)
-        execChild(program, argv, guard, mask, reportFd);
+        execChild(program, argv, guard, mask, errorFd);
     return pid;
 }
 
@@ -112,14 +118,30 @@ int main(int argc, char** argv) {
     ::sigprocmask(SIG_BLOCK, &handled, &previous);
     const int signals = ::signalfd(-1, &handled, SFD_CLOEXEC | SFD_NONBLOCK);
     ::prctl(PR_SET_CHILD_SUBREAPER, 1);
+    const long long oomKillsBefore = OomKillCount();
 
-    const pid_t child = signals < 0 ? -1 : spawnChild(argv[5], argv + 6, previous, reportFd);
+    // The child's failed exec is reported on a pipe of the guard's own: once vfork returns, the child
+    // has either executed the program (and the pipe's end has closed) or written why not.
+    int execError[2] = {-1, -1};
+    if (signals < 0 || ::pipe2(execError, O_CLOEXEC) != 0) {
+        report(reportFd, errno);
+        return NOT_STARTED;
+    }
+    const pid_t child = spawnChild(argv[5], argv + 6, previous, execError[1]);
+    ::close(execError[1]);
     if (child < 0) {
-        report(reportFd, signals < 0 ? errno : EAGAIN);
+        report(reportFd, EAGAIN);
         return NOT_STARTED;
     }
     ::setpgid(child, child); // also from this side, so that the group exists before anything signals it
-    ::close(reportFd);
+    int startError = 0;
+    if (::read(execError[0], &startError, sizeof startError) != ssize_t(sizeof startError))
+        startError = 0;
+    ::close(execError[0]);
+    report(reportFd, startError);
+    // The end's report must not kill the guard when the program has gone; the child has its own
+    // signal handling already.
+    ::signal(SIGPIPE, SIG_IGN);
     // The child holds the caller's pipe; the guard lets go of it, so that the pipe's end is the child's.
     const int null = ::open("/dev/null", O_RDWR | O_CLOEXEC);
     if (null >= 0) {
@@ -129,6 +151,9 @@ int main(int argc, char** argv) {
     }
 
     int exitCode = 128 + SIGKILL; // until the child is reaped
+    TGuardEndReport end;
+    end.Signal = SIGKILL;
+    bool killedByGuard = false; // the child ended after the group's SIGKILL
     bool childEnded = false;
     long long terminatedAt = -1; // the group's SIGTERM; it is sent once
     long long killedAt = -1;     // the group's SIGKILL
@@ -136,12 +161,16 @@ int main(int argc, char** argv) {
         // Reaps the child, and whatever of its group was handed to the guard and has ended.
         for (;;) {
             int status = 0;
-            const pid_t ended = ::waitpid(-1, &status, WNOHANG);
+            struct rusage usage {};
+            const pid_t ended = ::wait4(-1, &status, WNOHANG, &usage);
             if (ended <= 0)
                 break;
             if (ended == child) {
                 childEnded = true;
                 exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+                end.Signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+                end.PeakKiB = usage.ru_maxrss;
+                killedByGuard = killedAt >= 0;
             }
         }
         // The group's id stays the child's while any member is left, reaped or not, so it cannot
@@ -194,5 +223,10 @@ int main(int argc, char** argv) {
             }
         }
     }
+    const long long oomKillsAfter = OomKillCount();
+    end.OutOfMemory = childEnded && end.Signal == SIGKILL && !killedByGuard && oomKillsBefore >= 0 &&
+                      oomKillsAfter > oomKillsBefore;
+    [[maybe_unused]] const ssize_t written = ::write(reportFd, &end, sizeof end);
+    ::close(reportFd);
     return exitCode;
 }

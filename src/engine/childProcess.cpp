@@ -234,6 +234,7 @@ TChildProcess::TStartResult TChildProcess::Start(const QStringList& argv) {
     // which costs milliseconds in a large program. No handler of the program may run in the child
     // before exec: signals wait until the child has reset them, and the thread's own mask comes back
     // right after.
+    oomKillsAtStart_ = OomKillCount();
     sigset_t all, previous;
     ::sigfillset(&all);
     ::pthread_sigmask(SIG_SETMASK, &all, &previous);
@@ -254,13 +255,20 @@ TChildProcess::TStartResult TChildProcess::Start(const QStringList& argv) {
     pidFd_ = int(::syscall(SYS_pidfd_open, pid, 0)); // close-on-exec by design
     output_ = output[0];
 
+    // The child's failed exec writes its errno; a guard writes that of its own child's start, or 0,
+    // and later its end report; a started child without a guard writes nothing at all.
     int execError = 0;
     ssize_t got;
     do
         got = ::read(report[0], &execError, sizeof execError);
     while (got < 0 && errno == EINTR);
-    closeFd(report[0]);
-    if (got > 0) {
+    if (guarded_ && got == ssize_t(sizeof execError) && execError == 0) {
+        report_ = report[0];
+        ::fcntl(report_, F_SETFL, ::fcntl(report_, F_GETFL) | O_NONBLOCK);
+    } else {
+        closeFd(report[0]);
+    }
+    if (got > 0 && execError != 0) {
         int status = 0;
         ::waitpid(pid, &status, 0);
         pid_ = -1;
@@ -347,6 +355,7 @@ void TChildProcess::WaitForEnd(TWakeEvent& wake) {
                                 (guarded_ ? KILL_WAIT_MS + GUARD_SLACK_MS : 0) - monotonicMs();
             if (left <= 0) {
                 ::kill(-pid_, SIGKILL);
+                killSent_ = true;
                 terminatedAt_ = -1; // no second grace period
                 continue;
             }
@@ -362,11 +371,34 @@ void TChildProcess::WaitForEnd(TWakeEvent& wake) {
 void TChildProcess::Reap() {
     int status = 0;
     struct rusage usage {};
-    // The guard's usage takes in the program it waited for: the program's peak and CPU time.
+    usage_ = TUsage();
+    // The guard's usage takes in the program it waited for: the program's CPU time. Its peak is not
+    // the program's: a process started by vfork from this one counts this process's memory as its
+    // own, so the guard measures the program it started and tells.
     if (::wait4(pid_, &status, 0, &usage) == pid_) {
-        usage_.PeakKiB = usage.ru_maxrss;
         usage_.CpuSeconds = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                             double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+        usage_.Signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+        if (!guarded_) {
+            usage_.PeakKiB = usage.ru_maxrss;
+            const long long oomKills = OomKillCount();
+            usage_.OutOfMemory = usage_.Signal == SIGKILL && !killSent_ && oomKillsAtStart_ >= 0 &&
+                                 oomKills > oomKillsAtStart_;
+        }
+    }
+    if (guarded_) {
+        TGuardEndReport end;
+        ssize_t got;
+        do
+            got = report_ >= 0 ? ::read(report_, &end, sizeof end) : -1;
+        while (got < 0 && errno == EINTR);
+        if (got == ssize_t(sizeof end) && end.Magic == TGuardEndReport::MAGIC) {
+            usage_.PeakKiB = end.PeakKiB;
+            usage_.Signal = end.Signal;
+            usage_.OutOfMemory = end.OutOfMemory != 0;
+        }
+        // Without a report the guard itself was killed: how its program ended is not known, and
+        // what the guard's own end says (the signal) stands.
     }
     endGroupLeftovers();
     close();
@@ -397,6 +429,7 @@ void TChildProcess::endGroupLeftovers() {
 
 void TChildProcess::close() {
     closeFd(pidFd_);
+    closeFd(report_);
     closeFd(output_);
     outputOpen_ = false;
     buffer_ = QByteArray();

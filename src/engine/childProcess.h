@@ -101,10 +101,14 @@ public:
     // guard's group only once the guard should long have ended its program's).
     // What the child still writes meanwhile is read and dropped, so a full pipe never holds it up.
     void WaitForEnd(TWakeEvent& wake);
-    // What the child and everything it waited for used, once it has been reaped.
+    // What the child and everything it waited for used, and how it ended, once it has been reaped.
+    // With a guard, all but the CPU time are the guard's child's (the program's) own, as the guard
+    // measured them.
     struct TUsage {
-        qint64 PeakKiB = 0;    // the largest resident set of any of them
-        double CpuSeconds = 0; // user and system time of all of them together
+        qint64 PeakKiB = 0;       // the largest resident set of any of them; 0: not known
+        double CpuSeconds = 0;    // user and system time of all of them together
+        int Signal = 0;           // the signal that ended the program; 0 when it exited by itself
+        bool OutOfMemory = false; // the kernel's OOM killer ended the program
     };
     const TUsage& Usage() const { return usage_; }
     // Reaps the ended child, ends what it left of its group (SIGTERM unless the group has had it
@@ -119,6 +123,9 @@ private:
     int pid_ = -1;
     int pidFd_ = -1;
     int output_ = -1; // our end of the child's merged stdout and stderr, non-blocking
+    int report_ = -1; // our end of a guard's report pipe, for its end report; non-blocking
+    long long oomKillsAtStart_ = -1;
+    bool killSent_ = false; // the child's group got SIGKILL from here
     bool outputOpen_ = false;
     int startError_ = 0;
     QByteArray buffer_;

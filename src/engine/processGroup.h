@@ -52,3 +52,33 @@ inline bool GroupHasRunningMember(int group) {
     ::closedir(proc);
     return running;
 }
+
+// What quelvid-guard tells the program of its child's end, written to its report pipe once the child
+// and its group have gone (after the start's report: an errno, 0 for a started child).
+struct TGuardEndReport {
+    static constexpr int MAGIC = 0x51564745; // "QVGE"
+    int Magic = MAGIC;
+    int Signal = 0;      // the signal that ended the child; 0 when it exited by itself
+    int OutOfMemory = 0; // 1 when the kernel's OOM killer ended it
+    int Reserved = 0;
+    long long PeakKiB = 0; // the child's own peak resident set (and that of what it waited for)
+};
+
+// The kernel's count of processes its OOM killer has ended (system-wide, memory cgroups' kills
+// included); -1 when it cannot be read. A child that died of SIGKILL that nobody of ours sent, while
+// this count rose, was ended by the OOM killer.
+inline long long OomKillCount() {
+    const int fd = ::open("/proc/vmstat", O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    char text[16384];
+    size_t size = 0;
+    ssize_t got;
+    while (size < sizeof text - 1 && (got = ::read(fd, text + size, sizeof text - 1 - size)) > 0)
+        size += size_t(got);
+    ::close(fd);
+    text[size] = '\0';
+    static const char key[] = "\noom_kill ";
+    const char* at = std::strstr(text, key);
+    return at ? std::strtoll(at + sizeof key - 1, nullptr, 10) : -1;
+}

@@ -14,3 +14,7 @@ add_executable(memoryHog ${CMAKE_CURRENT_LIST_DIR}/memoryHog.cpp)
 set_target_properties(memoryHog PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
 add_dependencies(tst_jobs memoryHog)
 target_compile_definitions(tst_jobs PRIVATE QUELVID_MEMORY_HOG="$<TARGET_FILE:memoryHog>")
+add_dependencies(tst_DosCommand memoryHog)
+target_compile_definitions(tst_DosCommand PRIVATE QUELVID_MEMORY_HOG="$<TARGET_FILE:memoryHog>")
+# The Automatic tests end a converting console program with SIGTERM.
+add_dependencies(tst_jobs quelvid-cli quelvid-guard)

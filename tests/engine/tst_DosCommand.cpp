@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <memory>
 #include <pthread.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -661,6 +662,107 @@ private slots:
         QVERIFY(probe.waitForFinished(30000));
         const QByteArray said = probe.readAllStandardOutput() + probe.readAllStandardError();
         QVERIFY2(said.trimmed().toDouble() > 0.5, said.constData());
+    }
+
+    // The program's peak is its own: a program started from a large one (this test, holding 400 MiB)
+    // that takes 16 MiB reports about 16 MiB, not the 400 MiB its starter held (the kernel counts
+    // the memory a process had before it executed a program into that program's peak).
+    void peakIsTheProgramsOwn() {
+        constexpr qint64 held = qint64(400) << 20;
+        std::unique_ptr<char[]> ballast(new char[size_t(held)]);
+        for (qint64 at = 0; at < held; at += 4096)
+            ballast[size_t(at)] = char(at | 1);
+        qputenv("QUELVID_HOG_MIB", "16");
+        const auto unset = qScopeGuard([] { qunsetenv("QUELVID_HOG_MIB"); });
+        TDosCommand runner;
+        TRecorder recorder;
+        recorder.Bind(runner);
+        runner.CommandLine = "memoryHog";
+        runner.Arguments = QStringList{QStringLiteral(QUELVID_MEMORY_HOG), "file:/dev/null"};
+        runner.Execute();
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.Ends, 1, 20000);
+        QCOMPARE(recorder.ExitCode, 0u);
+        const qint64 peak = runner.LastUsage().PeakKiB;
+        qInfo("the program's peak: %lld KiB (this process holds %lld KiB more)", peak, held >> 10);
+        QVERIFY2(peak >= 16 * 1024 && peak < 64 * 1024, qPrintable(QString::number(peak)));
+        QCOMPARE(runner.LastUsage().Signal, 0);
+        QVERIFY(!runner.LastUsage().OutOfMemory);
+        QVERIFY(ballast[4096] != 0);
+    }
+
+    // How the program ended: the signal that ended it (0 when it exited, whatever its exit code),
+    // through the guard and without it. Nothing here is the OOM killer's doing.
+    void endingSignalIsReported_data() {
+        QTest::addColumn<bool>("guarded");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<quint32>("exitCode");
+        for (const bool guarded : {true, false}) {
+            const char* how = guarded ? "through the guard" : "started directly";
+            QTest::addRow("SIGKILL, %s", how) << guarded << "kill -KILL $$" << int(SIGKILL) << 137u;
+            QTest::addRow("SIGUSR1, %s", how) << guarded << "kill -USR1 $$" << int(SIGUSR1) << 138u;
+            QTest::addRow("exit 3, %s", how) << guarded << "exit 3" << 0 << 3u;
+        }
+    }
+    void endingSignalIsReported() {
+        QFETCH(bool, guarded);
+        QFETCH(QString, script);
+        QFETCH(int, signal);
+        QFETCH(quint32, exitCode);
+        if (!guarded)
+            SetGuardProgram(QString());
+        const auto restore = qScopeGuard([] { ResetGuardProgram(); });
+        TDosCommand runner;
+        TRecorder recorder;
+        recorder.Bind(runner);
+        runner.CommandLine = "sh";
+        runner.Arguments = QStringList{"/bin/sh", "-c", script};
+        runner.Execute();
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.Ends, 1, 10000);
+        QCOMPARE(recorder.ExitCode, exitCode);
+        QCOMPARE(runner.LastUsage().Signal, signal);
+        QVERIFY(!runner.LastUsage().OutOfMemory);
+    }
+
+    // A program that the kernel's OOM killer ends is reported as such. It needs a memory cgroup of
+    // the test's own (cgroup v2, delegated and writable), where a 200 MiB program meets a 64 MiB
+    // limit; elsewhere the test is skipped.
+    void outOfMemoryIsReported() {
+        QFile own(QStringLiteral("/proc/self/cgroup"));
+        QVERIFY(own.open(QIODevice::ReadOnly));
+        QByteArray path;
+        for (const QByteArray& line : own.readAll().split('\n'))
+            if (line.startsWith("0::"))
+                path = line.mid(3);
+        QFile controllers(QStringLiteral("/sys/fs/cgroup/cgroup.controllers"));
+        if (path.isEmpty() || !controllers.open(QIODevice::ReadOnly) ||
+            !controllers.readAll().split(' ').contains("memory") || path == "/")
+            QSKIP("no cgroup v2 memory controller of this test's own here");
+        const QString parent = QStringLiteral("/sys/fs/cgroup") + QString::fromLocal8Bit(path.trimmed());
+        const QString group = parent + QStringLiteral("/quelvid-oom-%1").arg(::getpid());
+        if (!QDir().mkdir(group))
+            QSKIP("the test's cgroup takes no group of its own here");
+        const auto removeGroup = qScopeGuard([group] { QTRY_VERIFY(QDir().rmdir(group)); });
+        const auto write = [](const QString& file, const QByteArray& value) {
+            QFile f(file);
+            return f.open(QIODevice::WriteOnly) && f.write(value) == value.size();
+        };
+        if (!write(group + "/memory.max", "67108864"))
+            QSKIP("the memory controller is not enabled for the test's cgroup");
+        write(group + "/memory.swap.max", "0");
+        qputenv("QUELVID_HOG_MIB", "200");
+        const auto unset = qScopeGuard([] { qunsetenv("QUELVID_HOG_MIB"); });
+        TDosCommand runner;
+        TRecorder recorder;
+        recorder.Bind(runner);
+        runner.CommandLine = "sh";
+        runner.Arguments =
+            QStringList{"/bin/sh", "-c",  "echo $$ > \"$1/cgroup.procs\" && exec \"$2\" file:/dev/null",
+                        "sh",      group, QStringLiteral(QUELVID_MEMORY_HOG)};
+        runner.Execute();
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.Ends, 1, 20000);
+        QCOMPARE(runner.LastUsage().Signal, int(SIGKILL));
+        QVERIFY(runner.LastUsage().OutOfMemory);
     }
 };
 
