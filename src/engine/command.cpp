@@ -480,6 +480,12 @@ QString TCommand::FailureReason(const TJob& job, quint32 exitCode) const {
     const QString error = runner.LastStartError();
     if (!error.isEmpty())
         return error;
+    // Ended from outside (the kernel's OOM killer, a user's kill): its last words are no reason.
+    if (runner.LastUsage().OutOfMemory)
+        return QCoreApplication::translate("TCommand", "the encoder ran out of memory");
+    if (runner.LastUsage().Signal != 0)
+        return QCoreApplication::translate("TCommand", "the encoder was killed (signal %1)")
+            .arg(runner.LastUsage().Signal);
     const QString message = QString::fromUtf8(job.Output.LastMessage());
     if (!message.isEmpty())
         return message;

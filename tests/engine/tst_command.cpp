@@ -1035,6 +1035,31 @@ private slots:
                      qPrintable(outcomeOf(tree, node).Reason()));
     }
 
+    // An encoder ended from outside is said to be so, not with its last header line.
+    void anEncoderEndedByASignalSaysSo_data() {
+        QTest::addColumn<int>("signal");
+        QTest::addRow("SIGKILL") << 9;
+        QTest::addRow("SIGTERM") << 15;
+    }
+    void anEncoderEndedByASignalSaysSo() {
+        QFETCH(int, signal);
+        TEncoderFixture fixture(false);
+        QVERIFY(writeScript(fixture.Folder() + "bin/ffmpeg",
+                            "echo \"Output #0, mp4, to 'clip.mp4':\" >&2\nkill -" +
+                                QByteArray::number(signal) + " $$\n"));
+        TPlainItemList tree;
+        const PVirtualNode node = addItem(tree, input(shortClip_, "clip.avi"), TEncoderFixture::fmtQuick);
+        TCommand driver(&tree);
+        TDriverRecorder recorder;
+        recorder.Bind(driver);
+        driver.Start();
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.Complete, 30000);
+        QCOMPARE(statuses(tree), QList<qint32>{stFailed});
+        QCOMPARE(outcomeOf(tree, node).Reason(),
+                 QStringLiteral("the encoder was killed (signal %1)").arg(signal));
+        QVERIFY(filesIn(fixture.ConvertFolder()).isEmpty());
+    }
+
     // What a stopped encoder leaves is kept and named only when it plays.
     void aStoppedPartialThatDoesNotPlayIsRemoved() {
         TEncoderFixture fixture(false);
