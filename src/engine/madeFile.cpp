@@ -9,6 +9,8 @@
 #include <cstdlib>
 
 #include <cerrno>
+#include <csignal>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -43,8 +45,52 @@ bool identify(int dirFd, const char* path, int flags, TIdentity& identity) {
     return true;
 }
 
+// Removes the link folders that processes of this user left behind when they died: folders
+// "quelvid-outputs-<pid>-XXXXXX" of a pid that no longer runs, holding only folders of links.
+void removeLeftOvers(const QByteArray& base) {
+    DIR* folder = ::opendir(base.constData());
+    if (!folder)
+        return;
+    const QByteArray prefix = "quelvid-outputs-";
+    while (const dirent* entry = ::readdir(folder)) {
+        const QByteArray name(entry->d_name);
+        if (!name.startsWith(prefix))
+            continue;
+        const QList<QByteArray> parts = name.mid(prefix.size()).split('-');
+        bool ok = false;
+        const qint64 pid = parts.size() == 2 ? parts[0].toLongLong(&ok) : 0;
+        if (!ok || pid <= 0 || ::kill(pid_t(pid), 0) == 0 || errno != ESRCH)
+            continue;
+        const QByteArray path = base + '/' + name;
+        struct stat info;
+        if (::lstat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid())
+            continue;
+        if (DIR* links = ::opendir(path.constData())) {
+            while (const dirent* own = ::readdir(links)) {
+                const QByteArray ownName(own->d_name);
+                if (ownName == "." || ownName == "..")
+                    continue;
+                const QByteArray ownPath = path + '/' + ownName;
+                if (DIR* inner = ::opendir(ownPath.constData())) {
+                    // Only links live in there: never a file of anybody's.
+                    while (const dirent* link = ::readdir(inner)) {
+                        const QByteArray linkPath = ownPath + '/' + QByteArray(link->d_name);
+                        if (::lstat(linkPath.constData(), &info) == 0 && S_ISLNK(info.st_mode))
+                            ::unlink(linkPath.constData());
+                    }
+                    ::closedir(inner);
+                }
+                ::rmdir(ownPath.constData());
+            }
+            ::closedir(links);
+        }
+        ::rmdir(path.constData());
+    }
+    ::closedir(folder);
+}
+
 // This process's private folder for the encoders' links, made at first use (mode 0700) and removed
-// when the process ends normally.
+// when the process ends normally; one left by a process that died goes when the next one starts.
 class TLinkFolder {
 public:
     ~TLinkFolder() {
@@ -58,7 +104,9 @@ public:
             if (base.isEmpty() || ::stat(base.constData(), &info) != 0 || !S_ISDIR(info.st_mode) ||
                 ::access(base.constData(), W_OK) != 0)
                 base = QFile::encodeName(QDir::tempPath());
-            QByteArray pattern = base + "/quelvid-outputs-XXXXXX";
+            removeLeftOvers(base);
+            QByteArray pattern =
+                base + "/quelvid-outputs-" + QByteArray::number(qint64(::getpid())) + "-XXXXXX";
             if (::mkdtemp(pattern.data()))
                 path_ = pattern;
             else
