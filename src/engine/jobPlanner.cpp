@@ -2,6 +2,7 @@
 
 #include "platform/dialogSeam.h"
 #include "platform/programFolder.h"
+#include "platform/stateFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -387,9 +388,11 @@ void TJobPlanner::SampleMemory() {
 
 void TJobPlanner::Load() {
     loaded_ = true;
-    if (StateFile.isEmpty() || !QFile::exists(StateFile))
+    if (StateFile.isEmpty())
         return;
-    QSettings file(StateFile, QSettings::IniFormat);
+    // Read through a vetted copy: a link, FIFO, device or huge file under the name is set aside.
+    TStateSettings state(StateFile, JobsFileLimit);
+    QSettings& file = state.Settings();
     for (const QString& group : file.childGroups()) {
         const QByteArray name = QByteArray::fromPercentEncoding(group.toLatin1());
         if (name.isEmpty())
@@ -422,8 +425,9 @@ void TJobPlanner::Load() {
 void TJobPlanner::Save() const {
     if (StateFile.isEmpty() || stats_.isEmpty())
         return;
-    QDir().mkpath(QFileInfo(StateFile).absolutePath());
-    QSettings file(StateFile, QSettings::IniFormat);
+    // Written beside the name and renamed over it: never through whatever is under the name.
+    TStateSettings state(StateFile, JobsFileLimit);
+    QSettings& file = state.Settings();
     for (auto it = stats_.cbegin(); it != stats_.cend(); ++it) {
         file.beginGroup(QString::fromLatin1(it.key().toPercentEncoding()));
         const TStats& stats = *it.value();
@@ -436,4 +440,5 @@ void TJobPlanner::Save() const {
                               QStringLiteral("%1:%2").arg(stats.Media[level]).arg(stats.Wall[level]));
         file.endGroup();
     }
+    state.Commit();
 }

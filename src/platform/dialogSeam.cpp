@@ -1,5 +1,8 @@
 #include "platform/dialogSeam.h"
 
+#include "platform/stateFile.h"
+
+#include <QHash>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -52,24 +55,35 @@ template <typename T> T takeFirstOr(QList<T>& answers, T fallback) {
     return answers.isEmpty() ? fallback : answers.takeFirst();
 }
 
+// The settings are read once, through a vetted copy (platform/stateFile.h): Qt never opens the
+// file itself, so a link, a FIFO or a huge file under its name is set aside instead of followed.
+// Each change reads the file afresh, changes it and puts it back in one piece.
 struct TSettingsFile {
     QString Path; // empty: the user's own file
-    std::unique_ptr<QSettings> Settings;
+    bool Loaded = false;
     bool Readable = true;
+    QHash<QString, QVariant> Values;
 
-    QSettings& Get() {
-        if (!Settings) {
-            // Organization and application "quelvid", in the XDG config folder as it is now (QSettings
-            // would keep the folder it saw first for the life of the process).
-            const QString path =
-                Path.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                                     QStringLiteral("/quelvid/quelvid.conf")
-                               : Path;
-            Settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
-            // A damaged file reads as empty: every value then takes its default.
-            Readable = Settings->status() == QSettings::NoError;
-        }
-        return *Settings;
+    QString FilePath() const {
+        // Organization and application "quelvid", in the XDG config folder as it is now.
+        return Path.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                                    QStringLiteral("/quelvid/quelvid.conf")
+                              : Path;
+    }
+    void Take(TStateSettings& state) {
+        Values.clear();
+        // A damaged file reads as empty: every value then takes its default.
+        Readable = state.Readable();
+        if (Readable)
+            for (const QString& key : state.Settings().allKeys())
+                Values.insert(key, state.Settings().value(key));
+        Loaded = true;
+    }
+    void Load() {
+        if (Loaded)
+            return;
+        TStateSettings state(FilePath(), SettingsFileLimit);
+        Take(state);
     }
 };
 
@@ -103,32 +117,32 @@ void SetDesktop(TDesktopSeam* seam) {
 
 QVariant TSettingsStore::Value(const QString& key) {
     TSettingsFile& file = settingsFile();
-    QSettings& settings = file.Get();
-    return file.Readable ? settings.value(key) : QVariant();
+    file.Load();
+    return file.Values.value(key);
 }
 
 void TSettingsStore::SetValue(const QString& key, const QVariant& value) {
     TSettingsFile& file = settingsFile();
-    QSettings& settings = file.Get();
-    if (!file.Readable) {
-        // Start afresh rather than keep what could not be read.
-        settings.clear();
-        file.Readable = true;
-    }
-    settings.setValue(key, value);
-    // Written at once: the program may be ended by a signal before QSettings would write it.
-    settings.sync();
+    TStateSettings state(file.FilePath(), SettingsFileLimit);
+    // Start afresh rather than keep what could not be read.
+    if (!state.Readable())
+        state.Settings().clear();
+    state.Settings().setValue(key, value);
+    // Written at once: the program may be ended by a signal before it would be written otherwise.
+    state.Commit();
+    file.Take(state);
 }
 
 void TSettingsStore::SetFile(const QString& path) {
     TSettingsFile& file = settingsFile();
-    file.Settings.reset();
     file.Path = path;
+    file.Loaded = false;
     file.Readable = true;
+    file.Values.clear();
 }
 
 QString TSettingsStore::FileName() {
-    return settingsFile().Get().fileName();
+    return settingsFile().FilePath();
 }
 
 QString VclFilterToQt(const QString& filter) {

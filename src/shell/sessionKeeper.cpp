@@ -4,6 +4,7 @@
 #include "platform/listFile.h"
 #include "platform/pathNames.h"
 #include "platform/programFolder.h"
+#include "platform/stateFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -87,11 +88,14 @@ QByteArray procComm(const QByteArray& pid) {
     return file.readAll().trimmed();
 }
 
-// Writes a small file in one piece: beside its name, then renamed into place.
+// Writes a small file in one piece: beside its name, then renamed into place (over whatever is
+// there, never through it).
 bool writeSmallFile(const QString& path, const QByteArray& content) {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit();
+    return WriteStateFile(path, content);
 }
+
+// An outcomes line is short (two names and a reason); a longer one is not ours.
+constexpr qint64 MaxOutcomeLine = 65536;
 
 // The versions of the list files in a folder, and of the outcomes files.
 struct TVersionFile {
@@ -159,11 +163,13 @@ bool TSessionKeeper::Open() {
     if (!QDir().mkpath(folder_))
         return false;
     ::chmod(QFile::encodeName(folder_).constData(), 0700);
-    QFile lock(LockPath());
-    const bool locked = lock.exists();
-    if (locked && lock.open(QIODevice::ReadOnly)) {
-        const qint64 pid = lock.readAll().trimmed().toLongLong();
-        lock.close();
+    // A lock that is not a small file (a link, a FIFO, a device) is set aside unread; it still
+    // counts as a lock left behind, so that a list it guarded comes back.
+    TStateCheck lockCheck = TStateCheck::Absent;
+    const QByteArray lockText = ReadStateFile(LockPath(), LockFileLimit, &lockCheck);
+    const bool locked = lockCheck != TStateCheck::Absent;
+    if (lockCheck == TStateCheck::Regular) {
+        const qint64 pid = lockText.trimmed().toLongLong();
         // Our own pid in a lock is a lock of an earlier boot (or of this process, in a test).
         if (pid != qint64(::getpid()) && IsRunningQuelvid(pid))
             return false;
@@ -192,6 +198,9 @@ TSessionKeeper::TRestored TSessionKeeper::Restore() {
             version = std::max(version, file.Version);
     if (version == 0)
         return restored;
+    // The list's reader checks its size and never blocks; a link is not followed to its file.
+    if (CheckStateFile(ListPath(version), AnySize) != TStateCheck::Regular)
+        return restored;
     restoring_ = true;
     const quint32 before = list_->TotalCount();
     try {
@@ -213,11 +222,15 @@ TSessionKeeper::TRestored TSessionKeeper::Restore() {
         QString Reason;
     };
     QHash<quint32, TRecord> records;
-    QFile outcomes(OutcomesPath(version));
-    if (outcomes.open(QIODevice::ReadOnly)) {
+    QFile outcomes;
+    const int outcomesFd = OpenStateFile(OutcomesPath(version), OutcomesFileLimit);
+    if (outcomesFd >= 0 && !outcomes.open(outcomesFd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        ::close(outcomesFd);
+    if (outcomes.isOpen()) {
         const QByteArray versionText = QByteArray::number(version);
-        while (!outcomes.atEnd()) {
-            QByteArray line = outcomes.readLine();
+        // No further than the size it was checked at, in lines of a bounded length.
+        while (!outcomes.atEnd() && outcomes.pos() < OutcomesFileLimit) {
+            QByteArray line = outcomes.readLine(MaxOutcomeLine);
             if (!line.endsWith('\n'))
                 break; // cut short
             line.chop(1);
@@ -337,8 +350,8 @@ void TSessionKeeper::Write(quint64 version) {
     // Reads the rows as they are: nobody changes them until ListChanging has stopped this thread.
     try {
         // The outcomes first: a list is taken up only with outcomes of its own version.
-        QSaveFile outcomes(OutcomesPath(version));
-        if (!outcomes.open(QIODevice::WriteOnly))
+        TStateFileWriter outcomes(OutcomesPath(version));
+        if (!outcomes.IsOpen())
             return;
         const QByteArray versionText = QByteArray::number(version);
         QByteArray chunk;
@@ -355,14 +368,17 @@ void TSessionKeeper::Write(quint64 version) {
                      (outcome ? escaped(outcome->OutputFile) : QByteArray()) + '\t' +
                      (outcome ? escaped(outcome->Reason()) : QByteArray()) + '\n';
             if (chunk.size() > 65536) {
-                outcomes.write(chunk);
+                outcomes.Write(chunk);
                 chunk.clear();
             }
         }
-        outcomes.write(chunk);
-        if (!outcomes.commit())
+        if (!outcomes.Write(chunk) || !outcomes.Commit())
             return;
-        if (!TListFile(list_).Export(ListPath(version), cancel_))
+        // The list is exported under a new name of its own and renamed over its final name: never
+        // through a link or whatever else stands there.
+        TStateFileWriter listFile(ListPath(version));
+        if (!listFile.IsOpen() || !TListFile(list_).Export(listFile.NameForWriter(), cancel_) ||
+            !listFile.Commit())
             return;
     } catch (...) {
         return; // a full disk, say: the version before stays
@@ -382,6 +398,12 @@ void TSessionKeeper::RemoveOtherVersions(quint64 keep) const {
 void TSessionKeeper::RemoveState(bool lockToo) const {
     for (const TVersionFile& file : versionFiles(folder_))
         QFile::remove(folder_ + file.Name);
+    // New files that an end in the middle of a write left before they were renamed into place.
+    static const QRegularExpression unfinished(
+        QStringLiteral("^(lock|list-[0-9]{1,18}\\.rfl|outcomes-[0-9]{1,18})\\.new-"));
+    for (const QString& name : QDir(folder_).entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (unfinished.match(name).hasMatch())
+            QFile::remove(folder_ + name);
     if (lockToo)
         QFile::remove(LockPath());
 }
@@ -404,8 +426,8 @@ void TSessionKeeper::RunStarting(bool goOn) {
     const quint64 version = written_.load();
     if (version == 0)
         return; // nothing on disk to refer to
-    outcomesFd_ = ::open(QFile::encodeName(OutcomesPath(version)).constData(),
-                         O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | (goOn ? 0 : O_TRUNC), 0600);
+    // Appended to only when it is a file of its own; anything else under the name is set aside.
+    outcomesFd_ = OpenStateFileForAppend(OutcomesPath(version), !goOn);
 }
 
 void TSessionKeeper::AppendLine(const QByteArray& line) {

@@ -1,6 +1,7 @@
 #include "shell/singleInstance.h"
 
 #include "platform/pathNames.h"
+#include "platform/stateFile.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -150,6 +151,9 @@ TSingleInstance::THandOver TSingleInstance::HandOver(const QStringList& files, Q
     if (socketPath_.isEmpty())
         return THandOver::NoneRunning;
     if (!lock_) {
+        // QLockFile reads a lock it did not make, through a link and blocking on a FIFO: anything
+        // but a small file under the name is set aside first.
+        CheckStateFile(socketPath_ + QStringLiteral(".lock"), LockFileLimit);
         lock_ = std::make_unique<QLockFile>(socketPath_ + QStringLiteral(".lock"));
         // A holder that is alive is starting up and will listen shortly; one that has died leaves
         // a lock that QLockFile sees through.

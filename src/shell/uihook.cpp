@@ -19,6 +19,7 @@
 #include "platform/nearestFolder.h"
 #include "platform/pathNames.h"
 #include "platform/programFolder.h"
+#include "platform/stateFile.h"
 #include "platform/widgets/VirtualStringTree.h"
 #include "platform/widgets/colors.h"
 #include "platform/widgets/focusCues.h"
@@ -81,6 +82,16 @@ bool HasLocalFiles(const QMimeData* mime) {
 
 QString TitleText() {
     return QGuiApplication::applicationDisplayName();
+}
+
+// What was said about state files set aside since the last time (platform/stateFile.h), in one
+// message: the settings and the locks at start, the list's outcomes on a restore, the job
+// planner's state on Convert.
+void ShowStateFileNotes() {
+    const QStringList notes = TakeStateFileNotes();
+    if (!notes.isEmpty())
+        Dialogs().ShowMessage(mainDlg, notes.join(QStringLiteral("\n\n")), TitleText(),
+                              TDialogSeam::miWarning);
 }
 
 void OpenWebPage(const QString& address) {
@@ -301,6 +312,8 @@ void TUIHook::Setup() {
     w->VirtualStringTree1->viewport()->installEventFilter(listEvents);
     w->VirtualStringTree1->setAcceptDrops(true);
     w->VirtualStringTree1->viewport()->setAcceptDrops(true);
+    // Once the window is up: the settings have been read by now.
+    QTimer::singleShot(0, this, Guarded([] { ShowStateFileNotes(); }));
 }
 
 void TUIHook::SetIdleState() {
@@ -399,6 +412,7 @@ void TUIHook::ConvertItems(QObject*) {
     SetConvertingState();
     desktopSession_->RunStarted(runRows);
     BatchDriver->Start(goOn ? TCommand::TRunRows::NotConverted : TCommand::TRunRows::Every);
+    ShowStateFileNotes();
     // A run that did not start at all holds nothing.
     if (BatchDriver->IsIdle())
         desktopSession_->RunEnded(false, QString(), QString());
@@ -533,6 +547,7 @@ void TUIHook::KeepSession(TSessionKeeper* keeper) {
             Dialogs().ShowMessage(mainDlg, TSessionKeeper::RestoredMessage(restored), TitleText(),
                                   TDialogSeam::miInformation);
         }
+        ShowStateFileNotes();
     }
     tree->OnRowsChanging = [keeper] { keeper->ListChanging(); };
     tree->OnRowsChanged = [keeper] { keeper->ListChanged(); };
