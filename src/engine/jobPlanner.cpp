@@ -1,16 +1,18 @@
 #include "engine/jobPlanner.h"
 
+#include "engine/DosCommand.h"
 #include "platform/dialogSeam.h"
 #include "platform/programFolder.h"
 #include "platform/stateFile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QSettings>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <sched.h>
 
 namespace {
@@ -39,16 +41,18 @@ constexpr double MemorySettled = 0.3;
 // when this much is available: more than any encoder the catalogue names takes on a large input.
 constexpr qint64 UnknownEncoderRoomKiB = qint64(4) << 20;
 
-qint64 memAvailableKiB() {
+// A field of /proc/meminfo in KiB; -1 when it cannot be read.
+qint64 memInfoKiB(const char* field) {
     QFile meminfo(QStringLiteral("/proc/meminfo"));
     if (!meminfo.open(QIODevice::ReadOnly))
         return -1;
     const QByteArray text = meminfo.readAll();
-    const qsizetype at = text.indexOf("MemAvailable:");
+    const QByteArray key = QByteArray(field) + ':';
+    const qsizetype at = text.indexOf(key);
     if (at < 0)
         return -1;
     const qsizetype end = text.indexOf('\n', at);
-    QByteArray value = text.mid(at + 13, end < 0 ? -1 : end - at - 13).trimmed();
+    QByteArray value = text.mid(at + key.size(), end < 0 ? -1 : end - at - key.size()).trimmed();
     if (value.endsWith("kB"))
         value.chop(2);
     bool ok = false;
@@ -56,23 +60,30 @@ qint64 memAvailableKiB() {
     return ok ? kib : -1;
 }
 
-int askThreads(const QByteArray& encoderPath, const QByteArray& name) {
-    QProcess ffmpeg;
-    ffmpeg.setProcessChannelMode(QProcess::MergedChannels);
-    ffmpeg.start(QString::fromLocal8Bit(encoderPath), {QStringLiteral("-hide_banner"), QStringLiteral("-h"),
-                                                       QStringLiteral("encoder=") + QString::fromUtf8(name)});
-    if (!ffmpeg.waitForFinished(3000)) {
-        ffmpeg.kill();
-        ffmpeg.waitForFinished(1000);
-        return -1;
-    }
-    const QByteArray text = ffmpeg.readAll();
+qint64 memAvailableKiB() {
+    return memInfoKiB("MemAvailable");
+}
+
+// The most a learned peak can be: the machine's memory (or, where that cannot be read, 1 TiB).
+qint64 mostPeakKiB() {
+    const qint64 total = memInfoKiB("MemTotal");
+    return total > 0 ? total : qint64(1) << 30;
+}
+
+// What the encoder's answer to `-h encoder=<name>` says of its threads: 1 it has threads, 0 it has
+// none, -1 it does not say.
+int threadsIn(const QByteArray& text) {
     const qsizetype at = text.indexOf("Threading capabilities:");
     if (at < 0)
         return -1;
     const qsizetype end = text.indexOf('\n', at);
     const QByteArray value = text.mid(at + 23, end < 0 ? -1 : end - at - 23).trimmed();
     return value == "none" ? 0 : 1;
+}
+
+// a + b, or the largest number where that would not fit (both not negative).
+qint64 saturatedSum(qint64 a, qint64 b) {
+    return a > std::numeric_limits<qint64>::max() - b ? std::numeric_limits<qint64>::max() : a + b;
 }
 
 // The word after any of `options` in the parameters, or empty.
@@ -150,7 +161,7 @@ struct TJobPlanner::TStats {
 
 TJobPlanner::TJobPlanner()
     : StateFile(UserStateFolder() + QStringLiteral("jobs")), Cores(UsableCores),
-      AvailableKiB(memAvailableKiB), HasThreads(askThreads) {
+      AvailableKiB(memAvailableKiB) {
     clock_.start();
 }
 
@@ -166,7 +177,8 @@ void TJobPlanner::Begin(TJobCount count, const QByteArray& encoderPath) {
     clock_.restart();
     integral_ = 0;
     integralAt_ = 0;
-    if (count_.Automatic() && !loaded_)
+    // What was learned holds for a fixed count too: its peaks keep the count within memory.
+    if (!loaded_)
         Load();
     // Retries are planned in the time of a batch.
     for (TStats* stats : std::as_const(stats_)) {
@@ -176,6 +188,12 @@ void TJobPlanner::Begin(TJobCount count, const QByteArray& encoderPath) {
 }
 
 void TJobPlanner::End() {
+    // A question still unanswered is ended with its group (the runner's end does that) and asked
+    // again in the next run.
+    for (auto& [encoder, question] : questions_)
+        if (TStats* stats = stats_.value(encoder, nullptr))
+            stats->ThreadsAsked = false;
+    questions_.clear();
     if (count_.Automatic())
         Save();
 }
@@ -199,11 +217,44 @@ TJobPlanner::TStats& TJobPlanner::StatsOf(const QByteArray& encoder) {
     TStats*& stats = stats_[encoder];
     if (!stats)
         stats = new TStats;
-    if (!stats->ThreadsAsked && stats->Threads < 0 && count_.Automatic() && HasThreads) {
+    if (!stats->ThreadsAsked && stats->Threads < 0 && count_.Automatic()) {
         stats->ThreadsAsked = true;
-        stats->Threads = HasThreads(encoderPath_, encoder);
+        if (HasThreads)
+            stats->Threads = HasThreads(encoderPath_, encoder);
+        else
+            AskThreads(encoder);
     }
     return *stats;
+}
+
+// The question runs as an encoder does: on a worker of the process runner, through the guard, in a
+// process group of its own that its end, the time limit, the run's end and the program's end take
+// down whole (a wrapper script's children included). Its answer arrives on this thread.
+void TJobPlanner::AskThreads(const QByteArray& encoder) {
+    if (encoderPath_.isEmpty() || questions_.count(encoder))
+        return;
+    auto question = std::make_unique<TDosCommand>();
+    TDosCommand* runner = question.get();
+    runner->Arguments = {QString::fromLocal8Bit(encoderPath_), QStringLiteral("-hide_banner"),
+                         QStringLiteral("-h"), QStringLiteral("encoder=") + QString::fromUtf8(encoder)};
+    runner->CommandLine = encoderPath_ + " -hide_banner -h encoder=" + encoder;
+    auto text = std::make_shared<QByteArray>();
+    runner->OnNewLine = [text](TDosCommand*, const QByteArray& line, TOutputType type) {
+        if (type == otEntireLine && text->size() < (1 << 20))
+            *text += line + '\n';
+    };
+    runner->OnTerminated = [this, encoder, text](TDosCommand* sender, quint32) {
+        if (TStats* stats = stats_.value(encoder, nullptr); stats && stats->Threads < 0)
+            stats->Threads = threadsIn(*text);
+        // Freeing the runner here also keeps a failed start's message box away: the question is the
+        // program's own business, and the conversion tells of a missing encoder.
+        const auto it = questions_.find(encoder);
+        if (it != questions_.end() && it->second.get() == sender)
+            questions_.erase(it);
+    };
+    QTimer::singleShot(QuestionLimitMs, runner, [runner] { runner->Stop(); });
+    questions_.emplace(encoder, std::move(question));
+    runner->Execute();
 }
 
 const TJobPlanner::TStats* TJobPlanner::FindStats(const QByteArray& encoder) const {
@@ -265,15 +316,21 @@ bool TJobPlanner::MemoryAllows(TStats& stats) {
             return available >= UnknownEncoderRoomKiB;
     }
     // Its peak, a quarter more for a larger input, and room for everything else.
-    return available >= stats.PeakKiB + stats.PeakKiB / 4 + 32 * 1024;
+    return available >= saturatedSum(saturatedSum(stats.PeakKiB, stats.PeakKiB / 4), 32 * 1024);
 }
 
 bool TJobPlanner::MayStart(const QByteArray& encoder) {
     const int running = int(jobs_.size());
     if (running == 0)
         return true;
-    if (!count_.Automatic())
-        return running < count_.Fixed;
+    if (!count_.Automatic()) {
+        if (running >= count_.Fixed)
+            return false;
+        // A fixed count goes by the peak known so far; it does not wait to learn one.
+        TStats& stats = StatsOf(encoder);
+        const qint64 available = AvailableKiB ? AvailableKiB() : -1;
+        return stats.PeakKiB <= 0 || available < 0 || MemoryAllows(stats);
+    }
     const int wanted = running + 1;
     if (wanted > cores_)
         return false;
@@ -352,12 +409,11 @@ void TJobPlanner::Sample(TJob& job, double mediaSeconds, bool final) {
 }
 
 void TJobPlanner::Progress(int token, double mediaSeconds) {
-    if (!count_.Automatic())
-        return;
     for (TJob& job : jobs_)
         if (job.Token == token) {
             job.Encoding = job.Encoding || mediaSeconds > 0;
-            Sample(job, mediaSeconds, false);
+            if (count_.Automatic())
+                Sample(job, mediaSeconds, false);
             return;
         }
 }
@@ -375,8 +431,6 @@ void TJobPlanner::Ended(int token, double mediaSeconds, bool measured, qint64 pe
 }
 
 void TJobPlanner::SampleMemory() {
-    if (!count_.Automatic())
-        return;
     // A job that has not begun to encode may still be setting up its buffers: what it has taken so
     // far is no peak yet.
     for (TJob& job : jobs_) {
@@ -393,6 +447,7 @@ void TJobPlanner::Load() {
     // Read through a vetted copy: a link, FIFO, device or huge file under the name is set aside.
     TStateSettings state(StateFile, JobsFileLimit);
     QSettings& file = state.Settings();
+    const qint64 mostPeak = mostPeakKiB();
     for (const QString& group : file.childGroups()) {
         const QByteArray name = QByteArray::fromPercentEncoding(group.toLatin1());
         if (name.isEmpty())
@@ -401,18 +456,23 @@ void TJobPlanner::Load() {
         TStats*& stats = stats_[name];
         if (!stats)
             stats = new TStats;
-        stats->PeakKiB = std::max<qint64>(0, file.value(QStringLiteral("peakKiB")).toLongLong());
-        const QVariant threads = file.value(QStringLiteral("threads"));
-        if (threads.isValid()) {
-            stats->Threads = std::clamp(threads.toInt(), -1, 1);
+        // Values no run can have left (a damaged or hand-made file) count as nothing learned.
+        bool peakOk = false;
+        const qint64 peak = file.value(QStringLiteral("peakKiB")).toLongLong(&peakOk);
+        stats->PeakKiB = peakOk && peak > 0 && peak < mostPeak ? peak : 0;
+        bool threadsOk = false;
+        const int threads = file.value(QStringLiteral("threads")).toInt(&threadsOk);
+        if (threadsOk && (threads == 0 || threads == 1)) {
+            stats->Threads = threads;
             stats->ThreadsAsked = true;
         }
-        for (int level = 1; level <= MaxLevel; ++level) {
+        for (int level = 1; level <= std::min(cores_, int(MaxLevel)); ++level) {
             const QStringList pair = file.value(QStringLiteral("level%1").arg(level)).toString().split(u':');
             if (pair.size() != 2)
                 continue;
             const double media = pair[0].toDouble(), wall = pair[1].toDouble();
-            if (!(media >= 0) || !(wall > 0) || !std::isfinite(media) || !std::isfinite(wall))
+            if (!(media > 0) || !(wall > 0) || !std::isfinite(media) || !std::isfinite(wall) ||
+                !std::isfinite(media / wall) || !(media / wall > 0))
                 continue;
             const double scale = std::min(1.0, KeptSeconds / wall);
             stats->Media[level] = media * scale;

@@ -6,7 +6,11 @@
 #include <QString>
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <vector>
+
+class TDosCommand;
 
 // How many rows a run converts at once: a fixed count, or Automatic (the default), which finds the
 // count by itself while the batch runs.
@@ -45,11 +49,16 @@ QByteArray EncoderKey(const QByteArray& params, const QByteArray& ext);
 // learns, it learns per encoder, and it keeps it in the user's state folder for the next batch. A new job
 // never goes beyond what every encoder running (and its own) allows. An encoder that has no threads of its
 // own (`ffmpeg -h encoder=X`) tries two at once from the start; one with threads is first measured alone.
+// That question runs as a conversion does (through the process runner and its guard, off the calling
+// thread, for 3 s at most, and it is ended with the run); until its answer comes the encoder counts as
+// one with threads.
 //
 // Automatic never runs more jobs than the processors the program may use, and never starts a job
 // that the machine's available memory (MemAvailable) cannot hold at the encoder's peak resident set
 // as measured on earlier jobs of it (a job whose encoder's memory is not known yet waits until a
-// running job of it has shown it, unless 4 GiB are available).
+// running job of it has shown it, unless 4 GiB are available). A fixed count is the most that run at
+// once: a further job starts only while the available memory holds the encoder's peak as far as it is
+// known (from earlier runs, or a job of this run that has shown it).
 class TJobPlanner {
 public:
     TJobPlanner();
@@ -60,7 +69,7 @@ public:
     // At a run's start: the count to follow, and the encoder that the run uses (asked once per
     // encoder whether it has threads). Reads what was learned before, once.
     void Begin(TJobCount count, const QByteArray& encoderPath);
-    // At a run's end: keeps what Automatic learned.
+    // At a run's end: keeps what Automatic learned, and ends the questions still unanswered.
     void End();
 
     TJobCount Count() const { return count_; }
@@ -97,9 +106,14 @@ public:
     // MemAvailable of /proc/meminfo; a negative number: unknown, no limit). Tests set their own.
     std::function<int()> Cores;
     std::function<qint64()> AvailableKiB;
-    // Whether an encoder has threads of its own: 1 yes, 0 no, -1 unknown. By default asks
-    // `<encoder> -h encoder=<name>` once per encoder and keeps the answer with the learning.
+    // Whether an encoder has threads of its own: 1 yes, 0 no, -1 unknown, answered at once (tests
+    // set their own). Unset (the default), `<encoder> -h encoder=<name>` is asked once per encoder,
+    // in the background, and the answer is kept with the learning.
     std::function<int(const QByteArray& encoderPath, const QByteArray& name)> HasThreads;
+    // How long that question may take (ms); what has not answered by then is ended, group and all.
+    static constexpr int QuestionLimitMs = 3000;
+    // The questions under way (for tests).
+    int QuestionsRunning() const { return int(questions_.size()); }
 
     static constexpr int MaxLevel = 16;
 
@@ -127,12 +141,14 @@ private:
     void AdvanceIntegral();
     void Sample(TJob& job, double mediaSeconds, bool final);
     bool MemoryAllows(TStats& stats);
+    void AskThreads(const QByteArray& encoder);
     void Load();
     void Save() const;
 
     TJobCount count_;
     QByteArray encoderPath_;
     QHash<QByteArray, TStats*> stats_;
+    std::map<QByteArray, std::unique_ptr<TDosCommand>> questions_; // by encoder
     std::vector<TJob> jobs_;
     int nextToken_ = 1;
     int cores_ = 1;

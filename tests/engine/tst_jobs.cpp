@@ -9,9 +9,15 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QSet>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
+#include <limits>
 
 namespace {
 
@@ -81,6 +87,39 @@ done
 rm -f "$reg/$$"
 printf x > "$out"
 )sh";
+
+// The processes still running whose command line holds `marker`.
+QStringList runningWith(const QByteArray& marker) {
+    QStringList found;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(entry));
+        if (!stat.open(QIODevice::ReadOnly) || !cmdline.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = stat.readAll();
+        const QByteArray state = text.mid(text.lastIndexOf(')') + 2, 1);
+        QByteArray line = cmdline.readAll();
+        line.replace('\0', ' ');
+        if (state != "Z" && state != "X" && line.contains(marker))
+            found << entry + u' ' + QString::fromLocal8Bit(line);
+    }
+    return found;
+}
+
+// Makes `folder`/bin/ffmpeg an encoder whose answer to "-h encoder=..." never comes (its sleeper,
+// bin/ffmpeg-sleep, in place of the script or as its child), and that converts with the real encoder.
+bool installHangingEncoder(const QString& folder, bool wrapped) {
+    const QString encoder = folder + QStringLiteral("bin/ffmpeg");
+    QFile::remove(encoder);
+    if (!QFile::copy(QStringLiteral(QUELVID_FIXTURES "/hang_question.sh"), encoder) ||
+        !QFile::setPermissions(encoder, QFile::permissions(encoder) | QFileDevice::ExeOwner) ||
+        !QFile::link(QStandardPaths::findExecutable(QStringLiteral("sleep")), encoder + "-sleep"))
+        return false;
+    qputenv("QUELVID_REAL_ENCODER", QUELVID_FFMPEG);
+    qputenv("QUELVID_HANG", wrapped ? "wrapped" : "direct");
+    return true;
+}
 
 } // namespace
 
@@ -395,6 +434,197 @@ private slots:
         // What the encoder took was measured, by the kernel's count at its end or while it ran.
         QVERIFY2(driver.Planner().PeakKiB("mpeg4") >= 256 * 1024,
                  qPrintable(QString::number(driver.Planner().PeakKiB("mpeg4"))));
+    }
+
+    // An encoder whose answer to "-h encoder=..." never comes, alone or below a shell script: the
+    // run starts at once all the same (the question waits on nobody), and nothing of the question is
+    // left after the run's end, after Stop, or past the question's time limit while the run goes on.
+    void hangingQuestionLeavesNothing_data() {
+        QTest::addColumn<bool>("wrapped");
+        QTest::addColumn<QString>("ending"); // "run": the run ends; "stop"; "limit": the run outlasts it
+        for (const bool wrapped : {false, true}) {
+            const char* how = wrapped ? "below a script" : "alone";
+            QTest::addRow("the run ends, %s", how) << wrapped << "run";
+            QTest::addRow("Stop, %s", how) << wrapped << "stop";
+            QTest::addRow("the time limit, %s", how) << wrapped << "limit";
+        }
+    }
+    void hangingQuestionLeavesNothing() {
+        QFETCH(bool, wrapped);
+        QFETCH(QString, ending);
+        TEncoderFixture fixture(false);
+        QVERIFY(installHangingEncoder(fixture.Folder(), wrapped));
+        const QByteArray marker = QFile::encodeName(fixture.Folder()) + "bin/ffmpeg-sleep";
+        TPlainItemList tree;
+        if (ending == "run")
+            addRow(tree, input(shortClip_, "asked.avi"), TEncoderFixture::fmtQuick);
+        else
+            addRow(tree, input(longClip_, "asked.avi"), TEncoderFixture::fmtRealTime);
+        TCommand driver(&tree);
+        driver.SetJobCount(TJobCount{});
+        TJobPlanner& planner = driver.Planner();
+        planner.StateFile.clear();
+        planner.Cores = [] { return 2; };
+        planner.AvailableKiB = [] { return qint64(-1); };
+        TRunLog log;
+        log.Bind(driver);
+        QElapsedTimer clock;
+        clock.start();
+        driver.Start();
+        const qint64 startTook = clock.elapsed();
+        QVERIFY2(startTook < 1000, qPrintable(QString::number(startTook)));
+        QTRY_VERIFY_WITH_TIMEOUT(!runningWith(marker).isEmpty(), 5000);
+        QCOMPARE(planner.QuestionsRunning(), 1);
+        if (ending == "stop") {
+            QTest::qWait(300);
+            driver.Stop();
+        }
+        if (ending == "limit") {
+            QTRY_VERIFY_WITH_TIMEOUT(runningWith(marker).isEmpty(), TJobPlanner::QuestionLimitMs + 2000);
+            QVERIFY2(clock.elapsed() >= TJobPlanner::QuestionLimitMs - 100,
+                     qPrintable(QString::number(clock.elapsed())));
+            QVERIFY(!log.Complete);
+            QTRY_COMPARE(planner.QuestionsRunning(), 0);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(log.Complete, 30000);
+        QCOMPARE(driver.Counts().Stopped, ending == "stop" ? 1u : 0u);
+        // Taken down with the run, long before the time limit would have.
+        QTRY_VERIFY_WITH_TIMEOUT(runningWith(marker).isEmpty(), 1000);
+        if (ending != "limit")
+            QVERIFY2(clock.elapsed() < TJobPlanner::QuestionLimitMs,
+                     qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(planner.QuestionsRunning(), 0);
+        qunsetenv("QUELVID_HANG");
+        qunsetenv("QUELVID_REAL_ENCODER");
+    }
+
+    // The console program, ended with SIGTERM while the question hangs and a row converts: nothing
+    // it started is left, the question's sleeper included.
+    void hangingQuestionEndsWithTheProgram_data() {
+        QTest::addColumn<bool>("wrapped");
+        QTest::addRow("alone") << false;
+        QTest::addRow("below a script") << true;
+    }
+    void hangingQuestionEndsWithTheProgram() {
+        QFETCH(bool, wrapped);
+        QTemporaryDir folder;
+        const QString program = folder.filePath("quelvid-cli");
+        QVERIFY(QDir().mkpath(folder.filePath("bin")) && QDir().mkpath(folder.filePath("out")) &&
+                QDir().mkpath(folder.filePath("state")));
+        QVERIFY(QFile::copy(QStringLiteral(QUELVID_BUILD_DIR "/quelvid-cli"), program));
+        QVERIFY(QFile::copy(QStringLiteral(QUELVID_BUILD_DIR "/quelvid-guard"),
+                            folder.filePath("quelvid-guard")));
+        QFile command(folder.filePath("command"));
+        QVERIFY(command.open(QIODevice::WriteOnly));
+        command.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<formats>\n"
+                      "  <entry><format>MP4 real time</format>"
+                      "<params>-nostdin -n -vf realtime -c:v mpeg4 -q:v 8 -c:a aac -b:a 32k</params>"
+                      "<ext>mp4</ext></entry>\n</formats>\n");
+        command.close();
+        QVERIFY(installHangingEncoder(folder.path() + u'/', wrapped));
+        const auto unset = qScopeGuard([] {
+            qunsetenv("QUELVID_HANG");
+            qunsetenv("QUELVID_REAL_ENCODER");
+        });
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_STATE_HOME", folder.filePath("state"));
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.start(program, {"--convert", "--jobs", "auto", "--format", "0", "--output",
+                                folder.filePath("out"), input(longClip_, "program.avi")});
+        QVERIFY(process.waitForStarted());
+        const QByteArray sleeper = QFile::encodeName(folder.path()) + "/bin/ffmpeg-sleep";
+        const QByteArray anything = QFile::encodeName(folder.path());
+        QTRY_VERIFY_WITH_TIMEOUT(!runningWith(sleeper).isEmpty(), 5000);
+        QCOMPARE(::kill(pid_t(process.processId()), SIGTERM), 0);
+        QVERIFY(process.waitForFinished(10000));
+        // The sleeper goes with the program, well before the question's time limit would end it.
+        QTRY_VERIFY_WITH_TIMEOUT(runningWith(anything).isEmpty(), 1000);
+    }
+
+    // What a damaged or hand-made state file says that no run can have left is no knowledge: a peak
+    // of INT64_MAX, a negative or unreadable one, NaN rates, a thread answer other than 0 or 1. An
+    // encoder whose memory is thus unknown gets no second job beside the first while less than
+    // 4 GiB are available; a sane peak that fits lets it start.
+    void insaneLearnedValuesAreDropped_data() {
+        QTest::addColumn<QString>("peak");
+        QTest::addColumn<QString>("level1");
+        QTest::addColumn<qint64>("learnedPeak");
+        QTest::addColumn<bool>("secondJob");
+        QTest::addRow("sane") << "102400"
+                              << "3:1.5" << qint64(102400) << true;
+        QTest::addRow("INT64_MAX") << QString::number(std::numeric_limits<qint64>::max()) << "3:1.5"
+                                   << qint64(0) << false;
+        QTest::addRow("more than the machine has")
+            << QString::number(qint64(1) << 50) << "3:1.5" << qint64(0) << false;
+        QTest::addRow("negative") << "-5"
+                                  << "3:1.5" << qint64(0) << false;
+        QTest::addRow("not a number") << "lots"
+                                      << "nan:nan" << qint64(0) << false;
+        QTest::addRow("NaN rate") << "nan"
+                                  << "nan:1.5" << qint64(0) << false;
+        QTest::addRow("infinite rate") << "inf"
+                                       << "inf:1.5" << qint64(0) << false;
+    }
+    void insaneLearnedValuesAreDropped() {
+        QFETCH(QString, peak);
+        QFETCH(QString, level1);
+        QFETCH(qint64, learnedPeak);
+        QFETCH(bool, secondJob);
+        QTemporaryDir state;
+        const QString file = state.filePath("jobs");
+        {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(QStringLiteral("[mpeg4]\npeakKiB=%1\nthreads=7\nlevel1=%2\nlevel2=-1:2\nlevel9=1:1\n")
+                          .arg(peak, level1)
+                          .toUtf8());
+        }
+        TJobPlanner planner;
+        planner.StateFile = file;
+        planner.Cores = [] { return 2; };
+        planner.AvailableKiB = [] { return qint64(1) << 20; }; // 1 GiB
+        // An encoder without threads may run two at once from the start: only memory holds it back.
+        planner.HasThreads = [](const QByteArray&, const QByteArray&) { return 0; };
+        planner.Begin(TJobCount{}, "ffmpeg");
+        QCOMPARE(planner.PeakKiB("mpeg4"), learnedPeak);
+        planner.Started("mpeg4", [] { return qint64(0); });
+        QCOMPARE(planner.MayStart("mpeg4"), secondJob);
+    }
+
+    // A fixed count is the most that run at once, and no more than memory holds at the encoder's
+    // known peak: a huge one (even INT64_MAX, where the sum of peak and margin must not overflow)
+    // stops a second job, one that fits does not.
+    void fixedCountKeepsToMemory_data() {
+        QTest::addColumn<qint64>("peakKiB");
+        QTest::addColumn<qint64>("availableKiB");
+        QTest::addColumn<bool>("secondJob");
+        QTest::addRow("fits") << qint64(100 << 10) << qint64(1 << 20) << true;
+        QTest::addRow("does not fit") << qint64(900 << 10) << qint64(1 << 20) << false;
+        QTest::addRow("INT64_MAX") << std::numeric_limits<qint64>::max() << qint64(1 << 20) << false;
+        QTest::addRow("not known yet") << qint64(0) << qint64(1 << 20) << true;
+    }
+    void fixedCountKeepsToMemory() {
+        QFETCH(qint64, peakKiB);
+        QFETCH(qint64, availableKiB);
+        QFETCH(bool, secondJob);
+        TJobPlanner planner;
+        planner.StateFile.clear();
+        planner.Cores = [] { return 2; };
+        planner.AvailableKiB = [availableKiB] { return availableKiB; };
+        planner.Begin(TJobCount{3}, "ffmpeg");
+        const int first = planner.Started("mpeg4", [] { return qint64(0); });
+        planner.Ended(first, 1, true, peakKiB);
+        planner.Started("mpeg4", [] { return qint64(0); });
+        QCOMPARE(planner.MayStart("mpeg4"), secondJob);
+        if (secondJob) {
+            planner.Started("mpeg4", [] { return qint64(0); });
+            planner.Started("mpeg4", [] { return qint64(0); });
+            QVERIFY(!planner.MayStart("mpeg4")); // three at most
+        }
+        QCOMPARE(planner.QuestionsRunning(), 0); // a fixed count asks nothing
     }
 };
 
