@@ -1,18 +1,17 @@
 #include "engine/overwriteManager.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QSysInfo>
-
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 class TestOverwriteManager : public QObject {
@@ -118,6 +117,11 @@ private slots:
         QTest::addRow("a process that ended") << "ended" << false;
         QTest::addRow("a process that runs") << "running" << true;
         QTest::addRow("another machine") << "elsewhere" << true;
+        QTest::addRow("a process that ended, beside an output that exists") << "ended, output" << false;
+        // Never opened through nor waited on: a FIFO would hold the open for ever.
+        QTest::addRow("a FIFO") << "fifo" << true;
+        QTest::addRow("a folder") << "folder" << true;
+        QTest::addRow("a link to a marker of a process that ended") << "link" << true;
     }
     void leftOverMarkers() {
         QFETCH(QString, holder);
@@ -133,13 +137,39 @@ private slots:
         QByteArray host = QSysInfo::machineHostName().toUtf8();
         if (holder == "elsewhere")
             host += "-elsewhere";
-        QFile marker(QString::fromUtf8(TOverwriteManager::MarkerOf(wanted)));
-        QVERIFY(marker.open(QIODevice::WriteOnly));
-        marker.write(host + '\n' + QByteArray::number(holder == "elsewhere" ? 1 : pid) + "\nclip.mp4\n");
-        marker.close();
+        const QByteArray markerPath = TOverwriteManager::MarkerOf(wanted);
+        const QByteArray content =
+            host + '\n' + QByteArray::number(holder == "elsewhere" ? 1 : pid) + "\nclip.mp4\n";
+        const QByteArray stale = dir.filePath("stale").toUtf8();
+        if (holder == "fifo") {
+            QVERIFY(::mkfifo(markerPath.constData(), 0600) == 0);
+        } else if (holder == "folder") {
+            QVERIFY(::mkdir(markerPath.constData(), 0700) == 0);
+        } else {
+            QFile marker(QString::fromUtf8(holder == "link" ? stale : markerPath));
+            QVERIFY(marker.open(QIODevice::WriteOnly));
+            marker.write(content);
+            marker.close();
+            if (holder == "link")
+                QVERIFY(::symlink(stale.constData(), markerPath.constData()) == 0);
+        }
+        if (holder == "ended, output") {
+            QFile output(QString::fromUtf8(wanted));
+            QVERIFY(output.open(QIODevice::WriteOnly));
+        }
         TOverwriteManager manager;
+        QElapsedTimer clock;
+        clock.start();
         TNameReservation reservation = manager.Reserve(wanted);
-        QCOMPARE(reservation.Path(), taken ? dir.filePath("clip_2.mp4").toUtf8() : wanted);
+        QVERIFY(clock.elapsed() < 5000);
+        const bool outputExists = holder == "ended, output";
+        QCOMPARE(reservation.Path(), taken || outputExists ? dir.filePath("clip_2.mp4").toUtf8() : wanted);
+        // A marker of a process that ended goes, wherever it is met; anything else stays as it is.
+        struct stat info;
+        const bool markerThere = ::lstat(markerPath.constData(), &info) == 0;
+        QCOMPARE(markerThere, taken || (!outputExists && reservation.Held()));
+        if (holder == "link")
+            QVERIFY(QFile::exists(QString::fromUtf8(stale)));
     }
 
     // Many processes reserving one name at once each get a name of their own.
