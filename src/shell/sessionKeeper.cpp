@@ -1,5 +1,6 @@
 #include "shell/sessionKeeper.h"
 
+#include "engine/madeFile.h"
 #include "platform/itemList.h"
 #include "platform/listFile.h"
 #include "platform/pathNames.h"
@@ -20,11 +21,11 @@
 // The outcomes file holds one line per event, fields separated by tabs:
 //   <version> <row> start <made> <output>
 //   <version> <row> end converted|failed|stopped <made> <output> <reason>
-// <version> is the list's version the row index refers to; <made> is 1 when the encoder made the
-// output under a name that was free (what is there is ours), else 0; <output> is the output's name
-// as text of its bytes, in UTF-8; <reason> why the row failed, on one line. Backslash, tab, line
-// feed and carriage return in a field are written as \\, \t, \n and \r. The last line of a row
-// counts; a line cut short by a power cut is skipped.
+// <version> is the list's version the row index refers to; <made> is the proof that the conversion
+// made the output file itself (TMadeFile's record: device, inode, birth time, mark), else 0; <output> is the
+// output's name as text of its bytes, in UTF-8; <reason> why the row failed, on one line. Backslash, tab,
+// line feed and carriage return in a field are written as \\, \t, \n and \r. The last line of a row counts; a
+// line cut short by a power cut is skipped.
 
 namespace {
 
@@ -79,6 +80,24 @@ QByteArray endWord(TCommand::TEnd end) {
         return "stopped";
     }
     return "failed";
+}
+
+// Whether a name is one that a conversion of the row could have given its output: in the row's
+// output folder (or the default one), named after its input (clip.avi: clip.mp4, clip_2.mp4,
+// clip_3.mp4, ...). A journal line that names anything else is not trusted.
+bool couldBeOutputOf(const TItemData& item, const QByteArray& output) {
+    QByteArray folder = PathToBytes(item.OutputFolder.isEmpty() ? DefaultOutputFolder() : item.OutputFolder);
+    if (!folder.endsWith('/'))
+        folder += '/';
+    const qsizetype slash = output.lastIndexOf('/');
+    if (slash < 0 || output.left(slash + 1) != folder)
+        return false;
+    const QByteArray name = output.mid(slash + 1);
+    const QByteArray input = PathToBytes(item.FileName);
+    QByteArray stem = input.mid(input.lastIndexOf('/') + 1);
+    if (const qsizetype dot = stem.lastIndexOf('.'); dot >= 0)
+        stem.truncate(dot);
+    return name.startsWith(stem + '.') || name.startsWith(stem + '_');
 }
 
 QByteArray procComm(const QByteArray& pid) {
@@ -216,7 +235,7 @@ TSessionKeeper::TRestored TSessionKeeper::Restore() {
     // The last line of each row.
     struct TRecord {
         bool Ended = false;
-        bool Made = false;
+        QByteArray Made; // the proof that the output was made by the conversion, or "0"
         QByteArray End;
         QString Output;
         QString Reason;
@@ -243,12 +262,12 @@ TSessionKeeper::TRestored TSessionKeeper::Restore() {
                 continue;
             TRecord record;
             if (fields[2] == "start") {
-                record.Made = fields[3] == "1";
+                record.Made = fields[3];
                 record.Output = unescaped(fields[4]);
             } else if (fields[2] == "end" && fields.size() >= 7) {
                 record.Ended = true;
                 record.End = fields[3];
-                record.Made = fields[4] == "1";
+                record.Made = fields[4];
                 record.Output = unescaped(fields[5]);
                 record.Reason = unescaped(fields[6]);
             } else {
@@ -264,14 +283,18 @@ TSessionKeeper::TRestored TSessionKeeper::Restore() {
             continue;
         const TRecord& record = it.value();
         if (!record.Ended) {
-            // Cut off while it ran: it waits again, and a partial output of ours goes.
+            // Cut off while it ran: it waits again, and its partial output goes, but only when what
+            // stands at the name is still the very file that conversion made. Anything else (the
+            // output made again by other means, a line that names an unrelated file) stays, and the
+            // message names it.
             data->Status = stWaiting;
             data->ItemData.Outcome.reset();
             const QByteArray output = PathToBytes(record.Output);
             struct stat info;
-            if (record.Made && !output.isEmpty() && ::lstat(output.constData(), &info) == 0 &&
-                S_ISREG(info.st_mode))
-                ::unlink(output.constData());
+            if (record.Made != "0" && !output.isEmpty() && ::lstat(output.constData(), &info) == 0 &&
+                !(couldBeOutputOf(data->ItemData, output) &&
+                  TMadeFile::FromRecord(output, record.Made).Remove()))
+                restored.LeftAlone << record.Output;
         } else {
             TItemOutcome& outcome = data->ItemData.Outcome.GetOrCreate();
             outcome.OutputFile = record.Output;
@@ -290,7 +313,31 @@ TSessionKeeper::TRestored TSessionKeeper::Restore() {
     return restored;
 }
 
+namespace {
+
+// The files that a restore left as they are, on lines of their own, at most a few of them.
+QString leftAloneText(const QStringList& files) {
+    if (files.isEmpty())
+        return QString();
+    constexpr int shown = 5;
+    QStringList lines;
+    for (int i = 0; i < files.size() && i < shown; ++i)
+        lines << PathForDisplay(files[i]);
+    if (files.size() > shown)
+        lines << TSessionKeeper::tr("and %n more", nullptr, int(files.size() - shown));
+    return QStringLiteral("\n\n") +
+           TSessionKeeper::tr("These files were left as they are: they are not the partial outputs that "
+                              "Quelvid made before it was cut off.") +
+           u'\n' + lines.join(u'\n');
+}
+
+} // namespace
+
 QString TSessionKeeper::RestoredMessage(const TRestored& restored) {
+    return RestoredListMessage(restored) + leftAloneText(restored.LeftAlone);
+}
+
+QString TSessionKeeper::RestoredListMessage(const TRestored& restored) {
     const QString head = tr("Quelvid did not close properly the last time it ran. ");
     const int rows = int(restored.Rows);
     // One source text for each English wording, so that English keeps its "file is"/"files are".
@@ -450,7 +497,7 @@ void TSessionKeeper::RowLaunched(const TCommand::TItemLaunch& launch) {
     if (!active_ || !launch.Node)
         return;
     AppendLine(QByteArray::number(written_.load()) + '\t' + QByteArray::number(launch.Node->Index()) +
-               "\tstart\t" + (launch.OutputWasFree ? '1' : '0') + '\t' +
+               "\tstart\t" + (launch.MadeRecord.isEmpty() ? QByteArray("0") : launch.MadeRecord) + '\t' +
                escaped(PathFromBytes(launch.OutputPath)) + '\n');
 }
 
@@ -458,11 +505,11 @@ void TSessionKeeper::RowEnded(const TCommand::TItemEnd& end) {
     if (!active_ || !end.Node)
         return;
     const TItemOutcome* outcome = end.Node->Data.ItemData.Outcome.get();
-    AppendLine(QByteArray::number(written_.load()) + '\t' + QByteArray::number(end.Node->Index()) +
-               "\tend\t" + endWord(end.End) + '\t' + (end.OutputWasFree ? '1' : '0') + '\t' +
-               (outcome ? escaped(outcome->OutputFile) : QByteArray()) + '\t' +
-               (outcome && end.End != TCommand::TEnd::Converted ? escaped(outcome->Reason()) : QByteArray()) +
-               '\n');
+    AppendLine(
+        QByteArray::number(written_.load()) + '\t' + QByteArray::number(end.Node->Index()) + "\tend\t" +
+        endWord(end.End) + '\t' + (end.MadeRecord.isEmpty() ? QByteArray("0") : end.MadeRecord) + '\t' +
+        (outcome ? escaped(outcome->OutputFile) : QByteArray()) + '\t' +
+        (outcome && end.End != TCommand::TEnd::Converted ? escaped(outcome->Reason()) : QByteArray()) + '\n');
 }
 
 void TSessionKeeper::RunEnded() {

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <atomic>
 #include <thread>
@@ -53,12 +54,15 @@ public:
         quint32 Rows = 0;
         quint32 Converted = 0;
         quint32 Failed = 0;
+        // Files that the journal named as a cut-off row's partial output but that are not the file
+        // that row's conversion made: they were left as they are.
+        QStringList LeftAlone;
         quint32 Left() const { return Rows - Converted; }
     };
     // Appends the newest list left over to the (empty) list and gives its rows what the outcomes
     // say for that list: converted rows their status and output, failed rows their reason; a row
-    // that was running goes back to waiting, and its partial output is removed when the encoder made
-    // it under a free name. Outcomes of another list are ignored.
+    // that was running goes back to waiting, and its partial output is removed when it is still the
+    // very file that row's conversion made (see TMadeFile). Outcomes of another list are ignored.
     TRestored Restore();
 
     // Around every change of the rows or of a row's item, in this order.
@@ -87,6 +91,8 @@ public:
 
     // The message after a restore.
     static QString RestoredMessage(const TRestored& restored);
+    // Its first part: what came back.
+    static QString RestoredListMessage(const TRestored& restored);
 
     // Whether a process with this pid runs and is this same program.
     static bool IsRunningQuelvid(qint64 pid);

@@ -1,3 +1,4 @@
+#include "engine/madeFile.h"
 #include "platform/itemList.h"
 #include "platform/listFile.h"
 #include "platform/pathNames.h"
@@ -205,7 +206,16 @@ void TSessionKeeperTest::leavesTheFolderOfAnotherRunningWindow() {
 }
 
 // How row 2 of 3 stood when the session ended.
-enum class TCutOff { Converted, Failed, Stopped, RunningOurs, RunningNotOurs, NotReached };
+enum class TCutOff {
+    Converted,
+    Failed,
+    Stopped,
+    RunningOurs,
+    RunningNotOurs,
+    RunningRemade,    // made by the conversion, then removed and made again by another program
+    RunningUnrelated, // a file made by a conversion, but named by a row that could never have made it
+    NotReached
+};
 Q_DECLARE_METATYPE(TCutOff)
 
 void TSessionKeeperTest::restoresRowsByTheirOutcomes_data() {
@@ -222,6 +232,10 @@ void TSessionKeeperTest::restoresRowsByTheirOutcomes_data() {
         << TCutOff::RunningOurs << int(stWaiting) << QString() << false << 2u;
     QTest::newRow("running, a file was there before")
         << TCutOff::RunningNotOurs << int(stWaiting) << QString() << true << 2u;
+    QTest::newRow("running, the output made again since")
+        << TCutOff::RunningRemade << int(stWaiting) << QString() << true << 2u;
+    QTest::newRow("running, the journal names a file the row never made")
+        << TCutOff::RunningUnrelated << int(stWaiting) << QString() << true << 2u;
     QTest::newRow("not reached") << TCutOff::NotReached << int(stWaiting) << QString() << false << 2u;
 }
 
@@ -233,13 +247,19 @@ void TSessionKeeperTest::restoresRowsByTheirOutcomes() {
     QFETCH(quint32, left);
     QTemporaryDir dir, outputs;
     // A name that is not UTF-8 and holds a tab.
-    const QByteArray output = QFile::encodeName(outputs.path()) + "/clip\t\xe9.mp4";
+    const QByteArray output = QFile::encodeName(outputs.path()) +
+                              (cutOff == TCutOff::RunningUnrelated ? "/thesis.odt" : "/clip\t\xe9.mp4");
     const QByteArray firstOutput = QFile::encodeName(outputs.path()) + "/clip0.mp4";
     {
         TPlainItemList list;
         auto keeper = std::make_unique<TSessionKeeper>(&list, dir.path());
         QVERIFY(keeper->Open());
         addRows(*keeper, list, 3);
+        keeper->ListChanging();
+        TItemData& second = list.NodeAt(1)->Data.ItemData;
+        second.FileName = PathFromBytes("/v/clip\t\xe9.avi");
+        second.OutputFolder = outputs.path() + u'/';
+        keeper->ListChanged();
         keeper->Flush();
         keeper->RunStarting(false);
         // Row 1 converted.
@@ -253,8 +273,16 @@ void TSessionKeeperTest::restoresRowsByTheirOutcomes() {
         PVirtualNode row = list.NodeAt(1);
         if (cutOff != TCutOff::NotReached) {
             const bool ours = cutOff != TCutOff::RunningNotOurs;
+            TMadeFile made;
+            if (ours)
+                made = TMadeFile::Create(output);
             QVERIFY(writeBytesFile(output, "partial"));
-            keeper->RowLaunched({row, output, ours});
+            made.Release();
+            keeper->RowLaunched({row, output, ours, made.Record()});
+            if (cutOff == TCutOff::RunningRemade) {
+                QVERIFY(::unlink(output.constData()) == 0);
+                QVERIFY(writeBytesFile(output, "a complete file made by other means"));
+            }
             TItemOutcome& outcome = row->Data.ItemData.Outcome.GetOrCreate();
             outcome.OutputFile = PathFromBytes(output);
             const auto end = cutOff == TCutOff::Converted ? TCommand::TEnd::Converted
@@ -264,8 +292,8 @@ void TSessionKeeperTest::restoresRowsByTheirOutcomes() {
                 outcome.SetFailure(reason, "details");
             if (cutOff == TCutOff::Failed)
                 ::unlink(output.constData()); // the driver removes a failed row's output
-            if (cutOff != TCutOff::RunningOurs && cutOff != TCutOff::RunningNotOurs)
-                keeper->RowEnded({row, end, 1.0, ours});
+            if (cutOff == TCutOff::Converted || cutOff == TCutOff::Failed || cutOff == TCutOff::Stopped)
+                keeper->RowEnded({row, end, 1.0, ours, made.Record()});
         }
         // The session ends here, unchosen: no Close.
     }
@@ -290,6 +318,11 @@ void TSessionKeeperTest::restoresRowsByTheirOutcomes() {
     }
     if (cutOff != TCutOff::NotReached && cutOff != TCutOff::Failed)
         QCOMPARE(PathExists(PathFromBytes(output)), outputStays);
+    // What was kept although the journal named it as a partial output of ours is named.
+    const bool leftAlone = cutOff == TCutOff::RunningRemade || cutOff == TCutOff::RunningUnrelated;
+    QCOMPARE(restored.LeftAlone, leftAlone ? QStringList{PathFromBytes(output)} : QStringList());
+    QCOMPARE(TSessionKeeper::RestoredMessage(restored).contains(PathForDisplay(PathFromBytes(output))),
+             leftAlone);
     QCOMPARE(list.GetNodeData(list.NodeAt(2))->Status, int(stWaiting));
     QVERIFY(PathExists(PathFromBytes(firstOutput)));
     // The list taken up is the one on disk: nothing new is written for it.
