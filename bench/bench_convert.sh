@@ -20,6 +20,10 @@ format_name='MP4 video (H.264 / AAC)'
 }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# Settings, state and data of a home of its own, removed with the rest: the user's stay untouched.
+mkdir -p "$work/home/.config" "$work/home/.local/state" "$work/home/.local/share" "$work/home/.cache"
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_STATE_HOME="$work/home/.local/state" \
+    XDG_DATA_HOME="$work/home/.local/share" XDG_CACHE_HOME="$work/home/.cache"
 # A home of its own, so that a catalogue of the user's (~/.config/quelvid/command) is not used.
 mkdir -p "$work/home" "$work/clips"
 quelvid() { env -u XDG_CONFIG_HOME HOME="$work/home" "$program" "$@"; }

@@ -25,6 +25,10 @@ program=$build/quelvid
 }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# Settings, state and data of a home of its own, removed with the rest: the user's stay untouched.
+mkdir -p "$work/home/.config" "$work/home/.local/state" "$work/home/.local/share" "$work/home/.cache"
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_STATE_HOME="$work/home/.local/state" \
+    XDG_DATA_HOME="$work/home/.local/share" XDG_CACHE_HOME="$work/home/.cache"
 mkdir -p "$work/home" "$work/clips" "$work/out" "$work/state"
 quelvid() { env -u XDG_CONFIG_HOME HOME="$work/home" XDG_STATE_HOME="$work/state" "$program" "$@"; }
 cores=$(nproc)

@@ -260,8 +260,10 @@ QMap<QByteArray, double> ThreadCpuMs() {
     return byName;
 }
 
-// The running encoder: our child process named ffmpeg.
+// The running encoder: the process named ffmpeg that we started, directly or through the guard.
 qint64 EncoderPid() {
+    QMap<qint64, qint64> parents;
+    QList<qint64> encoders;
     const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString& entry : entries) {
         QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
@@ -269,9 +271,14 @@ qint64 EncoderPid() {
             continue;
         const QByteArray text = stat.readAll();
         const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-        if (fields.value(1).toLongLong() == qint64(getpid()) && text.contains("(ffmpeg)"))
-            return entry.toLongLong();
+        parents[entry.toLongLong()] = fields.value(1).toLongLong();
+        if (text.contains("(ffmpeg)"))
+            encoders << entry.toLongLong();
     }
+    const qint64 self = getpid();
+    for (const qint64 encoder : encoders)
+        if (parents.value(encoder) == self || parents.value(parents.value(encoder)) == self)
+            return encoder;
     return -1;
 }
 

@@ -19,6 +19,10 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+# Settings, state and data of a home of its own, removed with the rest: the user's stay untouched.
+mkdir -p "$work/home/.config" "$work/home/.local/state" "$work/home/.local/share" "$work/home/.cache"
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_STATE_HOME="$work/home/.local/state" \
+    XDG_DATA_HOME="$work/home/.local/share" XDG_CACHE_HOME="$work/home/.cache"
 Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp 9>"$work/display" >/dev/null 2>&1 &
 xvfb_pid=$!
 until [ -s "$work/display" ]; do sleep 0.1; done

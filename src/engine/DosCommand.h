@@ -221,7 +221,8 @@ public:
     // The message of a run whose child could not be started ("<command line> doesn't exist."), set
     // before that run's OnTerminated; empty for a run that started its child.
     QString LastStartError() const { return lastStartError_; }
-    // What the last run's program used (its peak memory, its CPU time), set before its
+    // What the last run's program used (its own peak memory, its CPU time) and how it ended (the
+    // signal that ended it, 0 when it exited; whether the kernel's OOM killer did), set before its
     // OnTerminated; zero for a run that started nothing.
     const TChildProcess::TUsage& LastUsage() const { return lastUsage_; }
     // The peak memory (KiB) of the held run's program so far; 0 when it cannot be read.
