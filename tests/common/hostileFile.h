@@ -14,7 +14,7 @@
 //   "link"     a symbolic link to `outside`, a file elsewhere (made with OutsideContent)
 //   "fifo"     a FIFO that nobody writes
 //   "folder"   a folder holding a file
-//   "garbage"  a small regular file of binary garbage
+//   "garbage"  a small regular file of binary garbage (1 KiB: within every state file's limit)
 //   "huge"     a sparse regular file of 1 GiB
 //   "device"   a character device with the null device's numbers, made in the test's own folder
 //              (root only; never a link to a real device)
@@ -25,7 +25,7 @@ inline const QByteArray OutsideContent = "[outside]\nkept=as it was\n";
 
 inline QByteArray Garbage() {
     QByteArray bytes;
-    for (int i = 0; i < 4096; ++i)
+    for (int i = 0; i < 1024; ++i)
         bytes += char((i * 131 + 7) % 256);
     return bytes + "\n[a\x00=\xff\n=\n[[[\n";
 }
