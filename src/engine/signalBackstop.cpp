@@ -2,12 +2,14 @@
 
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <pthread.h>
 #include <string>
 #include <unistd.h>
@@ -97,7 +99,10 @@ void* watch(void*) {
     }
     // Still here: the orderly end did not come in time.
     endChildGroups();
-    writeAll(STDERR_FILENO, farewell.data(), farewell.size());
+    // Only when the write cannot block: a log that nobody reads may be what held the main thread.
+    pollfd log = {STDERR_FILENO, POLLOUT, 0};
+    if (farewell.size() <= PIPE_BUF && ::poll(&log, 1, 0) == 1 && (log.revents & POLLOUT) != 0)
+        writeAll(STDERR_FILENO, farewell.data(), farewell.size());
     ::_exit(128 + armedSignal.load());
 }
 

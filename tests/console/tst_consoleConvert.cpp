@@ -686,6 +686,8 @@ void tst_consoleConvert::stopWhileStalled() {
     process.start(Program, {"--convert", "--jobs", "1", "--format", "0", "--output", out, long_});
     QVERIFY(process.waitForStarted(10000));
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(out + "/long.mp4").size() > 0, 20000);
+    // The encoder reports its progress twice a second; the first report stalls the main thread.
+    QTest::qWait(1500);
 
     QElapsedTimer clock;
     clock.start();
