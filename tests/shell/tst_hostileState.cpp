@@ -23,6 +23,7 @@
 #include <cstring>
 #include <memory>
 #include <sys/resource.h>
+#include <unistd.h>
 
 // Whatever stands under the name of a state file (a link to a file elsewhere, a FIFO, a folder, a
 // device, garbage, a sparse file of 1 GiB), each place that reads it finishes in time, within bounded
@@ -221,6 +222,47 @@ private slots:
                         .size() == 1);
         }
         qInfo("%s: %lld ms", qPrintable(place + QStringLiteral(", ") + kind), clock.elapsed());
+    }
+
+    // The window keeps its list and outcomes by new files renamed into place: whatever stands under
+    // the next version's names (put there while the window runs) is replaced, never written through,
+    // and the outcomes are appended to a file of their own.
+    void keepingTheSessionNeverWritesThrough_data() {
+        QTest::addColumn<QString>("kind");
+        for (const char* kind : {"link", "fifo", "folder", "device"})
+            QTest::addRow("%s", kind) << kind;
+    }
+    void keepingTheSessionNeverWritesThrough() {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("state/"));
+        const QString outside = dir.filePath(QStringLiteral("outside.txt"));
+        TPlainItemList list;
+        TSessionKeeper keeper(&list, folder);
+        QVERIFY(keeper.Open());
+        keeper.SetDelay(0);
+        if (!HostileFile::Make(kind, folder + QStringLiteral("list-1.rfl"), outside) ||
+            !HostileFile::Make(kind, folder + QStringLiteral("outcomes-1"), outside))
+            QSKIP("cannot make it here (a device needs root)");
+        ::alarm(60); // a write that blocks fails here instead of holding up the suite
+        keeper.ListChanging();
+        TItemData item;
+        item.FileName = clip_;
+        AppendItemRow(&list, std::move(item));
+        keeper.ListChanged();
+        keeper.Flush();
+        QCOMPARE(keeper.Generation(), quint64(1));
+        keeper.RunStarting(true);
+        keeper.RunEnded();
+        ::alarm(0);
+        for (const char* name : {"list-1.rfl", "outcomes-1"})
+            QVERIFY2(QFileInfo(folder + QLatin1String(name)).isFile() &&
+                         !QFileInfo(folder + QLatin1String(name)).isSymLink(),
+                     name);
+        if (kind == QLatin1String("link"))
+            QCOMPARE(HostileFile::ReadOutside(outside), HostileFile::OutsideContent);
+        keeper.Close();
+        TakeStateFileNotes();
     }
 };
 
