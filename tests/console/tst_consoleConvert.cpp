@@ -536,7 +536,7 @@ void tst_consoleConvert::usageErrors() {
     // Nothing of a usage error waits: not for a reader of a FIFO, nor for anything else.
     const TRun run = runProgram(Program, expand(arguments, dir.path()), home_, dir.path(), SystemPath, 10000);
     QVERIFY2(run.Finished, "hangs");
-    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(run.ExitCode, 2);
     QVERIFY2(run.Err.startsWith("quelvid: ") && run.Err.contains(message), qPrintable(run.Err));
     QCOMPARE(run.Out, QString());
