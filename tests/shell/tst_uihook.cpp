@@ -2,6 +2,7 @@
 #include "controls/FlatEditUnit.h"
 #include "controls/MyListBox.h"
 #include "controls/imagebutton.h"
+#include "engine/madeFile.h"
 #include "items/itemManager.h"
 #include "items/treeManager.h"
 #include "platform/pathNames.h"
@@ -222,12 +223,18 @@ void TestUIHook::convertGoesOnAfterARestore() {
     QByteArray outcomes;
     for (int row = 0; row < 3; ++row) {
         const QByteArray output = (out + QStringLiteral("clip %1.mp4").arg(row + 1)).toUtf8();
-        QFile made(QString::fromUtf8(output));
-        QVERIFY(made.open(QIODevice::WriteOnly));
-        made.write("made before");
-        outcomes += "1\t" + QByteArray::number(row) + "\tstart\t1\t" + output + '\n';
+        // Made as a conversion makes its output, with the proof that goes into the journal.
+        TMadeFile made = TMadeFile::Create(output);
+        QVERIFY(made.Made());
+        QFile file(QString::fromUtf8(output));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("made before");
+        file.close();
+        made.Release();
+        outcomes += "1\t" + QByteArray::number(row) + "\tstart\t" + made.Record() + '\t' + output + '\n';
         if (row < 2)
-            outcomes += "1\t" + QByteArray::number(row) + "\tend\tconverted\t1\t" + output + "\t\n";
+            outcomes += "1\t" + QByteArray::number(row) + "\tend\tconverted\t" + made.Record() + '\t' +
+                        output + "\t\n";
     }
     write(QStringLiteral("outcomes-1"), outcomes);
     write(QStringLiteral("lock"), "999999999\n");
