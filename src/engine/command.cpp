@@ -209,7 +209,10 @@ void TCommand::Start(TRunRows rows) {
 void TCommand::Stop() {
     stopped_ = true;
     for (auto& job : jobs_) {
-        job->Probe->Stop();
+        // A look at what a stopped encoder left is short (its own time limit) and is let finish: a
+        // second Stop must not turn a playable partial into an unnamed one.
+        if (job->Partial != TJob::TPartial::Checking)
+            job->Probe->Stop();
         job->Runner->Stop();
     }
 }
