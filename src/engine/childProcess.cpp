@@ -234,7 +234,7 @@ TChildProcess::TStartResult TChildProcess::Start(const QStringList& argv) {
     // which costs milliseconds in a large program. No handler of the program may run in the child
     // before exec: signals wait until the child has reset them, and the thread's own mask comes back
     // right after.
-    oomKillsAtStart_ = OomKillCount();
+    oomKillsAtStart_ = guarded_ ? -1 : OomKillCount(); // a guard looks itself
     sigset_t all, previous;
     ::sigfillset(&all);
     ::pthread_sigmask(SIG_SETMASK, &all, &previous);
