@@ -252,7 +252,7 @@ void TJobPlanner::AskThreads(const QByteArray& encoder) {
         if (it != questions_.end() && it->second.get() == sender)
             questions_.erase(it);
     };
-    QTimer::singleShot(QuestionLimitMs, runner, [runner] { runner->Stop(); });
+    QTimer::singleShot(QuestionLimitMs, Qt::PreciseTimer, runner, [runner] { runner->Stop(); });
     questions_.emplace(encoder, std::move(question));
     runner->Execute();
 }
