@@ -4,6 +4,7 @@
 #include "console/reportFile.h"
 #include "engine/command.h"
 #include "engine/commandManager.h"
+#include "engine/folderSearch.h"
 #include "engine/signalBackstop.h"
 #include "engine/texts.h"
 #include "platform/dialogSeam.h"
@@ -262,11 +263,28 @@ int TConsoleRun::ReadInputs(qint32 formatIndex) {
             }
             continue;
         }
-        TItemData item;
-        item.FileName = path;
-        item.FormatIndex = formatIndex;
-        item.OutputFolder = outputFolder;
-        AppendItemRow(&all, std::move(item));
+        // A folder stands for its video and sound files, each converted into the same subfolder
+        // below the output folder (or beside it); a subfolder that cannot be read is named.
+        const bool folder = PathIsDir(path);
+        const TFolderSearch found =
+            folder ? SearchFolder(path) : TFolderSearch{{TFoundFile::Loose(path)}, {}};
+        for (const TFolderProblem& problem : found.Problems)
+            log_.Keep(QCoreApplication::translate("Console",
+                                                  "quelvid: the folder \"%1\" cannot be read (%2); its files "
+                                                  "are left out")
+                          .arg(PathForDisplay(problem.Folder), problem.Reason));
+        if (folder && found.Files.isEmpty() && found.Problems.isEmpty())
+            log_.Keep(QCoreApplication::translate("Console",
+                                                  "quelvid: the folder \"%1\" holds no video or sound files")
+                          .arg(PathForDisplay(path)));
+        const QStringList folders = OutputFoldersOf(found.Files, outputFolder, options_.OutputBeside);
+        for (qsizetype i = 0; i < found.Files.size(); ++i) {
+            TItemData item;
+            item.FileName = found.Files[i].Path;
+            item.FormatIndex = formatIndex;
+            item.OutputFolder = folders[i];
+            AppendItemRow(&all, std::move(item));
+        }
     }
     if (const int status = CheckReport(all))
         return status;

@@ -83,6 +83,8 @@ TConsoleOptions ParseConsoleOptions(const QStringList& arguments) {
                     "ConsoleOptions", "option '--format' needs a format number or name"));
             options.Format = value;
             formatGiven = true;
+        } else if (name == QLatin1String("--output-beside") && !inlineValue) {
+            options.OutputBeside = true;
         } else if (name == QLatin1String("--output")) {
             if (!takeValue() || value.isEmpty())
                 return usageError(
@@ -125,7 +127,13 @@ TConsoleOptions ParseConsoleOptions(const QStringList& arguments) {
             convert ? QCoreApplication::translate("ConsoleOptions",
                                                   "--convert and --list-formats do not go together")
                     : QCoreApplication::translate("ConsoleOptions", "give --convert or --list-formats"));
+    if (options.OutputBeside && !options.OutputFolder.isEmpty())
+        return usageError(
+            QCoreApplication::translate("ConsoleOptions", "--output and --output-beside do not go together"));
     if (listFormats) {
+        if (options.OutputBeside)
+            return usageError(QCoreApplication::translate("ConsoleOptions",
+                                                          "--list-formats takes no other options or files"));
         if (!options.Inputs.isEmpty() || formatGiven || !options.OutputFolder.isEmpty() ||
             !options.ReportFile.isEmpty() || options.ShardCount != 1 || options.JobsGiven)
             return usageError(QCoreApplication::translate("ConsoleOptions",
@@ -151,7 +159,7 @@ QString ConsoleUsageText() {
     return QCoreApplication::translate(
         "ConsoleOptions",
         "Usage: quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto] [--shard I/N]\n"
-        "                         [--report FILE] [--quiet] (LIST.rfl | FILE)...\n"
+        "                         [--report FILE] [--quiet] [--output-beside] (LIST.rfl | FILE | FOLDER)...\n"
         "       quelvid --list-formats\n");
 }
 
@@ -162,12 +170,17 @@ QString ConsoleHelpText() {
                "\n"
                "Converts without a window: each row of the list files, and each other file given, is\n"
                "converted by ffmpeg, in list order and several at once where that is faster, with the\n"
-               "same formats, output names and failure reasons as the Quelvid window.\n"
+               "same formats, output names and failure reasons as the Quelvid window. A folder\n"
+               "stands for every video and sound file in it and in its subfolders (hidden ones\n"
+               "aside), converted into the same subfolders below --output, or beside each original\n"
+               "with --output-beside.\n"
                "\n"
                "  --format N|NAME  the format of the files that are not list files: its number or its\n"
                "                   exact name, as --list-formats prints them (rows of a list file keep\n"
                "                   their own format and folder)\n"
-               "  --output DIR     where those files are converted to (default: the default output folder)\n"
+               "  --output DIR     where those files are converted to (default: the default output folder);\n"
+               "                   the files of a folder go into its subfolders' names below DIR\n"
+               "  --output-beside  convert each of those files into its own folder, beside the original\n"
                "  -j, --jobs N|auto  how many files are converted at once: N, or auto (the default,\n"
                "                   unless the window's \"Simultaneous conversions\" says otherwise), which\n"
                "                   finds the fastest count for each encoder while the batch runs\n"

@@ -12,13 +12,15 @@ struct TConsoleOptions {
     TAction Action = TAction::Error;
     QString Format;       // --format: a catalogue index or an exact format name; empty when not given
     QString OutputFolder; // --output, as given; empty: the default output folder
+    // --output-beside: each output goes into its input's own folder
+    bool OutputBeside = false;
     quint32 ShardIndex = 0;
     quint32 ShardCount = 1; // --shard I/N
     QString ReportFile;     // --report
     bool Quiet = false;
     bool JobsGiven = false;
     TJobCount Jobs;     // --jobs; without it, the saved setting (Automatic unless set)
-    QStringList Inputs; // list files (.rfl) and other files, as given, in order
+    QStringList Inputs; // list files (.rfl), other files and folders, as given, in order
     QString Error;      // for Error: what was wrong
 };
 

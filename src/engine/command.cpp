@@ -1,6 +1,7 @@
 #include "engine/command.h"
 
 #include "engine/commandManager.h"
+#include "engine/folderSearch.h"
 #include "engine/overwriteManager.h"
 #include "platform/dialogSeam.h"
 #include "platform/itemList.h"
@@ -299,10 +300,13 @@ void TCommand::Launch(TJob& job, PVirtualNode node) {
     QByteArray outputFolder = PathToBytes(item.OutputFolder);
     if (outputFolder.isEmpty()) {
         const QString folder = DefaultOutputFolder();
-        // Only the default folder is ever made; a folder the user chose and that has gone missing
-        // fails the row instead, so a mistyped path never leaves a stray folder tree behind.
         QDir().mkpath(folder);
         outputFolder = PathToBytes(folder);
+    } else {
+        // A folder the user chose and that has gone missing fails the row, so a mistyped path never
+        // leaves a stray folder tree behind; only a subfolder that mirrors the input's own folders
+        // (a file found below an added folder) is made, below a folder that exists.
+        MakeMirroredOutputFolder(outputFolder, PathToBytes(item.FileName));
     }
 
     const bool knownFormat = CommandManager && CommandManager->IsValidIndex(item.FormatIndex);
