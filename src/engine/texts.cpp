@@ -90,30 +90,3 @@ QString StoppedRunMessage(quint32 converted, quint32 total) {
                                                      int(total)))
         .arg(converted);
 }
-
-const QStringList& VideoPatterns() {
-    static const QStringList patterns{"*.mpg", "*.mpeg", "*.wmv", "*.avi", "*.vob",
-                                      "*.mov", "*.mp2",  "*.mpv", "*.mp4", "*.flv"};
-    return patterns;
-}
-
-// The folder is read by its bytes, so that a name that is not UTF-8 keeps its own.
-QStringList VideoFilesIn(const QString& folder) {
-    QStringList names = FolderEntries(folder);
-    std::sort(names.begin(), names.end());
-    const QString base = QDir::cleanPath(AbsolutePath(folder));
-    const QString prefix = base.endsWith(u'/') ? base : base + u'/';
-    QStringList files;
-    for (const QString& name : names) {
-        const bool video =
-            std::any_of(VideoPatterns().cbegin(), VideoPatterns().cend(), [&](const QString& pattern) {
-                return name.endsWith(QStringView(pattern).sliced(1), Qt::CaseInsensitive);
-            });
-        if (!video)
-            continue;
-        const QString path = prefix + name;
-        if (PathIsFile(path) && ::access(PathToBytes(path).constData(), R_OK) == 0)
-            files << path;
-    }
-    return files;
-}

@@ -31,8 +31,3 @@ QString MissingFileMessage(const QString& path);
 QString EndOfRunMessage(quint32 converted, quint32 failed, bool encoderNeverStarted, const QString& encoder);
 // What a run that was stopped comes to: "Stopped: 2 of 5 files converted."
 QString StoppedRunMessage(quint32 converted, quint32 total);
-// The video files directly inside a folder (by the Add dialog's extensions, any letter case),
-// sorted by name.
-QStringList VideoFilesIn(const QString& folder);
-// Those extensions, as patterns ("*.mpg", ...).
-const QStringList& VideoPatterns();

@@ -1,10 +1,33 @@
 #include "items/addForm.h"
 
 #include "controls/FlatEditUnit.h"
+#include "controls/MyButtonEx.h"
 #include "controls/MyListBox.h"
 #include "items/BrowseFolder.h"
 
-TaddDlg::TaddDlg(QWidget* owner) : TFileDlgForm(owner, tr("Add Files")) {}
+#include <QCheckBox>
+#include <QLabel>
+#include <QToolButton>
+
+TaddDlg::TaddDlg(QWidget* owner) : TFileDlgForm(owner, tr("Add Files")) {
+    // On the line below the folder field, across from the "Information" caption, in its font and
+    // colour.
+    cbBeside = new QCheckBox(tr("beside each original"), this);
+    cbBeside->setFont(Label1->font());
+    QPalette palette = cbBeside->palette();
+    palette.setColor(QPalette::WindowText, Label1->palette().color(QPalette::WindowText));
+    cbBeside->setPalette(palette);
+    cbBeside->adjustSize();
+    const int right = etDirectory->geometry().left() + 426;
+    cbBeside->move(right - cbBeside->width(), Label1->geometry().center().y() - cbBeside->height() / 2);
+    cbBeside->setToolTip(tr("convert each file into its own folder, next to the original"));
+    cbBeside->setAccessibleName(cbBeside->text());
+    cbBeside->setFocusPolicy(Qt::TabFocus);
+    setTabOrder(btDirectory, cbBeside);
+    setTabOrder(cbBeside, btnCancel);
+    cbBeside->installEventFilter(this);
+    connect(cbBeside, &QCheckBox::toggled, this, [this] { cbBesideClick(); });
+}
 
 void TaddDlg::WriteInformation() {
     Memo1->clear();
@@ -20,12 +43,23 @@ QString TaddDlg::FormatLine() const {
 }
 
 QString TaddDlg::SaveToLine() const {
+    if (Beside())
+        return tr("save to: beside each original");
     const QString folder = etDirectory->text();
     return tr("save to: %1").arg(folder.isEmpty() ? tr("use global path") : folder);
 }
 
 QByteArray TaddDlg::OutputFolder() const {
     return etDirectory->text().toUtf8();
+}
+
+bool TaddDlg::Beside() const {
+    return cbBeside->isChecked();
+}
+
+void TaddDlg::SetBeside(bool beside) {
+    cbBeside->setChecked(beside);
+    cbBesideClick();
 }
 
 void TaddDlg::ComboBox1Change() {
@@ -37,4 +71,11 @@ void TaddDlg::btDirectoryClick() {
     // it, and the information line then says where the files really go.
     etDirectory->setText(WithTrailingSlash(PickFolder()));
     Memo1->SetLine(2, SaveToLine());
+}
+
+void TaddDlg::cbBesideClick() {
+    etDirectory->setEnabled(!Beside());
+    btDirectory->setEnabled(!Beside());
+    if (!Memo1->Lines().isEmpty())
+        Memo1->SetLine(2, SaveToLine());
 }

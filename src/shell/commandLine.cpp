@@ -101,8 +101,8 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
 
 QString UsageText() {
     return QCoreApplication::translate("CommandLine",
-                                       "Usage: quelvid [--help] [--version] [--] [FILE...]\n"
-                                       "       quelvid --convert [OPTION...] (LIST.rfl | FILE)...\n"
+                                       "Usage: quelvid [--help] [--version] [--] [FILE | FOLDER]...\n"
+                                       "       quelvid --convert [OPTION...] (LIST.rfl | FILE | FOLDER)...\n"
                                        "       quelvid --list-formats\n");
 }
 
@@ -115,7 +115,9 @@ QString HelpText() {
                "\n"
                "Files on the command line are opened in the running Quelvid window, or in a\n"
                "new one when none is running: list files (.rfl) are imported in the order\n"
-               "given, and every other file is offered in the Add Files dialog.\n"
+               "given, and every other file is offered in the Add Files dialog. A folder\n"
+               "stands for every video and sound file in it and in its subfolders, which are\n"
+               "converted into the same subfolders below the chosen output folder.\n"
                "\n"
                "Options:\n"
                "  -h, --help     show this help and exit\n"

@@ -311,6 +311,9 @@ TmainDlg::TmainDlg(QWidget* owner)
     MyFlatHint1->SetBidiMode(bdLeftToRight);
 
     PopupMenu1 = new QMenu(this);
+    pmiAddFolder = PopupMenu1->addAction(tr("&Add folder…"));
+    pmiAddFolder->setStatusTip(tr("add every video in a folder and its subfolders"));
+    sepAddFolder = PopupMenu1->addSeparator();
     pmiDelete = PopupMenu1->addAction(tr("&Delete"));
     pmiDelete->setStatusTip(tr("delete selected item"));
     pmiClear = PopupMenu1->addAction(tr("&Clear"));

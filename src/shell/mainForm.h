@@ -53,6 +53,9 @@ public:
     QList<QPixmap> listImage;
     TMyFlatHint* MyFlatHint1 = nullptr;
     QMenu* PopupMenu1 = nullptr;
+    // "Add folder...": every video below a folder, through the Add Files dialog.
+    QAction* pmiAddFolder = nullptr;
+    QAction* sepAddFolder = nullptr;
     QAction* pmiDelete = nullptr;
     QAction* pmiClear = nullptr;
     QAction* N1 = nullptr;

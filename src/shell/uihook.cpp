@@ -8,6 +8,7 @@
 #include "controls/menuDraw.h"
 #include "engine/command.h"
 #include "engine/commandManager.h"
+#include "engine/folderSearch.h"
 #include "engine/texts.h"
 #include "items/addForm.h"
 #include "items/itemManager.h"
@@ -33,6 +34,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QEnterEvent>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -40,6 +42,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
@@ -60,6 +63,35 @@ const QString ImportFolderKey = QStringLiteral("dialogs/importFolder");
 const QString ExportFolderKey = QStringLiteral("dialogs/exportFolder");
 const QString AddFormatKey = QStringLiteral("add/format");
 const QString AddOutputFolderKey = QStringLiteral("add/outputFolder");
+const QString AddBesideKey = QStringLiteral("add/beside");
+const QString AddWholeFolderKey = QStringLiteral("dialogs/addWholeFolder");
+
+// A folder's files, searched on a thread of its own while the window keeps painting under a busy
+// pointer (the user's input waits): a tree of a hundred thousand files takes a moment.
+TFolderSearch SearchFolderBusy(const QString& folder) {
+    TFolderSearch found;
+    std::unique_ptr<QThread> search(QThread::create([&found, folder] { found = SearchFolder(folder); }));
+    QEventLoop loop;
+    QObject::connect(search.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    search->start();
+    if (!search->wait(100))
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    search->wait();
+    QApplication::restoreOverrideCursor();
+    return found;
+}
+
+// One message for the folders that could not be read: the first few by name, then how many more.
+QString UnreadableFoldersText(const QList<TFolderProblem>& problems) {
+    constexpr qsizetype Named = 5;
+    QString text = TUIHook::tr("These folders could not be read; their files are left out:");
+    for (qsizetype i = 0; i < std::min(problems.size(), Named); ++i)
+        text += u'\n' + TUIHook::tr("%1 (%2)").arg(PathForDisplay(problems[i].Folder), problems[i].Reason);
+    if (problems.size() > Named)
+        text += u'\n' + TUIHook::tr("and %n more", nullptr, int(problems.size() - Named));
+    return text;
+}
 
 // A remembered folder, or the nearest one above it that still exists; empty: the dialog's own
 // default.
@@ -305,6 +337,7 @@ void TUIHook::Setup() {
             Guarded([this, w] { OpenOutputFolder(w->pmiOpenFolder); }));
     connect(w->pmiShowOutput, &QAction::triggered, this,
             Guarded([this, w] { ShowOutputFile(w->pmiShowOutput); }));
+    connect(w->pmiAddFolder, &QAction::triggered, this, Guarded([this, w] { AddFolder(w->pmiAddFolder); }));
     connect(w->PopupMenu1, &QMenu::aboutToShow, this, Guarded([this] { PrepareItemMenu(); }));
     SetUpJobsMenu();
     auto* listEvents = new TListEventFilter(this);
@@ -343,16 +376,33 @@ void TUIHook::AddFiles(QObject*) {
         RememberFolderOf(AddFolderKey, chosen.constFirst());
     // Repaint what the file dialog uncovered before the next dialog opens.
     QCoreApplication::sendPostedEvents(mainDlg, QEvent::UpdateRequest);
-    AddChosenFiles(chosen);
+    QList<TFoundFile> files;
+    for (const QString& path : chosen)
+        files << TFoundFile::Loose(path);
+    AddChosenFiles(files);
 }
 
-void TUIHook::AddChosenFiles(const QStringList& chosen) {
+void TUIHook::AddFolder(QObject*) {
+    if (RunInProgress())
+        return;
+    const QString folder =
+        Dialogs().BrowseForFolder(mainDlg, tr("Add Folder"), RememberedFolder(AddWholeFolderKey));
+    if (folder.isEmpty() || !folder.startsWith(u'/'))
+        return;
+    TSettingsStore::SetValue(AddWholeFolderKey, folder);
+    QCoreApplication::sendPostedEvents(mainDlg, QEvent::UpdateRequest);
+    OpenFiles({folder});
+}
+
+void TUIHook::AddChosenFiles(const QList<TFoundFile>& chosen) {
     if (!chosen.isEmpty()) {
         QList<QByteArray> files;
         QStringList shown;
-        for (const QString& path : chosen) {
-            files << path.toUtf8();
-            shown << PathForDisplay(path);
+        files.reserve(chosen.size());
+        shown.reserve(chosen.size());
+        for (const TFoundFile& found : chosen) {
+            files << found.Path.toUtf8();
+            shown << PathForDisplay(found.Path);
         }
         // The dialog goes also when an error ends the steps below.
         std::unique_ptr<TaddDlg> addDlg(new TaddDlg(mainDlg));
@@ -365,6 +415,7 @@ void TUIHook::AddChosenFiles(const QStringList& chosen) {
         const QString folder = TSettingsStore::Value(AddOutputFolderKey).toString();
         if (!folder.isEmpty() && PathIsDir(folder))
             addDlg->etDirectory->setText(folder.endsWith(u'/') ? folder : folder + u'/');
+        addDlg->SetBeside(TSettingsStore::Value(AddBesideKey).toBool());
         // "file count", "format", "save to" and the two hints, in this order: the dialog rewrites
         // the second and third line by position.
         addDlg->WriteInformation();
@@ -372,11 +423,19 @@ void TUIHook::AddChosenFiles(const QStringList& chosen) {
         if (addDlg->Accepted) {
             const qint32 formatIndex = addDlg->FormatIndex();
             const QByteArray outputFolder = addDlg->OutputFolder();
-            for (const QByteArray& file : files)
-                ItemManager->AddItem(file, formatIndex, outputFolder);
+            // A file found below a folder goes into the same subfolder below the chosen one.
+            const QStringList folders =
+                OutputFoldersOf(chosen, QString::fromUtf8(outputFolder), addDlg->Beside());
+            QByteArray lastFolder;
+            for (qsizetype i = 0; i < files.size(); ++i) {
+                if (i == 0 || folders[i] != folders[i - 1])
+                    lastFolder = folders[i].toUtf8();
+                ItemManager->AddItem(files[i], formatIndex, lastFolder);
+            }
             TreeManager->AddItems(files);
             TSettingsStore::SetValue(AddFormatKey, formatIndex);
             TSettingsStore::SetValue(AddOutputFolderKey, QString::fromUtf8(outputFolder));
+            TSettingsStore::SetValue(AddBesideKey, addDlg->Beside());
         }
     }
     RefreshCount(0);
@@ -582,21 +641,27 @@ void TUIHook::OpenFiles(const QStringList& paths) {
     if (paths.isEmpty())
         return;
     // During a run the files wait for its end, as Add waits; while a dialog is open, for it to close.
-    if (RunInProgress() || QApplication::activeModalWidget()) {
+    if (RunInProgress() || QApplication::activeModalWidget() || searching_) {
         pendingFiles_ += paths;
         if (!RunInProgress())
             OpenPendingFiles();
         return;
     }
-    QStringList videos;
+    QList<TFoundFile> videos;
     QStringList problems;
+    QList<TFolderProblem> unreadable;
     for (const QString& given : paths) {
         const QString path = AbsolutePath(given);
         if (PathIsDir(path)) {
-            const QStringList inside = VideoFilesIn(path);
-            if (inside.isEmpty())
-                problems << TUIHook::tr("The folder \"%1\" holds no video files.").arg(path);
-            videos << inside;
+            // Every video and sound file in it and below it.
+            searching_ = true;
+            const TFolderSearch found = SearchFolderBusy(path);
+            searching_ = false;
+            if (found.Files.isEmpty() && found.Problems.isEmpty())
+                problems << TUIHook::tr("The folder \"%1\" holds no video or sound files.")
+                                .arg(PathForDisplay(path));
+            videos << found.Files;
+            unreadable << found.Problems;
         } else if (path.endsWith(QStringLiteral(".rfl"), Qt::CaseInsensitive)) {
             try {
                 ImportListFile(path);
@@ -606,9 +671,11 @@ void TUIHook::OpenFiles(const QStringList& paths) {
         } else if (!PathExists(path)) {
             problems << MissingFileMessage(path);
         } else {
-            videos << path;
+            videos << TFoundFile::Loose(path);
         }
     }
+    if (!unreadable.isEmpty())
+        problems << UnreadableFoldersText(unreadable);
     if (!problems.isEmpty())
         ShowCommandError(problems.join(QStringLiteral("\n\n")));
     if (!videos.isEmpty())
@@ -621,7 +688,7 @@ void TUIHook::OpenPendingFiles() {
     pendingScheduled_ = true;
     // From the event loop, so that a driver callback or a drop has returned before a dialog opens;
     // a dialog still open is waited for.
-    const int delay = QApplication::activeModalWidget() ? 200 : 0;
+    const int delay = QApplication::activeModalWidget() || searching_ ? 200 : 0;
     QTimer::singleShot(delay, this, Guarded([this] {
                            pendingScheduled_ = false;
                            if (RunInProgress())

@@ -17,6 +17,7 @@
 #include <utility>
 
 class TCommand;
+struct TFoundFile;
 class TDesktopSession;
 class TSessionKeeper;
 class QWidget;
@@ -78,6 +79,8 @@ public:
 
     // Commands of the main window.
     void AddFiles(QObject* sender);
+    // The item menu's "Add folder...": a folder picked, then its files as OpenFiles takes a folder.
+    void AddFolder(QObject* sender);
     void ConvertItems(QObject* sender);
     void StopConvert(QObject* sender);
     void DeleteItems(QObject* sender);
@@ -91,9 +94,10 @@ public:
 
     // Files handed to the program from outside (its command line, a second start, a drop): list
     // files (.rfl) are imported in the order given; every other file opens the Add Files dialog once
-    // with those files listed, a folder standing for the video files directly inside it. A missing
-    // file is reported as everywhere else. While a run is in progress the files wait until it has
-    // ended.
+    // with those files listed, a folder standing for the video and sound files in it and its
+    // subfolders (see SearchFolder), each converted into the same subfolder below the chosen output
+    // folder. A missing file is reported as everywhere else, and so are the subfolders that could
+    // not be read, in one message. While a run is in progress the files wait until it has ended.
     void OpenFiles(const QStringList& paths);
 
     // Handlers of the batch driver's callbacks.
@@ -124,7 +128,7 @@ public:
 private:
     void BindLabel(QWidget* label, class TImageButton* button);
     // The Add Files dialog for files already chosen, then one row per file when confirmed.
-    void AddChosenFiles(const QStringList& chosen);
+    void AddChosenFiles(const QList<TFoundFile>& chosen);
     // Imports a list file chosen by the user or handed in; a name that does not exist is reported.
     void ImportListFile(const QString& path);
     void OpenPendingFiles();
@@ -147,6 +151,7 @@ private:
     bool stopRequested_ = false;
     QStringList pendingFiles_;
     bool pendingScheduled_ = false;
+    bool searching_ = false; // a folder is being searched: files handed in meanwhile wait
     TDesktopSession* desktopSession_ = nullptr;
     QHash<TVirtualNode*, qint32> runningPermille_; // the rows under way and how far they are
     QString lastConvertedFolder_;                  // where the run's last converted row went

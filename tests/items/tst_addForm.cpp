@@ -2,6 +2,7 @@
 
 #include "catalogueFixture.h"
 #include "controls/FlatEditUnit.h"
+#include "controls/LinePanelUnit.h"
 #include "controls/MyButtonEx.h"
 #include "controls/MyListBox.h"
 #include "keyboardHelpers.h"
@@ -9,7 +10,9 @@
 #include "platform/programFolder.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
+#include <QLabel>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -287,7 +290,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.MyListBox1));
         const QList<QWidget*> order = {dialog.ComboBox1, dialog.etDirectory, dialog.btDirectory,
-                                       dialog.btnCancel, dialog.btnOk,       dialog.MyListBox1};
+                                       dialog.cbBeside,  dialog.btnCancel,   dialog.btnOk,
+                                       dialog.MyListBox1};
         for (QWidget* next : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
@@ -359,6 +363,42 @@ private slots:
             QCOMPARE(marked, 0);
     }
 
+    // "beside each original" puts the folder field and its button out of use, and the information
+    // panel says where the files go; unticked, the field's folder counts again.
+    void besideEachOriginal() {
+        TaddDlg dialog;
+        dialog.MyListBox1->addItems({"/v/a.avi", "/v/b.avi"});
+        dialog.WriteInformation();
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QCOMPARE(dialog.cbBeside->text(), QString("beside each original"));
+        QVERIFY(!dialog.Beside());
+        // On the line of the "Information" caption, within the dialog, clear of the caption.
+        const QRect box = dialog.cbBeside->geometry();
+        QVERIFY(QRect(0, 0, 442, 547).contains(box));
+        QVERIFY(!box.intersects(dialog.Label1->geometry()));
+        QVERIFY(!box.intersects(dialog.etDirectory->geometry()));
+        QVERIFY(!box.intersects(dialog.LinePanel2->geometry()));
+
+        dialogs_.FolderAnswers << "/data/out";
+        QTest::mouseClick(dialog.btDirectory, Qt::LeftButton);
+        QStringList expected = dialog.Memo1->Lines();
+        expected[2] = "save to: beside each original";
+        dialog.cbBeside->click();
+        QVERIFY(dialog.Beside());
+        QVERIFY(!dialog.etDirectory->isEnabled());
+        QVERIFY(!dialog.btDirectory->isEnabled());
+        QCOMPARE(dialog.Memo1->Lines(), expected);
+        QTest::keyClick(dialog.cbBeside, Qt::Key_Space);
+        QVERIFY(!dialog.Beside());
+        QVERIFY(dialog.etDirectory->isEnabled());
+        QCOMPARE(dialog.Memo1->Lines().at(2), QString("save to: /data/out/"));
+        dialog.SetBeside(true);
+        QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+        QVERIFY(dialog.Accepted);
+        QVERIFY(dialog.Beside());
+    }
+
     void informationPanelPassesTheFocusToOk() {
         TaddDlg dialog;
         dialog.MyListBox1->addItem("/v/a.avi");
@@ -386,6 +426,8 @@ private slots:
         QTest::mouseClick(dialog.btDirectory, Qt::LeftButton);
         QTest::keyClick(dialog.ComboBox1, Qt::Key_Down);
         QVERIFY(dialog.grab().save(folder + "/add-files.png"));
+        dialog.SetBeside(true);
+        QVERIFY(dialog.grab().save(folder + "/add-files-beside.png"));
     }
 
 private:

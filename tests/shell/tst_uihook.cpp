@@ -836,9 +836,11 @@ void TestUIHook::dropOnTheList_data() {
     QTest::addRow("two files, as if picked")
         << QStringList{"b.avi", "a.mov"} << QStringList{"b.avi", "a.mov"} << QStringList{"b.avi", "a.mov"}
         << QStringList{"b.avi", "a.mov"};
-    QTest::addRow("a folder: its videos by name, nothing else")
-        << QStringList{"v/", "v/b.avi", "v/A.MP4", "v/c.txt", "v/sub/", "v/sub/d.avi"} << QStringList{"v"}
-        << QStringList{"v/A.MP4", "v/b.avi"} << QStringList{"v/A.MP4", "v/b.avi"};
+    QTest::addRow("a folder: its videos and sounds in every subfolder, nothing else")
+        << QStringList{"v/",       "v/b.avi", "v/A.MP4",     "v/c.txt",
+                       "v/.h.avi", "v/sub/",  "v/sub/d.mkv", "v/sub/e.mp3"}
+        << QStringList{"v"} << QStringList{"v/A.MP4", "v/b.avi", "v/sub/d.mkv", "v/sub/e.mp3"}
+        << QStringList{"v/A.MP4", "v/b.avi", "v/sub/d.mkv", "v/sub/e.mp3"};
     QTest::addRow("a list file is imported") << QStringList{"saved.rfl"} << QStringList{"saved.rfl"}
                                              << QStringList{} << QStringList{"one.avi", "two.avi"};
     QTest::addRow("a list file and a video")
