@@ -80,19 +80,25 @@ int naturalCompare(QStringView a, QStringView b) {
     return 0;
 }
 
-// One name met in a folder: a file to list, or a folder to read next.
-struct TEntry {
-    QString Name; // its text
+// A name met in a folder, and a step of the walk: a file to list, or a folder to read next. Path is
+// the whole name's text (a folder's ends in '/'); a folder also keeps its bytes, to be opened by.
+struct TStep {
+    QString Path;
     QByteArray Bytes;
     bool Folder = false;
 };
 
-// A folder to read, or a file to list, on the walk's stack.
-struct TStep {
-    QString Relative; // below the searched folder; a folder's ends in '/'
-    QByteArray RelativeBytes;
-    bool Folder = false;
-};
+// A folder's text and an entry's name, in one allocation where the name is plain ASCII (most are).
+QString joined(const QString& folder, QByteArrayView name) {
+    const bool ascii = std::all_of(name.begin(), name.end(), [](char c) { return uchar(c) < 0x80; });
+    if (!ascii)
+        return folder + PathFromBytes(name);
+    QString path;
+    path.reserve(folder.size() + name.size() + 1);
+    path += folder;
+    path += QLatin1String(name.data(), name.size());
+    return path;
+}
 
 void makeFolders(const QByteArray& existing, const QList<QByteArray>& missing) {
     QByteArray path = existing == "/" ? QByteArray() : existing;
@@ -162,27 +168,26 @@ TFolderSearch SearchFolder(const QString& folder) {
     QString rootText = AbsolutePath(folder);
     if (!rootText.endsWith(u'/'))
         rootText += u'/';
-    const QByteArray root = PathToBytes(rootText);
+    const qsizetype rootSize = rootText.size();
     // Every folder read so far: a link back up (or to a folder read already) is not read again.
     std::set<std::pair<dev_t, ino_t>> seen;
-    std::vector<TStep> steps{TStep{QString(), QByteArray(), true}};
-    std::vector<TEntry> entries;
+    std::vector<TStep> steps{TStep{rootText, PathToBytes(rootText), true}};
+    std::vector<TStep> entries;
     while (!steps.empty()) {
         TStep step = std::move(steps.back());
         steps.pop_back();
         if (!step.Folder) {
-            result.Files.append(TFoundFile{rootText + step.Relative, rootText.size()});
+            result.Files.append(TFoundFile{std::move(step.Path), rootSize});
             continue;
         }
-        const QByteArray path = root + step.RelativeBytes;
         const auto problem = [&](int error) {
-            QString shown = rootText + step.Relative;
+            QString shown = step.Path;
             if (shown.size() > 1)
                 shown.chop(1);
             result.Problems.append(TFolderProblem{shown, errorText(error)});
         };
         // Never a FIFO or a device: only a folder opens, and without waiting.
-        const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
+        const int fd = ::open(step.Bytes.constData(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) {
             problem(errno);
             continue;
@@ -220,8 +225,11 @@ TFolderSearch SearchFolder(const QString& folder) {
                 else
                     type = S_ISREG(target.st_mode) ? DT_REG : S_ISDIR(target.st_mode) ? DT_DIR : DT_UNKNOWN;
             }
-            if ((type == DT_REG && IsMediaFileName(name)) || type == DT_DIR)
-                entries.push_back(TEntry{PathFromBytes(name), name.toByteArray(), type == DT_DIR});
+            if (type == DT_REG && IsMediaFileName(name))
+                entries.push_back(TStep{joined(step.Path, name), QByteArray(), false});
+            else if (type == DT_DIR)
+                entries.push_back(
+                    TStep{joined(step.Path, name) + u'/', step.Bytes + name.toByteArray() + '/', true});
             errno = 0;
         }
         if (errno != 0)
@@ -229,16 +237,12 @@ TFolderSearch SearchFolder(const QString& folder) {
         ::closedir(dir);
         // A folder's own names in natural order, each followed by what lies below it: the walk lists
         // the files in natural order of their relative paths.
-        std::sort(entries.begin(), entries.end(),
-                  [](const TEntry& a, const TEntry& b) { return NaturalPathLess(a.Name, b.Name); });
-        for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-            TStep next{step.Relative + entry->Name, step.RelativeBytes + entry->Bytes, entry->Folder};
-            if (next.Folder) {
-                next.Relative += u'/';
-                next.RelativeBytes += '/';
-            }
-            steps.push_back(std::move(next));
-        }
+        const qsizetype from = step.Path.size();
+        std::sort(entries.begin(), entries.end(), [from](const TStep& a, const TStep& b) {
+            return NaturalPathLess(QStringView(a.Path).sliced(from), QStringView(b.Path).sliced(from));
+        });
+        for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry)
+            steps.push_back(std::move(*entry));
     }
     return result;
 }

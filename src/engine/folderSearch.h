@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <QtGlobal>
 
 // Whole folders in: the video and sound files below a folder, found the same way for the window and
 // for `quelvid --convert`, and where each of them is converted to.
@@ -30,6 +31,7 @@ struct TFoundFile {
     // A file named by itself, found "in" its own folder.
     static TFoundFile Loose(const QString& path);
 };
+Q_DECLARE_TYPEINFO(TFoundFile, Q_RELOCATABLE_TYPE);
 
 // A folder below the searched one that could not be read, and why.
 struct TFolderProblem {
