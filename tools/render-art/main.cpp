@@ -188,6 +188,8 @@ std::vector<Picture> catalogue() {
         {"add", {QStringLiteral("icon_film.svg"), QStringLiteral("badge_plus.svg")}},
         {"convert", {QStringLiteral("icon_film.svg"), QStringLiteral("badge_convert.svg")}},
         {"stop", {QStringLiteral("icon_stop.svg")}},
+        {"pause", {QStringLiteral("icon_pause.svg")}},
+        {"resume", {QStringLiteral("icon_resume.svg")}},
         {"support", {QStringLiteral("icon_support.svg")}},
     };
     const QSize buttonSize(112, 101);
@@ -266,22 +268,26 @@ void drawCaption(QPainter& painter, QPoint at, const QString& text, QColor color
 void writePreviews(const QString& outDir, const QString& previewDir) {
     QDir().mkpath(previewDir);
     auto load = [&](const char* name) { return QImage(outDir + QLatin1Char('/') + QLatin1String(name)); };
-    const char* names[] = {"add", "convert", "stop", "support"};
-    const char* captions[] = {"Add", "Convert", "Stop", "Support"};
-    const int captionX[] = {44, 32, 43, 32};
+    const char* names[] = {"add", "convert", "stop", "pause", "resume", "support"};
+    const char* captions[] = {"Add", "Convert", "Stop", "Pause", "Resume", "Support"};
+    const int captionX[] = {44, 32, 43, 38, 32, 32};
+    constexpr int buttonCount = 6;
 
     QImage window(861, 529, QImage::Format_ARGB32_Premultiplied);
     window.fill(windowColor);
     {
         QPainter p(&window);
         p.drawImage(0, 0, load("topleft.png"));
-        const char* states[] = {"normal", "hover", "down", "disabled"};
-        for (int i = 0; i < 4; ++i) {
+        // The top row as the window shows it: Add, Convert, Stop, Pause, Support, each in another state.
+        const int shown[] = {0, 1, 2, 3, 5};
+        const char* states[] = {"normal", "hover", "down", "normal", "disabled"};
+        for (int i = 0; i < 5; ++i) {
+            const int b = shown[i];
             const QString file =
-                QStringLiteral("%1_%2.png").arg(QLatin1String(names[i]), QLatin1String(states[i]));
+                QStringLiteral("%1_%2.png").arg(QLatin1String(names[b]), QLatin1String(states[i]));
             p.drawImage(16 + 128 * i, 16, QImage(outDir + QLatin1Char('/') + file));
-            drawCaption(p, QPoint(16 + 128 * i + captionX[i], 96), QLatin1String(captions[i]),
-                        i == 3 ? QColor(141, 141, 141) : captionColor, 13);
+            drawCaption(p, QPoint(16 + 128 * i + captionX[b], 96), QLatin1String(captions[b]),
+                        i == 4 ? QColor(141, 141, 141) : captionColor, 13);
         }
         p.drawImage(QRect(0, 508, 861, 21), load("bottom.png"));
         p.drawImage(849, 517, load("corner.png"));
@@ -301,16 +307,16 @@ void writePreviews(const QString& outDir, const QString& previewDir) {
         p.fillRect(16, 432, 828, 17, QColor(255, 236, 198));
     }
     window.save(previewDir + QStringLiteral("/window.png"));
-    enlarged(window.copy(0, 0, 530, 200), 2, windowColor)
+    enlarged(window.copy(0, 0, 660, 200), 2, windowColor)
         .save(previewDir + QStringLiteral("/window_top_2x.png"));
 
-    QImage buttons(4 * 128 + 16, 4 * 117 + 16, QImage::Format_ARGB32_Premultiplied);
+    QImage buttons(buttonCount * 128 + 16, 4 * 117 + 16, QImage::Format_ARGB32_Premultiplied);
     buttons.fill(windowColor);
     {
         QPainter p(&buttons);
         const char* states[] = {"normal", "hover", "down", "disabled"};
         for (int s = 0; s < 4; ++s)
-            for (int i = 0; i < 4; ++i) {
+            for (int i = 0; i < buttonCount; ++i) {
                 const QString file =
                     QStringLiteral("%1_%2.png").arg(QLatin1String(names[i]), QLatin1String(states[s]));
                 const QPoint at(16 + 128 * i, 16 + 117 * s);
