@@ -15,6 +15,12 @@
 // ends by itself goes the same way. The guard adopts the group's orphans and reaps them, so a member
 // that has ended never counts as running.
 //
+// GuardPauseSignal (engine/processGroup.h), queued with the value 1, pauses the child: its whole group
+// gets SIGSTOP; with the value 0 it resumes them (SIGCONT). Every SIGTERM the guard sends the group is
+// followed by SIGCONT, so that a paused group still gets it and closes its files; and the program
+// follows each of its own requests with SIGCONT to the guard, so that a guard stopped by someone else
+// carries on with them, in the order they were sent.
+//
 // <report fd> is written, once the child has been started, the errno of a failed start or 0, and once
 // the child and its group have gone a TGuardEndReport (engine/processGroup.h): how the child ended
 // (the signal, and whether the kernel's OOM killer sent it) and the child's own peak resident set.
@@ -110,11 +116,14 @@ int main(int argc, char** argv) {
     ::fcntl(outputFd, F_SETFL, ::fcntl(outputFd, F_GETFL) | O_NONBLOCK);
     const pid_t caller = ::getppid();
 
-    // SIGTERM and SIGCHLD arrive through a descriptor, so the guard never runs a handler.
+    // SIGTERM, SIGCHLD and the pause requests arrive through a descriptor, so the guard never runs a
+    // handler.
+    const int pauseSignal = GuardPauseSignal();
     sigset_t handled, previous;
     ::sigemptyset(&handled);
     ::sigaddset(&handled, SIGTERM);
     ::sigaddset(&handled, SIGCHLD);
+    ::sigaddset(&handled, pauseSignal);
     ::sigprocmask(SIG_BLOCK, &handled, &previous);
     const int signals = ::signalfd(-1, &handled, SFD_CLOEXEC | SFD_NONBLOCK);
     ::prctl(PR_SET_CHILD_SUBREAPER, 1);
@@ -134,6 +143,12 @@ int main(int argc, char** argv) {
         return NOT_STARTED;
     }
     ::setpgid(child, child); // also from this side, so that the group exists before anything signals it
+    // The group's SIGTERM, followed by SIGCONT: a stopped process takes its SIGTERM only once it
+    // runs again.
+    const auto terminate = [child] {
+        ::kill(-child, SIGTERM);
+        ::kill(-child, SIGCONT);
+    };
     int startError = 0;
     if (::read(execError[0], &startError, sizeof startError) != ssize_t(sizeof startError))
         startError = 0;
@@ -181,7 +196,7 @@ int main(int argc, char** argv) {
             break;
         const long long now = monotonicMs();
         if (childEnded && terminatedAt < 0) {
-            ::kill(-child, SIGTERM);
+            terminate();
             terminatedAt = now;
         }
         if (terminatedAt >= 0 && killedAt < 0 && now >= terminatedAt + graceMs && running) {
@@ -218,8 +233,11 @@ int main(int argc, char** argv) {
         signalfd_siginfo info;
         while (::read(signals, &info, sizeof info) == ssize_t(sizeof info)) {
             if (info.ssi_signo == SIGTERM && terminatedAt < 0) {
-                ::kill(-child, SIGTERM);
+                terminate();
                 terminatedAt = monotonicMs();
+            } else if (int(info.ssi_signo) == pauseSignal && terminatedAt < 0 && !childEnded) {
+                // Once the group has had its SIGTERM it runs on until it has closed its files.
+                ::kill(-child, info.ssi_int != 0 ? SIGSTOP : SIGCONT);
             }
         }
     }

@@ -5,6 +5,7 @@
 #include "engine/command.h"
 #include "engine/commandManager.h"
 #include "engine/folderSearch.h"
+#include "engine/runClock.h"
 #include "engine/signalBackstop.h"
 #include "engine/texts.h"
 #include "platform/dialogSeam.h"
@@ -141,15 +142,30 @@ volatile sig_atomic_t firstSignal = 0;
 // The signals that stop a run: each ends it in order, and the backstop ends the process should the
 // main thread not get to that in time.
 constexpr int StopSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+// What each signal asks of the event loop, one byte on the signal pipe: stop the run; pause the
+// encoders and then stop the command itself (SIGTSTP, Ctrl+Z); let them go on (SIGCONT, as `fg` and
+// `bg` send); finish the running files and start no more (SIGUSR1).
+constexpr char StopByte = 'S', SuspendByte = 'Z', ContinueByte = 'C', FinishByte = 'F';
+constexpr int ControlSignals[] = {SIGTSTP, SIGCONT, SIGUSR1};
+
+void writeSignalByte(char byte) {
+    const int saved = errno;
+    [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
+    errno = saved;
+}
 
 void onStopSignal(int signal) {
     ArmSignalBackstop(signal);
-    const int saved = errno;
     if (firstSignal == 0)
         firstSignal = signal;
-    const char byte = 1;
-    [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
-    errno = saved;
+    writeSignalByte(StopByte);
+}
+
+// The command does not stop at SIGTSTP by itself: its encoders run in process groups of their own,
+// which the terminal's Ctrl+Z does not reach. The event loop pauses them first and then stops the
+// command with SIGSTOP, so that the shell sees it stopped as usual.
+void onControlSignal(int signal) {
+    writeSignalByte(signal == SIGTSTP ? SuspendByte : signal == SIGCONT ? ContinueByte : FinishByte);
 }
 
 class TConsoleRun {
@@ -177,6 +193,8 @@ private:
     }
     void ShowStatus();
     void ItemEnded(const TCommand::TItemEnd& end);
+    // Takes the bytes that the signal handlers wrote, in order.
+    void TakeSignals();
 
     const TConsoleOptions& options_;
     TProgressLog log_;
@@ -184,7 +202,7 @@ private:
     TPlainItemList rows_;
     TReportFile report_;
     std::unique_ptr<TCommand> driver_;
-    QElapsedTimer clock_;
+    TRunClock clock_; // its pauses left out
     qint64 lastStatus_ = -1000;
     std::vector<TVirtualNode*> running_; // in the order they started
     bool reportFailed_ = false;          // a line could not be written: the run stops, and fails
@@ -315,6 +333,8 @@ void TConsoleRun::ShowStatus() {
     }
     if (driver_->MaxJobs() > 1)
         running += QCoreApplication::translate("Console", "  |  %1 at once").arg(driver_->CurrentJobLimit());
+    if (driver_->Paused())
+        running = QCoreApplication::translate("Console", "paused") + QStringLiteral("  |  ") + running;
     log_.Status(QCoreApplication::translate("Console", "%1  |  %2 converted, %3 failed  |  %4")
                     .arg(running)
                     .arg(counts.Converted)
@@ -346,14 +366,55 @@ void TConsoleRun::WriteReportLine(const QJsonObject& line) {
         Qt::QueuedConnection);
 }
 
+void TConsoleRun::TakeSignals() {
+    char bytes[64];
+    bool stop = false, finish = false;
+    int suspend = 0; // 1: the last word was Ctrl+Z; -1: it was SIGCONT
+    ssize_t got;
+    while ((got = ::read(signalPipe[0], bytes, sizeof bytes)) > 0) {
+        for (ssize_t i = 0; i < got; ++i) {
+            stop = stop || bytes[i] == StopByte;
+            finish = finish || bytes[i] == FinishByte;
+            if (bytes[i] == SuspendByte)
+                suspend = 1;
+            else if (bytes[i] == ContinueByte)
+                suspend = -1;
+        }
+    }
+    if (stop) {
+        log_.Keep(QCoreApplication::translate("Console",
+                                              "quelvid: stopping: the running encoders are asked to end"));
+        driver_->Stop(); // a paused run is let go on, so that its encoders close their files
+    } else if (finish && !driver_->Finishing() && !driver_->Stopped()) {
+        log_.Keep(QCoreApplication::translate(
+            "Console", "quelvid: finishing the running files; no further file will start (SIGUSR1)"));
+        driver_->FinishRunning();
+    }
+    if (suspend < 0) {
+        driver_->Resume();
+    } else if (suspend > 0) {
+        // The encoders are paused (their guards stop them) before the command itself stops; `fg`
+        // sends SIGCONT, which lets them go on.
+        driver_->Pause();
+        ::raise(SIGSTOP);
+    }
+}
+
 void TConsoleRun::ItemEnded(const TCommand::TItemEnd& end) {
     std::erase(running_, end.Node);
     const TItemData& item = rows_.GetNodeData(end.Node)->ItemData;
     const TItemOutcome* outcome = item.Outcome.get();
-    // A failed row's output is gone; a stopped row's shorter output is kept.
-    const QString output = outcome && end.End != TCommand::TEnd::Failed ? outcome->OutputFile : QString();
+    // A failed row's output is gone; a stopped row's shorter output is kept when it plays.
+    struct stat kept;
+    const QString output =
+        outcome && (end.End == TCommand::TEnd::Converted || end.End == TCommand::TEnd::Skipped ||
+                    (end.End == TCommand::TEnd::Stopped &&
+                     ::lstat(PathToBytes(outcome->OutputFile).constData(), &kept) == 0))
+            ? outcome->OutputFile
+            : QString();
     const QString reason = outcome ? outcome->Reason().simplified() : QString();
     const QString status = end.End == TCommand::TEnd::Converted ? QStringLiteral("converted")
+                           : end.End == TCommand::TEnd::Skipped ? QStringLiteral("skipped")
                            : end.End == TCommand::TEnd::Stopped ? QStringLiteral("stopped")
                                                                 : QStringLiteral("failed");
     const QString seconds = QString::number(end.Seconds, 'f', 1);
@@ -375,7 +436,10 @@ void TConsoleRun::ItemEnded(const TCommand::TItemEnd& end) {
         line.insert(QStringLiteral("reason"), reason);
         WriteReportLine(line);
     }
-    if (end.End == TCommand::TEnd::Converted) {
+    if (end.End == TCommand::TEnd::Skipped) {
+        log_.Plain(QCoreApplication::translate("Console", "%1 skipped %2: %3 is already there")
+                       .arg(Counter(end.Node), PathForDisplay(item.FileName), PathForDisplay(output)));
+    } else if (end.End == TCommand::TEnd::Converted) {
         log_.Plain(
             QCoreApplication::translate("Console", "%1 converted %2 -> %3 (%4 s)")
                 .arg(Counter(end.Node), PathForDisplay(item.FileName), PathForDisplay(output), seconds));
@@ -397,16 +461,10 @@ int TConsoleRun::Convert() {
     QSocketNotifier stopSignal(signalPipe[0], QSocketNotifier::Read);
     driver_ = std::make_unique<TCommand>(&rows_);
     driver_->SetJobCount(options_.JobsGiven ? options_.Jobs : TJobCount::Saved());
+    driver_->SetExisting(options_.ExistingGiven ? options_.Existing : TCommand::SavedExisting());
     BatchDriver = driver_.get();
     bool complete = false;
-    QObject::connect(&stopSignal, &QSocketNotifier::activated, &stopSignal, [this] {
-        char buffer[16];
-        while (::read(signalPipe[0], buffer, sizeof buffer) > 0) {
-        }
-        log_.Keep(QCoreApplication::translate("Console",
-                                              "quelvid: stopping: the running encoders are asked to end"));
-        driver_->Stop();
-    });
+    QObject::connect(&stopSignal, &QSocketNotifier::activated, &stopSignal, [this] { TakeSignals(); });
     InstallSignalBackstop(
         QCoreApplication::translate("Console", "quelvid: stopped at once: the orderly end took too long\n")
             .toLocal8Bit()
@@ -416,6 +474,9 @@ int TConsoleRun::Convert() {
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (int signal : StopSignals)
+        ::sigaction(signal, &action, nullptr);
+    action.sa_handler = onControlSignal;
+    for (int signal : ControlSignals)
         ::sigaction(signal, &action, nullptr);
     // For the tests of the backstop: the main thread stops answering once an encoder runs, as it
     // would in an open() that never returns.
@@ -440,6 +501,18 @@ int TConsoleRun::Convert() {
         lastStatus_ = -1000;
         ShowStatus();
     };
+    driver_->OnPaused = [this](TCommand*, bool paused) {
+        if (paused)
+            clock_.Pause();
+        else
+            clock_.Resume();
+        // A stop during the pause lets the encoders go on only to end them: its own line says so.
+        if (paused || !driver_->Stopped())
+            log_.Plain(paused ? QCoreApplication::translate("Console", "quelvid: paused")
+                              : QCoreApplication::translate("Console", "quelvid: going on"));
+        lastStatus_ = -1000;
+        ShowStatus();
+    };
     driver_->OnComplete = [&complete](TCommand*, bool) {
         complete = true;
         QCoreApplication::exit(0);
@@ -449,11 +522,19 @@ int TConsoleRun::Convert() {
         if (!complete)
             QCoreApplication::exec();
     }
+    // Ctrl+Z stops the command as usual again; a late SIGUSR1 changes nothing.
+    ::signal(SIGTSTP, SIG_DFL);
     const TCommand::TCounts counts = driver_->Counts();
     const quint32 notStarted = rows_.TotalCount() - counts.Ended();
+    if (driver_->Finishing() && notStarted > 0 && firstSignal == 0)
+        log_.Keep(QCoreApplication::translate("Console", "quelvid: finished the running files and started "
+                                                         "no more (SIGUSR1): %1 not started")
+                      .arg(notStarted));
     QString summary = QCoreApplication::translate("Console", "quelvid: %1 converted, %2 failed")
                           .arg(counts.Converted)
                           .arg(counts.Failed);
+    if (counts.Skipped > 0)
+        summary += QCoreApplication::translate("Console", ", %1 already there").arg(counts.Skipped);
     if (counts.Stopped > 0)
         summary += QCoreApplication::translate("Console", ", %1 stopped").arg(counts.Stopped);
     summary += QCoreApplication::translate("Console", ", %1 not started; elapsed %2")
@@ -466,7 +547,7 @@ int TConsoleRun::Convert() {
         return 128 + firstSignal;
     if (reportFailed_)
         return ConsoleSomeFailed;
-    return counts.Converted == rows_.TotalCount() ? ConsoleConverted : ConsoleSomeFailed;
+    return counts.Converted + counts.Skipped == rows_.TotalCount() ? ConsoleConverted : ConsoleSomeFailed;
 }
 
 int TConsoleRun::Run() {
@@ -573,6 +654,8 @@ int RunConsole(const QStringList& arguments) {
     // with an error that is reported.
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
+    // "Finish the running files" before any runs asks for nothing; it must not end the process.
+    std::signal(SIGUSR1, SIG_IGN);
     const TConsoleOptions options = ParseConsoleOptions(arguments);
     switch (options.Action) {
     case TConsoleOptions::TAction::Error:

@@ -105,6 +105,12 @@ TConsoleOptions ParseConsoleOptions(const QStringList& arguments) {
                                       .arg(value)
                                       .arg(TJobCount::MaxFixed));
             options.JobsGiven = true;
+        } else if (name == QLatin1String("--existing")) {
+            if (!takeValue() || !TCommand::ParseExisting(value, &options.Existing))
+                return usageError(QCoreApplication::translate(
+                                      "ConsoleOptions", "bad --existing '%1': give rename, skip or replace")
+                                      .arg(value));
+            options.ExistingGiven = true;
         } else if (name == QLatin1String("--shard")) {
             if (!takeValue())
                 return usageError(
@@ -135,7 +141,8 @@ TConsoleOptions ParseConsoleOptions(const QStringList& arguments) {
             return usageError(QCoreApplication::translate("ConsoleOptions",
                                                           "--list-formats takes no other options or files"));
         if (!options.Inputs.isEmpty() || formatGiven || !options.OutputFolder.isEmpty() ||
-            !options.ReportFile.isEmpty() || options.ShardCount != 1 || options.JobsGiven)
+            !options.ReportFile.isEmpty() || options.ShardCount != 1 || options.JobsGiven ||
+            options.ExistingGiven)
             return usageError(QCoreApplication::translate("ConsoleOptions",
                                                           "--list-formats takes no other options or files"));
         options.Action = TConsoleOptions::TAction::ListFormats;
@@ -159,7 +166,8 @@ QString ConsoleUsageText() {
     return QCoreApplication::translate(
         "ConsoleOptions",
         "Usage: quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto] [--shard I/N]\n"
-        "                         [--report FILE] [--quiet] [--output-beside] (LIST.rfl | FILE | FOLDER)...\n"
+        "                         [--existing rename|skip|replace] [--report FILE] [--quiet]\n"
+        "                         [--output-beside] (LIST.rfl | FILE | FOLDER)...\n"
         "       quelvid --list-formats\n");
 }
 
@@ -186,11 +194,19 @@ QString ConsoleHelpText() {
                "                   finds the fastest count for each encoder while the batch runs\n"
                "  --shard I/N      convert only the rows whose position in the whole input is I modulo N,\n"
                "                   so that N processes, each with its own I, share one input\n"
+               "  --existing rename|skip|replace  when a complete file of the output's name is\n"
+               "                   there already: take a new name (the default, unless the window's\n"
+               "                   setting says otherwise), skip the item, or replace the file once the\n"
+               "                   new one is complete\n"
                "  --report FILE    append one JSON line per item as it ends (input, output, format,\n"
                "                   status, seconds, reason)\n"
                "  -q, --quiet      print only failures and the summary\n"
                "\n"
-               "Exit status: 0 every item converted, 1 some item failed, 2 a usage error (nothing run),\n"
-               "3 nothing could start (no encoder, no catalogue, a list that cannot be read),\n"
-               "130 or 143 stopped by SIGINT or SIGTERM (outputs made so far are kept).\n");
+               "Ctrl+Z (SIGTSTP) pauses the encoders, then the command; fg or bg (SIGCONT) lets them go\n"
+               "on. SIGUSR1 (kill -USR1) lets the files being converted finish and starts no more.\n"
+               "\n"
+               "Exit status: 0 every item converted, 1 some item failed or was not started (SIGUSR1),\n"
+               "2 a usage error (nothing run), 3 nothing could start (no encoder, no catalogue, a list\n"
+               "that cannot be read), 130 or 143 stopped by SIGINT or SIGTERM (outputs made so far are\n"
+               "kept).\n");
 }

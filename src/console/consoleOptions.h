@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/command.h"
 #include "engine/jobPlanner.h"
 
 #include <QString>
@@ -19,7 +20,9 @@ struct TConsoleOptions {
     QString ReportFile;     // --report
     bool Quiet = false;
     bool JobsGiven = false;
-    TJobCount Jobs;     // --jobs; without it, the saved setting (Automatic unless set)
+    TJobCount Jobs; // --jobs; without it, the saved setting (Automatic unless set)
+    bool ExistingGiven = false;
+    TCommand::TExisting Existing = TCommand::TExisting::Rename; // --existing; else the saved setting
     QStringList Inputs; // list files (.rfl), other files and folders, as given, in order
     QString Error;      // for Error: what was wrong
 };

@@ -22,6 +22,10 @@ struct TDosRunLink {
     // Sends the child's process group SIGTERM, once per run (safe from any thread); nothing before
     // the child exists or once it has been reaped.
     void TerminateChild();
+    // Pauses or resumes the child's program (safe from any thread). A child started later is paused
+    // as soon as it exists; nothing once the group has had its SIGTERM (a paused group is resumed
+    // with it) or the child has been reaped.
+    void SetPaused(bool paused);
 
     // Main thread only. Null once the runner is gone: nothing of the run reaches it any more.
     TDosCommand* Runner = nullptr;
@@ -40,6 +44,7 @@ struct TDosRunLink {
     int Group = -1;          // the child's process group while the child is unreaped
     bool Guarded = false;    // the child is a guard
     bool Terminated = false; // the group got its SIGTERM
+    bool Paused = false;     // the run is paused
     quint64 Posted = 0;      // hand-offs posted by the worker
     quint64 Done = 0;        // hand-offs finished on the main thread
 };
@@ -50,6 +55,15 @@ void TDosRunLink::TerminateChild() {
         TerminateGroup(Group);
         Terminated = true;
     }
+}
+
+void TDosRunLink::SetPaused(bool paused) {
+    QMutexLocker locker(&Mutex);
+    if (Paused == paused)
+        return;
+    Paused = paused;
+    if (Group > 0 && !Terminated)
+        PauseGroup(Group, Guarded, paused);
 }
 
 namespace {
@@ -110,6 +124,9 @@ TProcessTimer::TProcessTimer(QObject* owner)
     : QTimer(owner), counters_(std::make_shared<TProcessCounters>()) {
     setTimerType(Qt::PreciseTimer);
     connect(this, &QTimer::timeout, this, [this] {
+        // A paused run's time limits stand still.
+        if (counters_->Paused.load())
+            return;
         ++counters_->SinceBeginning;
         ++counters_->SinceLastOutput;
     });
@@ -119,6 +136,7 @@ void TProcessTimer::StartCounting() {
     setInterval(1000);
     counters_->SinceBeginning = 0;
     counters_->SinceLastOutput = 0;
+    counters_->Paused = false;
     start();
 }
 
@@ -197,6 +215,9 @@ void TDosThread::run() {
             QMutexLocker locker(&link_->Mutex);
             link_->Group = child_.Pid();
             link_->Guarded = child_.Guarded();
+            // Paused before its child existed.
+            if (link_->Paused && !link_->Terminated)
+                PauseGroup(link_->Group, link_->Guarded, true);
         }
         const bool limited = settings_.MaxTimeAfterBeginning > 0 || settings_.MaxTimeAfterLastOutput > 0;
         bool childReady = true, outputReady = true;
@@ -477,6 +498,29 @@ void TDosCommand::Stop() {
     current_->TerminateChild();
     current_->Wake();
     current_.reset();
+}
+
+void TDosCommand::Pause() {
+    SetPaused(true);
+}
+
+void TDosCommand::Resume() {
+    SetPaused(false);
+}
+
+bool TDosCommand::Paused() const {
+    if (!current_)
+        return false;
+    QMutexLocker locker(&current_->Mutex);
+    return current_->Paused;
+}
+
+void TDosCommand::SetPaused(bool paused) {
+    if (!current_)
+        return;
+    if (timer_)
+        timer_->Counters()->Paused = paused;
+    current_->SetPaused(paused);
 }
 
 void TDosCommand::StopAll() {

@@ -108,10 +108,12 @@ using TTerminateEvent = std::function<void(TDosCommand* sender, quint32 exitCode
 struct TProcessCounters {
     std::atomic<qint32> SinceBeginning{0};
     std::atomic<qint32> SinceLastOutput{0};
+    std::atomic<bool> Paused{false}; // the run is paused: the seconds are not counted
 };
 
 // A one-second timer (ticking on the main thread, precisely at whole seconds) that counts the seconds
-// since a run began and since its last output. Created disabled.
+// since a run began and since its last output, leaving out the seconds while the run is paused.
+// Created disabled.
 class TProcessTimer : public QTimer {
     Q_OBJECT
 public:
@@ -121,7 +123,7 @@ public:
     qint32 SinceLastOutput() const { return counters_->SinceLastOutput.load(); }
     const std::shared_ptr<TProcessCounters>& Counters() const { return counters_; }
 
-    // Interval 1000 ms, both counters 0, enabled.
+    // Interval 1000 ms, both counters 0, not paused, enabled.
     void StartCounting();
     // SinceLastOutput back to 0; safe from any thread.
     void ResetLastOutput() { counters_->SinceLastOutput.store(0); }
@@ -237,6 +239,16 @@ public:
     // SIGTERM at once (exactly once) and SIGKILL when anything of it is still alive about 2 s later.
     // The run's OnTerminated still follows, with 259 unless the child had ended by itself.
     void Stop();
+    // Pauses the held run's program, its whole process group (SIGSTOP through the guard), and the
+    // run's time limits: the seconds while it is paused count neither from its beginning nor since
+    // its last output. A child that is still being started is paused as soon as it exists. Resume
+    // lets the program go on (SIGCONT). Nothing without a held run; the next Execute starts a run
+    // that is not paused. A Stop, or the runner's destruction, ends a paused program as any other:
+    // its group gets SIGTERM and then SIGCONT, so that it closes its files.
+    void Pause();
+    void Resume();
+    // True while the held run is paused.
+    bool Paused() const;
 
     // Main thread: every run of every runner lets go of its runner (no event of it is raised any
     // more) and ends its child's process group; returns when all of them are gone (at most a few
@@ -246,6 +258,7 @@ public:
 private:
     friend class TDosThread;
     void RunEnded(const std::shared_ptr<TDosRunLink>& link);
+    void SetPaused(bool paused);
 
     quint32 priorityClass_ = NORMAL_PRIORITY_CLASS;
     TReturnCode outputReturnCode_ = rcCRLF;

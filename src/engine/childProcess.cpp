@@ -139,6 +139,21 @@ QByteArray programPath(const QString& program) {
 
 void TerminateGroup(int group) {
     ::kill(-group, SIGTERM);
+    ::kill(-group, SIGCONT);
+}
+
+void PauseGroup(int group, bool guarded, bool paused) {
+    if (group <= 0)
+        return;
+    if (!guarded) {
+        ::kill(-group, paused ? SIGSTOP : SIGCONT);
+        return;
+    }
+    // The guard takes the requests in the order they were sent, also when it was stopped meanwhile.
+    sigval value{};
+    value.sival_int = paused ? 1 : 0;
+    ::sigqueue(group, GuardPauseSignal(), value);
+    ::kill(group, SIGCONT);
 }
 
 QString GuardProgram() {
@@ -414,6 +429,7 @@ void TChildProcess::endGroupLeftovers() {
         return;
     if (!groupTerminated_) {
         ::kill(-group, SIGTERM);
+        ::kill(-group, SIGCONT); // a paused member takes its SIGTERM once it runs
         groupTerminated_ = true;
         terminatedAt_ = monotonicMs();
     }

@@ -15,10 +15,15 @@ constexpr int TERMINATE_GRACE_MS = 2000;
 // How long a group is waited for after its SIGKILL.
 constexpr int KILL_WAIT_MS = 5000;
 
-// Sends the process group `group` SIGTERM. The caller makes sure it is sent once, and only while the
-// group's leader is unreaped: until then its process id, and with it the group's id, cannot be given
-// to another process, so the signal cannot reach a stranger.
+// Sends the process group `group` SIGTERM, and SIGCONT after it, so that a paused group (or a stopped
+// guard) takes it too. The caller makes sure it is sent once, and only while the group's leader is
+// unreaped: until then its process id, and with it the group's id, cannot be given to another
+// process, so the signal cannot reach a stranger.
 void TerminateGroup(int group);
+// Pauses (SIGSTOP) or resumes (SIGCONT) the program a child runs, its whole process group: through
+// the guard when `guarded` (which stops or continues its program's group itself, see quelvid-guard),
+// else the child's group directly. The same care as TerminateGroup: only while the leader is unreaped.
+void PauseGroup(int group, bool guarded, bool paused);
 
 // The guard that stands between the program and each child it starts: quelvid-guard beside the
 // program's executable. Empty when there is none; children are then started directly.

@@ -176,6 +176,48 @@ bool TCommand::AnyRunning() const {
 }
 
 const QString TCommand::KeepInputTimeKey = QStringLiteral("output/keepInputTime");
+const QString TCommand::ExistingKey = QStringLiteral("output/existing");
+
+QString TCommand::ExistingWord(TExisting existing) {
+    switch (existing) {
+    case TExisting::Skip:
+        return QStringLiteral("skip");
+    case TExisting::Replace:
+        return QStringLiteral("replace");
+    case TExisting::Rename:
+        break;
+    }
+    return QStringLiteral("rename");
+}
+
+bool TCommand::ParseExisting(const QString& word, TExisting* existing) {
+    for (TExisting each : {TExisting::Rename, TExisting::Skip, TExisting::Replace})
+        if (word.compare(ExistingWord(each), Qt::CaseInsensitive) == 0) {
+            *existing = each;
+            return true;
+        }
+    return false;
+}
+
+TCommand::TExisting TCommand::SavedExisting() {
+    TExisting existing = TExisting::Rename;
+    const QVariant value = TSettingsStore::Value(ExistingKey);
+    if (!value.isValid() || !ParseExisting(value.toString(), &existing))
+        return TExisting::Rename;
+    return existing;
+}
+
+void TCommand::SaveExisting(TExisting existing) {
+    TSettingsStore::SetValue(ExistingKey, ExistingWord(existing));
+}
+
+bool TCommand::IsCompleteOutput(const QByteArray& path) {
+    struct stat info;
+    if (path.isEmpty() || ::lstat(path.constData(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        info.st_size <= 0)
+        return false;
+    return TMadeFile::MarksOf(path) == TMadeFile::TMarks::None;
+}
 
 void TCommand::Start(TRunRows rows) {
     if (!IsIdle() || !tree_ || !tree_->GetFirst())
@@ -201,6 +243,10 @@ void TCommand::Start(TRunRows rows) {
     pending_.clear();
     waitingForRoom_ = false;
     nextNode_ = NextRunRow(nullptr);
+    paused_ = false;
+    finishing_ = false;
+    timerLeftMs_ = -1;
+    timer_->setInterval(1000);
     timer_->start();
     stopped_ = false;
     runInProgress_ = true;
@@ -208,14 +254,95 @@ void TCommand::Start(TRunRows rows) {
 }
 
 void TCommand::Stop() {
+    // A paused run goes on to take its stop: the encoders get their SIGTERM and close their files.
+    const bool wasPaused = paused_;
+    if (paused_)
+        EndPause();
     stopped_ = true;
+    if (wasPaused && OnPaused)
+        OnPaused(this, false);
     for (auto& job : jobs_) {
+        if (job->StartOnResume) {
+            // Its input was looked at during the pause and its encoder never ran: it ends as stopped.
+            job->StartOnResume = false;
+            TJob* self = job.get();
+            QMetaObject::invokeMethod(
+                timer_.get(), [this, self] { ProbeEnded(*self, STILL_ACTIVE); }, Qt::QueuedConnection);
+        }
         // A look at what a stopped encoder left is short (its own time limit) and is let finish: a
         // second Stop must not turn a playable partial into an unnamed one.
         if (job->Partial != TJob::TPartial::Checking)
             job->Probe->Stop();
         job->Runner->Stop();
     }
+    FinishWhenIdle();
+}
+
+void TCommand::FinishWhenIdle() {
+    if (!runInProgress_ || AnyRunning())
+        return;
+    // Nothing under way (the rows under way ended during a pause): nothing else would end the run.
+    // It ends from the event loop, as a row does, so that the caller never sees OnComplete first.
+    QMetaObject::invokeMethod(
+        timer_.get(),
+        [this] {
+            if (runInProgress_ && (stopped_ || finishing_) && !AnyRunning())
+                Finish(counts_.Ended() < runRows_, nullptr);
+        },
+        Qt::QueuedConnection);
+}
+
+void TCommand::Pause() {
+    if (!runInProgress_ || stopped_ || paused_)
+        return;
+    paused_ = true;
+    for (auto& job : jobs_) {
+        job->Runner->Pause();
+        job->Probe->Pause();
+        job->Clock.Pause();
+    }
+    planner_.Pause();
+    // The second under way when the pause came is finished after it.
+    timerLeftMs_ = timer_->isActive() ? timer_->remainingTime() : -1;
+    timer_->stop();
+    if (OnPaused)
+        OnPaused(this, true);
+}
+
+void TCommand::EndPause() {
+    paused_ = false;
+    for (auto& job : jobs_) {
+        job->Runner->Resume();
+        job->Probe->Resume();
+        job->Clock.Resume();
+    }
+    planner_.Resume();
+    timer_->start(timerLeftMs_ >= 0 ? std::max(timerLeftMs_, 1) : 1000);
+    timerLeftMs_ = -1;
+}
+
+void TCommand::Resume() {
+    if (!paused_)
+        return;
+    EndPause();
+    if (OnPaused)
+        OnPaused(this, false);
+    for (auto& job : jobs_) {
+        if (!job->StartOnResume)
+            continue;
+        job->StartOnResume = false;
+        if (job->Node)
+            job->Runner->Execute();
+    }
+    LaunchNext();
+}
+
+void TCommand::FinishRunning() {
+    if (!runInProgress_ || stopped_ || finishing_)
+        return;
+    finishing_ = true;
+    waitingForRoom_ = false;
+    FinishWhenIdle();
 }
 
 void TCommand::ClearFailureTexts() {
@@ -250,7 +377,7 @@ void TCommand::LaunchNext() {
     waitingForRoom_ = false;
     // With a fixed count rows start strictly in list order; Automatic looks a few rows ahead.
     const size_t lookAhead = jobCount_.Automatic() ? 8 : 1;
-    while (!stopped_) {
+    while (!stopped_ && !paused_ && !finishing_) {
         TJob* free = nullptr;
         for (auto& job : jobs_)
             if (!job->Node) {
@@ -322,6 +449,8 @@ void TCommand::Launch(TJob& job, PVirtualNode node) {
     job.OutputWasFree = false;
     job.Made = TMadeFile();
     job.Partial = TJob::TPartial::Unchecked;
+    job.AlreadyThere = false;
+    job.PlainPath.clear();
     job.FormatUnknown = !knownFormat;
     job.Refusal.clear();
     job.Clock.start();
@@ -346,6 +475,19 @@ void TCommand::Launch(TJob& job, PVirtualNode node) {
         QMetaObject::invokeMethod(
             timer_.get(), [this, self] { ProcessEnded(*self, DOS_COMMAND_NOT_STARTED); },
             Qt::QueuedConnection);
+        return;
+    }
+
+    job.PlainPath = outputFolder + outputName;
+    job.AlreadyThere = existing_ == TExisting::Skip && IsCompleteOutput(job.PlainPath) &&
+                       !OverwriteManager->IsReserved(job.PlainPath);
+    if (job.AlreadyThere) {
+        // Done already: nothing runs for the row. Its end comes from the event loop, like an
+        // encoder's, so that a long list of such rows never nests calls.
+        outcome.OutputFile = PathFromBytes(job.PlainPath);
+        TJob* self = &job;
+        QMetaObject::invokeMethod(
+            timer_.get(), [this, self] { ProcessEnded(*self, 0); }, Qt::QueuedConnection);
         return;
     }
 
@@ -419,7 +561,10 @@ void TCommand::ProbeEnded(TJob& job, quint32 exitCode) {
         // A prober that could not read the input, or took too long, leaves it to the encoder.
         job.Refusal = TargetRefusal(job.Params, job.Ext, job.ProbeOutput.Result(exitCode));
         if (job.Refusal.isEmpty()) {
-            job.Runner->Execute();
+            if (paused_)
+                job.StartOnResume = true; // no encoder starts during a pause
+            else
+                job.Runner->Execute();
             return;
         }
     }
@@ -513,6 +658,12 @@ TCommand::TEnd TCommand::RecordOutcome(TJob& job, quint32 exitCode) {
     outcome.Permille = -1;
     outcome.SecondsLeft = -1;
     outcome.EncodeMilliseconds = qint32(std::min<qint64>(job.Clock.elapsed(), INT32_MAX));
+    outcome.AlreadyThere = job.AlreadyThere;
+    if (job.AlreadyThere) {
+        outcome.ClearFailure();
+        outcome.EncodeMilliseconds = -1;
+        return TEnd::Skipped;
+    }
     TEnd end = TEnd::Converted;
     // An encoder can end with success and leave no file or an empty one (a single still picture
     // into an animation, say): that is no conversion.
@@ -531,6 +682,17 @@ TCommand::TEnd TCommand::RecordOutcome(TJob& job, quint32 exitCode) {
         if (keepInputTime_)
             takeModificationTime(job.OutputPath, PathToBytes(job.Record->ItemData.FileName));
         job.Made.Keep();
+        // The old file at the output's own name goes only now, with the new one complete: a file,
+        // or a link (itself, never what it leads to); never a folder, nor a name that another
+        // conversion is writing.
+        struct stat old;
+        if (existing_ == TExisting::Replace && job.OutputPath != job.PlainPath && !job.PlainPath.isEmpty() &&
+            ::lstat(job.PlainPath.constData(), &old) == 0 && (S_ISREG(old.st_mode) || S_ISLNK(old.st_mode)) &&
+            !OverwriteManager->IsReserved(job.PlainPath) &&
+            ::rename(job.OutputPath.constData(), job.PlainPath.constData()) == 0) {
+            job.OutputPath = job.PlainPath;
+            outcome.OutputFile = PathFromBytes(job.PlainPath);
+        }
     } else {
         const bool stopped = exitCode == STILL_ACTIVE && stopped_;
         end = stopped ? TEnd::Stopped : TEnd::Failed;
@@ -543,7 +705,7 @@ TCommand::TEnd TCommand::RecordOutcome(TJob& job, quint32 exitCode) {
                                  : FailureReason(job, exitCode),
                     job.Output);
         if (keep)
-            job.Made.Keep();
+            job.Made.KeepAsPartial();
         else
             job.Made.Remove();
         job.Made = TMadeFile();
@@ -594,6 +756,9 @@ void TCommand::ProcessEnded(TJob& job, quint32 exitCode) {
     case TEnd::Stopped:
         ++counts_.Stopped;
         break;
+    case TEnd::Skipped:
+        ++counts_.Skipped;
+        break;
     }
     PVirtualNode node = job.Node;
     const quint32 total = runRows_;
@@ -602,7 +767,7 @@ void TCommand::ProcessEnded(TJob& job, quint32 exitCode) {
                     TItemEnd{node, end, double(job.Clock.elapsed()) / 1000.0, job.OutputWasFree, madeRecord});
     if (OnProgress) {
         OnProgress(this, total == 0 ? 100u : counts_.Ended() * 100u / total);
-        job.Record->Status = end == TEnd::Converted ? stConverted : stFailed;
+        job.Record->Status = end == TEnd::Converted || end == TEnd::Skipped ? stConverted : stFailed;
         tree_->InvalidateNode(node);
     }
     job.Runner->Stop();
@@ -616,11 +781,17 @@ void TCommand::ProcessEnded(TJob& job, quint32 exitCode) {
         return;
     }
     LaunchNext();
-    if (stopped_ && !AnyRunning())
+    if ((stopped_ || finishing_) && !AnyRunning())
         Finish(true, node);
 }
 
 void TCommand::Finish(bool stopped, PVirtualNode lastEnded) {
+    if (paused_) {
+        // The last rows under way ended during the pause.
+        EndPause();
+        if (OnPaused)
+            OnPaused(this, false);
+    }
     counts_.NotStarted = runRows_ - counts_.Ended();
     nextNode_ = nullptr;
     pending_.clear();
@@ -629,13 +800,17 @@ void TCommand::Finish(bool stopped, PVirtualNode lastEnded) {
     timer_->stop();
     stopped_ = true;
     elapsedSeconds_ = 0;
-    tree_->InvalidateNode(lastEnded);
+    if (lastEnded)
+        tree_->InvalidateNode(lastEnded);
     runInProgress_ = false;
     if (OnComplete)
         OnComplete(this, stopped);
 }
 
 void TCommand::TimerTick() {
+    // The first tick after a pause finished the second that the pause cut short.
+    if (timer_->interval() != 1000)
+        timer_->setInterval(1000);
     for (auto& job : jobs_) {
         if (!job->Record)
             continue;

@@ -6,6 +6,7 @@
 #include "engine/jobPlanner.h"
 #include "engine/madeFile.h"
 #include "engine/overwriteManager.h"
+#include "engine/runClock.h"
 #include "platform/itemRecord.h"
 
 #include <QByteArray>
@@ -74,18 +75,38 @@ public:
     // that text takes; the row's progress is unknown again.
     static void KeepFailure(TItemOutcome& outcome, const QString& reason, const TEncoderOutput& output);
 
-    // How a row's run ended.
-    enum class TEnd { Converted, Failed, Stopped };
+    // How a row's run ended. Skipped: its output was already there, complete (see TExisting).
+    enum class TEnd { Converted, Failed, Stopped, Skipped };
+
+    // What a run does where a file already stands at a row's output name.
+    enum class TExisting {
+        Rename,  // the output takes the next free name (clip_2.mp4, ...)
+        Skip,    // a complete file there means the row is done: it is not converted again
+        Replace, // the new file replaces the old one once it is complete; until then the old one stays
+    };
+    // The setting, shared by the window and `quelvid --convert` ([output] existing=rename|skip|replace).
+    static const QString ExistingKey;
+    static TExisting SavedExisting();
+    static void SaveExisting(TExisting existing);
+    static QString ExistingWord(TExisting existing);
+    static bool ParseExisting(const QString& word, TExisting* existing);
+    // Whether the file at `path` is a complete conversion: a regular file with something in it that
+    // no conversion of this program is still writing, and that is not what a stopped, failed or
+    // killed conversion left. A conversion marks its file while it writes it and a kept partial
+    // output as partial (extended attributes); a file without marks is complete, whoever made it. On
+    // a file system that keeps no extended attributes nothing can be told: in doubt, not complete.
+    static bool IsCompleteOutput(const QByteArray& path);
     // What the rows of the current or last run came to. Converted + Failed + Stopped rows ended;
-    // NotStarted rows were never reached (a stop ended the run before them).
+    // NotStarted rows were never reached (a stop, or FinishRunning, ended the run before them).
     struct TCounts {
         quint32 Converted = 0;
         quint32 Failed = 0;  // failed by themselves, including rows whose encoder never started
         quint32 Stopped = 0; // ended by a stop while their encoder ran, or while ffprobe looked at them
+        quint32 Skipped = 0; // their output was already there, complete
         quint32 NotStarted = 0;
         quint32 EncoderRuns = 0;          // rows for which the encoder was to be started
         quint32 EncoderStartFailures = 0; // of them, the ones whose encoder could not be started
-        quint32 Ended() const { return Converted + Failed + Stopped; }
+        quint32 Ended() const { return Converted + Failed + Stopped + Skipped; }
     };
     // One row's end, as announced.
     struct TItemEnd {
@@ -126,6 +147,25 @@ public:
     // Asks the running encoder to stop and returns at once; OnComplete follows when it has ended.
     void Stop();
 
+    // Pauses the run: every running encoder, and every ffprobe looking at a row's input, stops where
+    // it is (its whole process group, through its guard) until Resume. Meanwhile no row starts
+    // (nor the encoder of a row whose input has been looked at), ElapsedSeconds and OnTimer stand
+    // still, as do the rows' time left and encoding time, the job planner's throughput and the
+    // runners' time limits: the pause counts as no time at all. Nothing between runs, once a stop
+    // was asked for, or while paused already. Stop while paused ends the encoders as Stop does (they
+    // are let go on, so that they take their SIGTERM and close their files), and so does the
+    // driver's destruction. OnPaused tells of each change.
+    void Pause();
+    void Resume();
+    bool Paused() const { return paused_; }
+    // Lets the rows under way end as they would and starts no further one: the run then completes
+    // as a stop completes it, with the rows not reached left as they are (waiting) and counted as
+    // NotStarted, and OnComplete(stopped = true) when rows were left; when none was, it completes
+    // as usual. Nothing between runs or once a stop was asked for.
+    void FinishRunning();
+    // True from FinishRunning until the next Start.
+    bool Finishing() const { return finishing_; }
+
     // True while no run is in progress and from the moment a stop is requested.
     bool Stopped() const { return stopped_; }
     // True only when no run is in progress at all: no encoder running and no OnComplete pending.
@@ -143,6 +183,10 @@ public:
     const TCounts& Counts() const { return counts_; }
     // How many rows may be under way at once (at least 1): the jobs the driver holds.
     int MaxJobs() const { return int(jobs_.size()); }
+    // What a run does where a file already stands at a row's output name; Rename unless set. A
+    // change takes effect at the next Start.
+    TExisting Existing() const { return existing_; }
+    void SetExisting(TExisting existing) { existing_ = existing; }
     // How many rows a run converts at once: a fixed count, or Automatic. One at a time unless set;
     // a change takes effect at the next Start.
     TJobCount JobCount() const { return jobCount_; }
@@ -160,6 +204,9 @@ public:
     std::function<void(TCommand* sender, bool stopped)> OnComplete;
     // Raised at every tick of the one-second timer during a run, after ElapsedSeconds has grown.
     std::function<void(TCommand* sender)> OnTimer;
+    // Raised when the run is paused (true) and when it goes on again (false): on Resume, and on a
+    // Stop or the run's end while paused, before their other announcements.
+    std::function<void(TCommand* sender, bool paused)> OnPaused;
     // Raised for every output line of the encoder; the second argument is always 0.
     std::function<void(TDosCommand* sender, qint32 zero)> OnOutputLine;
     // Raised when a row starts, after it shows as converting: a window brings it into view.
@@ -201,8 +248,11 @@ private:
         // What a stopped encoder left, as the prober found it.
         enum class TPartial { Unchecked, Checking, Plays, Broken, Unknown } Partial = TPartial::Unchecked;
         bool FormatUnknown = false;
-        QElapsedTimer Clock;
-        int Token = 0; // the planner's, while an encoder is planned for the row
+        bool AlreadyThere = false;  // skipped: a complete output stands at PlainPath
+        QByteArray PlainPath;       // the output's own name, before any "_2"
+        TRunClock Clock;            // the row's time, the run's pauses left out
+        bool StartOnResume = false; // its input was looked at during a pause: its encoder starts on Resume
+        int Token = 0;              // the planner's, while an encoder is planned for the row
     };
 
     static QByteArray EncoderToUse();
@@ -226,6 +276,10 @@ private:
     TEnd RecordOutcome(TJob& job, quint32 exitCode);
     void ProcessEnded(TJob& job, quint32 exitCode);
     bool AnyRunning() const;
+    // Ends a pause without announcing it.
+    void EndPause();
+    // Ends a stopped or finishing run from the event loop when no row is under way any more.
+    void FinishWhenIdle();
     void Finish(bool stopped, TVirtualNode* lastEnded);
 
     std::unique_ptr<QTimer> timer_;
@@ -233,6 +287,9 @@ private:
     bool stopped_ = true;
     bool runInProgress_ = false;
     bool keepInputTime_ = false; // read from the settings at each start
+    bool paused_ = false;
+    bool finishing_ = false; // FinishRunning: no further row starts
+    int timerLeftMs_ = -1;   // of the one-second timer's interval, when a pause came
     TItemList* tree_;
     QByteArray encoderPath_;
     QByteArray probePath_;
@@ -243,6 +300,7 @@ private:
     std::deque<TVirtualNode*> pending_;
     bool waitingForRoom_ = false; // a free job waits for the planner
     TJobCount jobCount_{1};
+    TExisting existing_ = TExisting::Rename;
     TJobPlanner planner_;
     TCounts counts_;
     TRunRows runMode_ = TRunRows::Every;

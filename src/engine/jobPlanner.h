@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/runClock.h"
+
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QHash>
@@ -95,6 +97,10 @@ public:
     void Ended(int token, double mediaSeconds, bool measured, qint64 peakKiB);
     // Reads the running jobs' memory (the driver's one-second tick does this).
     void SampleMemory();
+    // The run is paused, or goes on: its pause counts as no time at all, neither in the throughput
+    // measured nor in the wait before a level found worse is tried again. Begin ends a pause.
+    void Pause() { clock_.Pause(); }
+    void Resume() { clock_.Resume(); }
 
     // What Automatic knows of an encoder (for tests and for what a user is shown).
     int AllowedLevel(const QByteArray& encoder) const;
@@ -153,7 +159,7 @@ private:
     int nextToken_ = 1;
     int cores_ = 1;
     bool loaded_ = false;
-    QElapsedTimer clock_;
+    TRunClock clock_;     // the run's time, its pauses left out
     double integral_ = 0; // the integral of the number of running jobs over time
     double integralAt_ = 0;
 };

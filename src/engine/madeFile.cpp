@@ -21,6 +21,7 @@
 namespace {
 
 const char MarkAttribute[] = "user.quelvid.made";
+const char PartialAttribute[] = "user.quelvid.partial";
 
 struct TIdentity {
     bool Regular = false;
@@ -284,6 +285,27 @@ void TMadeFile::Keep() {
         ::fremovexattr(fd_, MarkAttribute);
     Release();
     path_.clear();
+}
+
+void TMadeFile::KeepAsPartial() {
+    if (fd_ >= 0) {
+        ::fsetxattr(fd_, PartialAttribute, "1", 1, 0);
+        if (!mark_.isEmpty())
+            ::fremovexattr(fd_, MarkAttribute);
+    }
+    Release();
+    path_.clear();
+}
+
+TMadeFile::TMarks TMadeFile::MarksOf(const QByteArray& path) {
+    char value[64];
+    if (::lgetxattr(path.constData(), MarkAttribute, value, sizeof value) >= 0 || errno == ERANGE)
+        return TMarks::Unfinished;
+    if (errno == ENOTSUP || errno == EOPNOTSUPP)
+        return TMarks::Unknown;
+    if (::lgetxattr(path.constData(), PartialAttribute, value, sizeof value) >= 0 || errno == ERANGE)
+        return TMarks::Partial;
+    return errno == ENODATA ? TMarks::None : TMarks::Unknown;
 }
 
 void TMadeFile::Release() {

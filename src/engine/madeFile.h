@@ -52,6 +52,14 @@ public:
     bool Remove() const;
     // The file stays as the conversion's output: its mark goes, and the descriptor is closed.
     void Keep();
+    // The file stays as what a stopped conversion left: its mark says so from now on.
+    void KeepAsPartial();
+
+    // The marks a file carries: none (a finished conversion's, or any other program's file), a
+    // conversion's that has not finished (it runs, or it was cut off), a kept partial output; or
+    // unknown where the file system keeps no extended attributes.
+    enum class TMarks { None, Unfinished, Partial, Unknown };
+    static TMarks MarksOf(const QByteArray& path);
     // Closes the descriptor that holds the file; the proof stays (birth time and mark).
     void Release();
 

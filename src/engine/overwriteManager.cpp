@@ -129,6 +129,10 @@ QByteArray TOverwriteManager::UniqueName(const QByteArray& path) const {
     return path;
 }
 
+bool TOverwriteManager::IsReserved(const QByteArray& path) const {
+    return reserved(path);
+}
+
 QByteArray TOverwriteManager::MarkerOf(const QByteArray& path) {
     const qsizetype nameStart = path.lastIndexOf('/') + 1;
     // A hash of the name, so the marker's own name fits the folder whatever the name's length.

@@ -56,6 +56,9 @@ public:
     // encoder then fails there and says why.
     TNameReservation Reserve(const QByteArray& path) const;
 
+    // Whether another conversion (here or in another process) holds the name now.
+    bool IsReserved(const QByteArray& path) const;
+
     // The marker file that reserves a path.
     static QByteArray MarkerOf(const QByteArray& path);
 };

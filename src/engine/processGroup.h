@@ -82,3 +82,11 @@ inline long long OomKillCount() {
     const char* at = std::strstr(text, key);
     return at ? std::strtoll(at + sizeof key - 1, nullptr, 10) : -1;
 }
+
+// The signal by which the program pauses and resumes the child of a guard: queued with sigqueue, its
+// value 1 to pause (the guard stops the child's whole group with SIGSTOP) or 0 to resume (SIGCONT).
+// A real-time signal, so that requests that wait together (the guard was busy, or itself stopped)
+// arrive in the order they were sent, each of them.
+inline int GuardPauseSignal() {
+    return SIGRTMIN;
+}

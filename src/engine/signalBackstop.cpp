@@ -66,10 +66,10 @@ void endChildGroups() {
         const long pid = std::strtol(name, nullptr, 10);
         if (parent != self)
             continue;
-        if (group == pid)
-            ::kill(-pid_t(pid), SIGTERM);
-        else
-            ::kill(pid_t(pid), SIGTERM);
+        // SIGCONT after it: a paused guard or encoder takes its SIGTERM only once it runs again.
+        const pid_t target = group == pid ? -pid_t(pid) : pid_t(pid);
+        ::kill(target, SIGTERM);
+        ::kill(target, SIGCONT);
     }
     ::closedir(proc);
 }

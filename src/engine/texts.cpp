@@ -90,3 +90,12 @@ QString StoppedRunMessage(quint32 converted, quint32 total) {
                                                      int(total)))
         .arg(converted);
 }
+
+QString AlreadyThereMessage(quint32 skipped) {
+    return skipped == 1 ? QCoreApplication::translate(
+                              "Texts", "%n file was already there, complete, and was not converted again.",
+                              nullptr, int(skipped))
+                        : QCoreApplication::translate(
+                              "Texts", "%n files were already there, complete, and were not converted again.",
+                              nullptr, int(skipped));
+}

@@ -31,3 +31,5 @@ QString MissingFileMessage(const QString& path);
 QString EndOfRunMessage(quint32 converted, quint32 failed, bool encoderNeverStarted, const QString& encoder);
 // What a run that was stopped comes to: "Stopped: 2 of 5 files converted."
 QString StoppedRunMessage(quint32 converted, quint32 total);
+// Added to the end message when rows were skipped because their output was already there.
+QString AlreadyThereMessage(quint32 skipped);

@@ -46,8 +46,10 @@ QString HintText(const TItemNodeData& row) {
                                  : QString());
         // A failed row's output is gone (or, when stopped, named by its reason).
         if (row.Status != stFailed && !outcome->OutputFile.isEmpty())
-            hint += QCoreApplication::translate("ItemListView", "\n[output]: ") +
-                    PathForDisplay(outcome->OutputFile);
+            hint +=
+                (outcome->AlreadyThere ? QCoreApplication::translate("ItemListView", "\n[already there]: ")
+                                       : QCoreApplication::translate("ItemListView", "\n[output]: ")) +
+                PathForDisplay(outcome->OutputFile);
     }
     return hint;
 }
@@ -61,6 +63,8 @@ QString StatusText(const TItemNodeData& row) {
                 .arg(ProgressText(outcome->Permille, -1));
         return QCoreApplication::translate("TTreeManager", "converting");
     case stConverted:
+        if (outcome && outcome->AlreadyThere)
+            return QCoreApplication::translate("TTreeManager", "already there");
         return QCoreApplication::translate("TTreeManager", "converted");
     case stFailed:
         if (outcome && !outcome->Reason().isEmpty())

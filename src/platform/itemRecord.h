@@ -27,7 +27,7 @@ public:
     TItemOutcome() = default;
     TItemOutcome(const TItemOutcome& other)
         : OutputFile(other.OutputFile), Permille(other.Permille), SecondsLeft(other.SecondsLeft),
-          EncodeMilliseconds(other.EncodeMilliseconds),
+          EncodeMilliseconds(other.EncodeMilliseconds), AlreadyThere(other.AlreadyThere),
           failure_(other.failure_ ? std::make_unique<TItemFailure>(*other.failure_) : nullptr) {}
     TItemOutcome& operator=(const TItemOutcome& other) {
         if (this != &other)
@@ -41,6 +41,7 @@ public:
     qint32 Permille = -1;           // running row: how far the encoder is, 0..1000; -1 unknown
     qint32 SecondsLeft = -1;        // running row: estimated seconds to go; -1 unknown
     qint32 EncodeMilliseconds = -1; // ended row: from its start to its end; -1 unknown
+    bool AlreadyThere = false;      // converted row: its output was there already and was kept
 
     // Failed rows: one line why, and the encoder's last lines; empty for every other row.
     const QString& Reason() const { return failure_ ? failure_->Reason : Empty().Reason; }

@@ -11,6 +11,7 @@
 #include "platform/widgets/densePictures.h"
 #include "shell/uihook.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
@@ -47,6 +48,7 @@ const char* const ArtNames[] = {
     "add_normal.png",        "add_hover.png",        "add_down.png",     "add_disabled.png",
     "convert_normal.png",    "convert_hover.png",    "convert_down.png", "convert_disabled.png",
     "stop_normal.png",       "stop_hover.png",       "stop_down.png",    "stop_disabled.png",
+    "pause_normal.png",      "pause_hover.png",      "pause_down.png",   "pause_disabled.png",
     "support_normal.png",    "support_hover.png",    "support_down.png", "support_disabled.png",
     "list_normal.png",       "list_hover.png",       "list_down.png",    "status_waiting.png",
     "status_converting.png", "status_converted.png", "status_failed.png"};
@@ -248,8 +250,10 @@ TmainDlg::TmainDlg(QWidget* owner)
 
     btnStop = NewImageButton(this, "stop", QRect(272, 16, 112, 101), tr("stop converting"));
     lbStop = NewCaption(this, tr("&Stop"), 315, 96, 13);
-    btnSupport = NewImageButton(this, "support", QRect(400, 16, 112, 101), tr("online support"));
-    lbSupport = NewCaption(this, tr("S&upport"), 432, 96, 13);
+    btnPause = NewImageButton(this, "pause", QRect(400, 16, 112, 101), tr("pause converting"));
+    lbPause = NewCaption(this, tr("&Pause"), 438, 96, 13);
+    btnSupport = NewImageButton(this, "support", QRect(528, 16, 112, 101), tr("online support"));
+    lbSupport = NewCaption(this, tr("S&upport"), 560, 96, 13);
 
     btnImport = NewPushButton(this, tr("&Import"), QRect(16, 456, 121, 41), tr("load list from a disk file"));
     btnExport = NewPushButton(this, tr("&Export"), QRect(144, 456, 121, 41), tr("save list to a disk file"));
@@ -294,7 +298,8 @@ TmainDlg::TmainDlg(QWidget* owner)
     setTabOrder(VirtualStringTree1, btnAdd);
     setTabOrder(btnAdd, btnConvert);
     setTabOrder(btnConvert, btnStop);
-    setTabOrder(btnStop, btnSupport);
+    setTabOrder(btnStop, btnPause);
+    setTabOrder(btnPause, btnSupport);
     setTabOrder(btnSupport, lbUpdate);
     // The window opens with the focus on the first of them, Import.
     btnImport->setFocus();
@@ -330,6 +335,9 @@ TmainDlg::TmainDlg(QWidget* owner)
     JobsMenu = new QMenu(tr("&Simultaneous conversions"), this);
     pmiJobs = PopupMenu1->addMenu(JobsMenu);
     pmiJobs->setStatusTip(tr("how many files convert at once"));
+    ExistingMenu = new QMenu(tr("&When the converted file exists"), this);
+    pmiExisting = PopupMenu1->addMenu(ExistingMenu);
+    pmiExisting->setStatusTip(tr("what to do when a file of the output's name is already there"));
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect desktop = screen->availableGeometry();
@@ -344,6 +352,26 @@ TmainDlg::~TmainDlg() {
     FormDestroy(this);
     if (mainDlg == this)
         mainDlg = nullptr;
+}
+
+void TmainDlg::ShowPauseFace(bool paused) {
+    const QString base = paused ? QStringLiteral("resume") : QStringLiteral("pause");
+    btnPause->SetImage(Art(base + QStringLiteral("_normal.png")));
+    btnPause->SetImageOver(Art(base + QStringLiteral("_hover.png")));
+    btnPause->SetImageDown(Art(base + QStringLiteral("_down.png")));
+    btnPause->SetImageDisable(Art(base + QStringLiteral("_disabled.png")));
+    const QString caption = paused ? tr("&Resume") : tr("&Pause");
+    const QString hint = paused ? tr("resume converting") : tr("pause converting");
+    if (btnPause->toolTip() == hint)
+        return;
+    btnPause->setToolTip(hint);
+    lbPause->setText(UnderlinedAccelerator(caption));
+    lbPause->adjustSize();
+    // A screen reader hears the button's new name (its caption) and description (its hint).
+    QAccessibleEvent nameChanged(btnPause, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&nameChanged);
+    QAccessibleEvent descriptionChanged(btnPause, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&descriptionChanged);
 }
 
 void TmainDlg::FormCreate(QObject*) {

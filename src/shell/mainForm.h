@@ -40,6 +40,8 @@ public:
     TTickLabel* lbTimer = nullptr;
     TImageButton* btnStop = nullptr;
     QLabel* lbStop = nullptr;
+    TImageButton* btnPause = nullptr; // Pause, and Resume while paused
+    QLabel* lbPause = nullptr;
     TImageButton* btnSupport = nullptr;
     QLabel* lbSupport = nullptr;
     TMyButtonEx* btnImport = nullptr;
@@ -68,8 +70,15 @@ public:
     // "Simultaneous conversions": Automatic, or a fixed count from 1 to the processors.
     QMenu* JobsMenu = nullptr;
     QAction* pmiJobs = nullptr;
+    // "When the converted file exists": make a new name, skip the file, or replace it.
+    QMenu* ExistingMenu = nullptr;
+    QAction* pmiExisting = nullptr;
 
     TUIHook* UIHook() const { return hook_; }
+
+    // The Pause button's two faces: its pictures, caption "Pause" and hint while a run goes on, a
+    // resume picture, "Resume" and its hint while the run is paused.
+    void ShowPauseFace(bool paused);
 
 private:
     void FormCreate(QObject* sender);

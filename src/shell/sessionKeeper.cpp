@@ -78,6 +78,8 @@ QByteArray endWord(TCommand::TEnd end) {
         return "failed";
     case TCommand::TEnd::Stopped:
         return "stopped";
+    case TCommand::TEnd::Skipped:
+        return "skipped";
     }
     return "failed";
 }
@@ -298,9 +300,10 @@ TSessionKeeper::TRestored TSessionKeeper::Restore() {
         } else {
             TItemOutcome& outcome = data->ItemData.Outcome.GetOrCreate();
             outcome.OutputFile = record.Output;
-            if (record.End == "converted") {
+            if (record.End == "converted" || record.End == "skipped") {
                 data->Status = stConverted;
                 outcome.ClearFailure();
+                outcome.AlreadyThere = record.End == "skipped";
                 ++restored.Converted;
             } else {
                 data->Status = stFailed;
@@ -411,8 +414,10 @@ void TSessionKeeper::Write(quint64 version) {
                 continue;
             const TItemOutcome* outcome = data->ItemData.Outcome.get();
             chunk += versionText + '\t' + QByteArray::number(row) + "\tend\t" +
-                     (data->Status == stConverted ? "converted" : "failed") + "\t0\t" +
-                     (outcome ? escaped(outcome->OutputFile) : QByteArray()) + '\t' +
+                     (data->Status != stConverted        ? "failed"
+                      : outcome && outcome->AlreadyThere ? "skipped"
+                                                         : "converted") +
+                     "\t0\t" + (outcome ? escaped(outcome->OutputFile) : QByteArray()) + '\t' +
                      (outcome ? escaped(outcome->Reason()) : QByteArray()) + '\n';
             if (chunk.size() > 65536) {
                 outcomes.Write(chunk);

@@ -269,15 +269,19 @@ void TUIHook::Setup() {
     BindLabel(w->lbAdd, w->btnAdd);
     BindLabel(w->lbConvert, w->btnConvert);
     BindLabel(w->lbStop, w->btnStop);
+    BindLabel(w->lbPause, w->btnPause);
     BindLabel(w->lbSupport, w->btnSupport);
     BindLabel(w->lbList, w->btnList);
-    // 4. The window starts idle: only Stop is disabled.
+    // 4. The window starts idle: only Stop and Pause are disabled.
     w->btnStop->SetEnabled(false);
     SetTextColor(w->lbStop, Colors::Grey);
+    w->btnPause->SetEnabled(false);
+    SetTextColor(w->lbPause, Colors::Grey);
     // 5. Buttons and the update label.
     connect(w->btnAdd, &TImageButton::Click, this, Guarded([this, w] { AddFiles(w->btnAdd); }));
     connect(w->btnConvert, &TImageButton::Click, this, Guarded([this, w] { ConvertItems(w->btnConvert); }));
     connect(w->btnStop, &TImageButton::Click, this, Guarded([this, w] { StopConvert(w->btnStop); }));
+    connect(w->btnPause, &TImageButton::Click, this, Guarded([this, w] { PauseConvert(w->btnPause); }));
     connect(w->btnSupport, &TImageButton::Click, this,
             Guarded([this, w] { OpenSupportPage(w->btnSupport); }));
     connect(w->btnList, &TImageButton::Click, this, Guarded([this, w] { ShowListPage(w->btnList); }));
@@ -300,6 +304,8 @@ void TUIHook::Setup() {
     BatchDriver->OnComplete =
         Guarded([this](TCommand* sender, bool stopped) { ConvertComplete(sender, stopped); });
     BatchDriver->OnTimer = Guarded([this](TCommand* sender) { ConvertTick(sender); });
+    // The Pause button shows what pressing it does next.
+    BatchDriver->OnPaused = Guarded([w](TCommand*, bool paused) { w->ShowPauseFace(paused); });
     // The row that starts gets the focus and the selection, and the list the keyboard focus.
     // A screen reader hears each change of a row's status (the progress at most once a percent).
     BatchDriver->OnItemStarted = Guarded([w](TCommand*, TVirtualNode* node) {
@@ -340,6 +346,7 @@ void TUIHook::Setup() {
     connect(w->pmiAddFolder, &QAction::triggered, this, Guarded([this, w] { AddFolder(w->pmiAddFolder); }));
     connect(w->PopupMenu1, &QMenu::aboutToShow, this, Guarded([this] { PrepareItemMenu(); }));
     SetUpJobsMenu();
+    SetUpExistingMenu();
     auto* listEvents = new TListEventFilter(this);
     w->VirtualStringTree1->installEventFilter(listEvents);
     w->VirtualStringTree1->viewport()->installEventFilter(listEvents);
@@ -357,6 +364,9 @@ void TUIHook::SetIdleState() {
     SetTextColor(w->lbConvert, Colors::DarkBlue);
     w->btnStop->SetEnabled(false);
     SetTextColor(w->lbStop, Colors::Grey);
+    w->ShowPauseFace(false);
+    w->btnPause->SetEnabled(false);
+    SetTextColor(w->lbPause, Colors::Grey);
 }
 
 void TUIHook::SetConvertingState() {
@@ -367,6 +377,9 @@ void TUIHook::SetConvertingState() {
     SetTextColor(w->lbConvert, Colors::Grey);
     w->btnStop->SetEnabled(true);
     SetTextColor(w->lbStop, Colors::DarkBlue);
+    w->ShowPauseFace(false);
+    w->btnPause->SetEnabled(true);
+    SetTextColor(w->lbPause, Colors::DarkBlue);
 }
 
 void TUIHook::AddFiles(QObject*) {
@@ -481,6 +494,18 @@ void TUIHook::StopConvert(QObject*) {
     // A stop that hits the last item still ends the run as a stop for the user.
     stopRequested_ = true;
     BatchDriver->Stop();
+    // A stopping run neither pauses nor goes on: it ends (its encoders were let go on to end).
+    mainDlg->btnPause->SetEnabled(false);
+    SetTextColor(mainDlg->lbPause, Colors::Grey);
+}
+
+void TUIHook::PauseConvert(QObject*) {
+    if (!RunInProgress() || BatchDriver->Stopped())
+        return;
+    if (BatchDriver->Paused())
+        BatchDriver->Resume();
+    else
+        BatchDriver->Pause();
 }
 
 void TUIHook::DeleteItems(QObject*) {
@@ -573,13 +598,16 @@ void TUIHook::ConvertComplete(TCommand*, bool stopped) {
     const bool stopRequested = std::exchange(stopRequested_, false);
     const bool completed = !stopped && !stopRequested;
     const TCommand::TCounts& counts = BatchDriver->Counts();
-    const quint32 converted = counts.Converted;
+    // Rows whose output was already there count as done, and the message says how many they were.
+    const quint32 converted = counts.Converted + counts.Skipped;
     const quint32 failed = counts.Failed + counts.Stopped + counts.NotStarted;
     const bool neverStarted = counts.EncoderRuns > 0 && counts.EncoderStartFailures == counts.EncoderRuns;
     // A completed run took every row; a stopped one counts the rows it never reached as not converted.
-    const QString endText = completed ? EndOfRunMessage(converted, failed, neverStarted,
-                                                        QString::fromUtf8(BatchDriver->EncoderPath()))
-                                      : StoppedRunMessage(converted, converted + failed);
+    QString endText = completed ? EndOfRunMessage(converted, failed, neverStarted,
+                                                  QString::fromUtf8(BatchDriver->EncoderPath()))
+                                : StoppedRunMessage(converted, converted + failed);
+    if (counts.Skipped > 0)
+        endText += u' ' + AlreadyThereMessage(counts.Skipped);
     // The desktop tells the end to a user who is elsewhere, before the message box takes the focus.
     desktopSession_->RunEnded(completed, mainDlg->isActiveWindow() ? QString() : endText,
                               lastConvertedFolder_.isEmpty() ? DefaultOutputFolder() : lastConvertedFolder_);
@@ -731,6 +759,31 @@ void TUIHook::SetUpJobsMenu() {
     jobsMenuDraw_ = std::make_unique<TMenuDraw>();
     jobsMenuDraw_->Attach(w->JobsMenu);
     BatchDriver->SetJobCount(saved);
+}
+
+void TUIHook::SetUpExistingMenu() {
+    TmainDlg* w = mainDlg;
+    const TCommand::TExisting saved = TCommand::SavedExisting();
+    auto* choices = new QActionGroup(w->ExistingMenu);
+    const auto add = [&](const QString& caption, const QString& hint, TCommand::TExisting existing) {
+        QAction* entry = w->ExistingMenu->addAction(caption);
+        entry->setStatusTip(hint);
+        entry->setCheckable(true);
+        entry->setChecked(existing == saved);
+        choices->addAction(entry);
+        connect(entry, &QAction::triggered, this, Guarded([existing] {
+                    TCommand::SaveExisting(existing);
+                    BatchDriver->SetExisting(existing);
+                }));
+    };
+    add(tr("Make a &new name"), tr("keep the file that is there; the new one takes the next free name"),
+        TCommand::TExisting::Rename);
+    add(tr("&Skip the file"), tr("a complete file there means the item is done"), TCommand::TExisting::Skip);
+    add(tr("&Replace it"), tr("the new file replaces the old one once it is complete"),
+        TCommand::TExisting::Replace);
+    existingMenuDraw_ = std::make_unique<TMenuDraw>();
+    existingMenuDraw_->Attach(w->ExistingMenu);
+    BatchDriver->SetExisting(saved);
 }
 
 void TUIHook::ChooseJobCount(TJobCount count) {

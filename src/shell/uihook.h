@@ -83,6 +83,8 @@ public:
     void AddFolder(QObject* sender);
     void ConvertItems(QObject* sender);
     void StopConvert(QObject* sender);
+    // The Pause button: pauses a run's encoders, or lets a paused run go on.
+    void PauseConvert(QObject* sender);
     void DeleteItems(QObject* sender);
     void ClearItems(QObject* sender);
     void ShowProperties(QObject* sender);
@@ -141,6 +143,9 @@ private:
     // The "Simultaneous conversions" submenu: its entries, and a choice made in it (kept in the
     // settings, followed from the next Convert on).
     void SetUpJobsMenu();
+    // The "When the converted file exists" submenu, kept in the settings as the command line's
+    // --existing is.
+    void SetUpExistingMenu();
     void ChooseJobCount(TJobCount count);
     TVirtualNode* ItemMenuRow() const;
     // The Delete key on the item list and files dragged onto it; true when the event was taken.
@@ -158,6 +163,7 @@ private:
     TSessionKeeper* keeper_ = nullptr;
     bool goOnNext_ = false; // the first Convert after a restore
     std::unique_ptr<TMenuDraw> jobsMenuDraw_;
+    std::unique_ptr<TMenuDraw> existingMenuDraw_;
 };
 
 // The application object. Commands are guarded where they are bound; this is the last backstop for

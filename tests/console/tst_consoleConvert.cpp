@@ -25,6 +25,7 @@
 #include <csignal>
 #include <cstring>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -220,6 +221,8 @@ private slots:
     void listWithFailures();
     void looseFiles_data();
     void looseFiles();
+    void existingOutputs_data();
+    void existingOutputs();
     void listFormats();
     void aNameThatIsNotText();
     void usageErrors_data();
@@ -241,6 +244,8 @@ private slots:
     void severalAtOnce_data();
     void severalAtOnce();
     void stopWithSeveralAtOnce();
+    void pauseAndGoOn();
+    void finishOnSigusr1();
     void commandLineLanguage_data();
     void commandLineLanguage();
 
@@ -397,6 +402,85 @@ void tst_consoleConvert::looseFiles() {
     for (const QString& output : outputs)
         QVERIFY2(hasVideoStream(output), qPrintable(output));
     QCOMPARE(entriesOf(out).size(), 2);
+}
+
+// --existing against what stands at the output's name: nothing, a complete file (made by plain
+// ffmpeg, or by an earlier run, as a requeued batch task finds it), what a stopped run kept, what a
+// killed run left half-written. A complete file is skipped or replaced as asked; what a stopped or
+// killed run left never counts as complete; nothing is ever lost.
+void tst_consoleConvert::existingOutputs_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QStringList>("entries");
+    const QStringList one{"good.avi", "report.jsonl"};
+    const QStringList two{"good.avi", "good_2.avi", "report.jsonl"};
+    for (const QString state : {"absent", "plain ffmpeg", "earlier run", "stopped", "killed"}) {
+        const bool absent = state == QLatin1String("absent");
+        const bool complete = state == QLatin1String("plain ffmpeg") || state == QLatin1String("earlier run");
+        QTest::addRow("rename, %s", qPrintable(state))
+            << "rename" << state << "converted" << (absent ? "good.avi" : "good_2.avi")
+            << (absent ? one : two);
+        QTest::addRow("skip, %s", qPrintable(state))
+            << "skip" << state << (complete ? "skipped" : "converted")
+            << (absent || complete ? "good.avi" : "good_2.avi") << (absent || complete ? one : two);
+        QTest::addRow("replace, %s", qPrintable(state)) << "replace" << state << "converted"
+                                                        << "good.avi" << one;
+    }
+}
+
+void tst_consoleConvert::existingOutputs() {
+    QFETCH(QString, mode);
+    QFETCH(QString, state);
+    QFETCH(QString, status);
+    QFETCH(QString, output);
+    QFETCH(QStringList, entries);
+    QTemporaryDir dir;
+    const QString out = dir.filePath("out");
+    QVERIFY(QDir().mkpath(out));
+    const QString old = out + "/good.avi";
+    const QString report = out + "/report.jsonl";
+    const QString avi = QStringLiteral("AVI video (MPEG-4 / MP3)");
+    if (state == "plain ffmpeg") {
+        QVERIFY(makeClip(old, 1));
+    } else if (state == "earlier run") {
+        const TRun first =
+            runProgram(Program, {"--convert", "--format", avi, "--output", out, good_}, home_, dir.path());
+        QVERIFY2(first.Finished && first.ExitCode == 0, qPrintable(first.Err));
+    } else if (state != "absent") {
+        // What a stopped run kept is marked partial; a killed run's file still carries the mark of a
+        // conversion under way.
+        QVERIFY(writeFile(old, "left by a run that did not finish"));
+        const QByteArray name = state == "stopped" ? "user.quelvid.partial" : "user.quelvid.made";
+        QCOMPARE(::setxattr(QFile::encodeName(old).constData(), name.constData(), "1", 1, 0), 0);
+    }
+    const QByteArray before = state == "absent" ? QByteArray() : contentOf(old);
+    struct stat oldFile = {};
+    ::stat(QFile::encodeName(old).constData(), &oldFile);
+
+    const TRun run = runProgram(
+        Program,
+        {"--convert", "--existing", mode, "--format", avi, "--output", out, "--report", report, good_}, home_,
+        dir.path());
+    QVERIFY2(run.Finished, qPrintable(run.Err));
+    QVERIFY2(run.ExitCode == 0, qPrintable(run.Err));
+    QList<QJsonObject> lines;
+    QVERIFY(readReport(report, lines));
+    QCOMPARE(lines.size(), 1);
+    QCOMPARE(lines[0]["status"].toString(), status);
+    QCOMPARE(lines[0]["output"].toString(), out + u'/' + output);
+    QCOMPARE(entriesOf(out), entries);
+    QVERIFY(hasVideoStream(out + u'/' + output));
+    if (status == "skipped")
+        QVERIFY2(run.Err.contains("1 already there"), qPrintable(run.Err));
+    // The old file is what it was, unless it was replaced by a complete new one (which an earlier
+    // run of the same conversion may have made byte for byte alike: another file all the same).
+    if (!before.isEmpty()) {
+        struct stat now = {};
+        QCOMPARE(::stat(QFile::encodeName(old).constData(), &now), 0);
+        QCOMPARE(now.st_ino == oldFile.st_ino && contentOf(old) == before, mode != "replace");
+    }
 }
 
 // A file named in Latin-1, given on the command line (as the shell passes its bytes) and in a list
@@ -963,6 +1047,118 @@ void tst_consoleConvert::stopWithSeveralAtOnce() {
     QCOMPARE(processesMentioning(out), QList<qint64>());
     QVERIFY(hasVideoStream(out + "/long.mp4"));
     QVERIFY(hasVideoStream(out + "/other long.mp4"));
+}
+
+// The state of a process ('R', 'S', 'T', ...); '?' when it is gone.
+static char processState(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return '?';
+    const QByteArray text = stat.readAll();
+    const qsizetype at = text.lastIndexOf(')') + 2;
+    return at > 1 && at < text.size() ? text[at] : '?';
+}
+
+// Every process below `pid`, and the encoders (ffmpeg) among them.
+static QList<qint64> descendantsOf(qint64 pid) {
+    QList<qint64> all = childrenOf(pid);
+    for (qsizetype i = 0; i < all.size(); ++i)
+        all << childrenOf(all[i]);
+    return all;
+}
+static QList<qint64> encodersBelow(qint64 pid) {
+    QList<qint64> found;
+    for (qint64 process : descendantsOf(pid)) {
+        QFile name(QStringLiteral("/proc/%1/comm").arg(process));
+        if (name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "ffmpeg")
+            found << process;
+    }
+    return found;
+}
+
+// Ctrl+Z (SIGTSTP) pauses the encoders and then stops the command itself; SIGCONT (fg) lets them all
+// go on, and every file is converted to its full length.
+void tst_consoleConvert::pauseAndGoOn() {
+    QTemporaryDir dir;
+    const QString out = dir.filePath("out");
+    QVERIFY(QDir().mkpath(out));
+    const QString three = dir.filePath("three.avi");
+    QVERIFY(makeClip(three, 3));
+    QProcess process;
+    prepare(process, slowHome_, dir.path());
+    process.start(Program, {"--convert", "--jobs", "1", "--format", "0", "--output", out, three, good_});
+    QVERIFY(process.waitForStarted(10000));
+    const qint64 pid = process.processId();
+    QTRY_VERIFY_WITH_TIMEOUT(!encodersBelow(pid).isEmpty() && QFileInfo(out + "/three.mp4").size() > 0,
+                             20000);
+
+    QCOMPARE(::kill(pid_t(pid), SIGTSTP), 0);
+    const auto allPaused = [&] {
+        const QList<qint64> encoders = encodersBelow(pid);
+        return processState(pid) == 'T' && !encoders.isEmpty() &&
+               std::all_of(encoders.cbegin(), encoders.cend(),
+                           [](qint64 p) { return processState(p) == 'T'; });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(allPaused(), 5000);
+    const qint64 size = QFileInfo(out + "/three.mp4").size();
+    QTest::qWait(1500);
+    QVERIFY(allPaused());
+    QCOMPARE(QFileInfo(out + "/three.mp4").size(), size);
+
+    QCOMPARE(::kill(pid_t(pid), SIGCONT), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(processState(pid) != 'T' && !encodersBelow(pid).isEmpty() &&
+                                 processState(encodersBelow(pid).first()) != 'T',
+                             5000);
+    const TRun run = finish(process, 60000);
+    QVERIFY2(run.Finished, qPrintable(run.Err));
+    QCOMPARE(run.ExitCode, 0);
+    QVERIFY2(run.Err.contains("quelvid: paused\n") && run.Err.contains("quelvid: going on\n"),
+             qPrintable(run.Err));
+    QVERIFY2(run.Err.contains("quelvid: 2 converted, 0 failed, 0 not started; elapsed "),
+             qPrintable(run.Err));
+    QProcess probe;
+    probe.start(QStringLiteral(QUELVID_FFPROBE),
+                {"-v", "error", "-show_entries", "format=duration", "-of", "csv=p=0", out + "/three.mp4"});
+    QVERIFY(probe.waitForFinished(30000));
+    const double duration = probe.readAllStandardOutput().trimmed().toDouble();
+    QVERIFY2(qAbs(duration - 3.0) < 0.35, qPrintable(QString::number(duration)));
+    QVERIFY(hasVideoStream(out + "/good.mp4"));
+}
+
+// SIGUSR1: the running file is converted to its end, no further one starts, and the command ends
+// with its summary, the rest counted as not started; not everything was converted, so it exits 1.
+void tst_consoleConvert::finishOnSigusr1() {
+    QTemporaryDir dir;
+    const QString out = dir.filePath("out");
+    QVERIFY(QDir().mkpath(out));
+    const QString three = dir.filePath("three.avi");
+    QVERIFY(makeClip(three, 3));
+    const QString report = dir.filePath("report.jsonl");
+    QProcess process;
+    prepare(process, slowHome_, dir.path());
+    process.start(Program, {"--convert", "--jobs", "1", "--format", "0", "--output", out, "--report", report,
+                            three, good_, second_});
+    QVERIFY(process.waitForStarted(10000));
+    const qint64 pid = process.processId();
+    QTRY_VERIFY_WITH_TIMEOUT(!encodersBelow(pid).isEmpty() && QFileInfo(out + "/three.mp4").size() > 0,
+                             20000);
+    QCOMPARE(::kill(pid_t(pid), SIGUSR1), 0);
+    const TRun run = finish(process, 60000);
+    QVERIFY2(run.Finished, qPrintable(run.Err));
+    QCOMPARE(run.ExitCode, 1);
+    QVERIFY2(run.Err.contains("quelvid: finishing the running files; no further file will start (SIGUSR1)"),
+             qPrintable(run.Err));
+    QVERIFY2(
+        run.Err.contains("quelvid: finished the running files and started no more (SIGUSR1): 2 not started"),
+        qPrintable(run.Err));
+    QVERIFY2(run.Err.contains("quelvid: 1 converted, 0 failed, 2 not started; elapsed "),
+             qPrintable(run.Err));
+    QList<QJsonObject> lines;
+    QVERIFY(readReport(report, lines));
+    QCOMPARE(lines.size(), 1);
+    QCOMPARE(lines[0]["status"].toString(), QStringLiteral("converted"));
+    QCOMPARE(entriesOf(out), QStringList{"three.mp4"});
+    QVERIFY(hasVideoStream(out + "/three.mp4"));
 }
 
 void tst_consoleConvert::commandLineLanguage_data() {

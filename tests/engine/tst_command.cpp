@@ -392,6 +392,11 @@ private slots:
         // The encoder was asked to end, not killed: it closed a shorter, still playable file, which
         // is kept and named in the row's reason.
         QVERIFY(TEncoderFixture::IsPlayable(stoppedOutput));
+        // Marked as partial, so that no later run takes it for a complete conversion; a converted
+        // file carries no mark.
+        QCOMPARE(TMadeFile::MarksOf(QFile::encodeName(stoppedOutput)), TMadeFile::TMarks::Partial);
+        QCOMPARE(TMadeFile::MarksOf(QFile::encodeName(fixture.ConvertFolder() + "clip0.mp4")),
+                 TMadeFile::TMarks::None);
         PVirtualNode stoppedNode = tree.GetFirst();
         for (int i = 0; i < stopAt; ++i)
             stoppedNode = tree.GetNextSibling(stoppedNode);

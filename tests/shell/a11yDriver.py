@@ -259,13 +259,16 @@ def main():
     screenshot("main.png")
     describe(main_window, "the main window", listing)
 
-    expected = [(pyatspi.ROLE_PUSH_BUTTON, name) for name in ("Add", "Convert", "Stop", "Support", "List", "Import", "Export")]
+    expected = [(pyatspi.ROLE_PUSH_BUTTON, name) for name in ("Add", "Convert", "Stop", "Pause", "Support", "List", "Import", "Export")]
     expected += [(pyatspi.ROLE_PROGRESS_BAR, "Overall progress"), (pyatspi.ROLE_PANEL, "List")]
     for role, name in expected:
         find(main_window, role, name, timeout=5)
     stop = find(main_window, pyatspi.ROLE_PUSH_BUTTON, "Stop")
     if sensitive(stop):
         fail("Stop is offered while nothing converts")
+    pause = find(main_window, pyatspi.ROLE_PUSH_BUTTON, "Pause")
+    if sensitive(pause):
+        fail("Pause is offered while nothing converts")
     convert = find(main_window, pyatspi.ROLE_PUSH_BUTTON, "Convert")
     import_button = find(main_window, pyatspi.ROLE_PUSH_BUTTON, "Import")
     if import_button.description != "load list from a disk file":
@@ -332,6 +335,15 @@ def main():
     screenshot("converting.png")
     wait_for("Stop to be enabled", lambda: sensitive(stop))
     note(f"row 2 while it runs: {[cell_text(table, 1, c) for c in range(4)]}")
+    # Pause turns into Resume, by name and description, and back.
+    wait_for("Pause to be enabled", lambda: sensitive(pause))
+    press(pause)
+    wait_for("Pause to read Resume", lambda: fresh_name(pause) == "Resume")
+    if pause.description != "resume converting":
+        fail(f"the paused button describes itself as '{pause.description}'")
+    screenshot("paused.png")
+    press(pause)
+    wait_for("Resume to read Pause again", lambda: fresh_name(pause) == "Pause")
     press(stop)
     wait_for("the stopped row", lambda: cell_text(table, 1, 1).startswith("failed"))
     wait_for("Convert to be enabled again", lambda: sensitive(convert))

@@ -43,7 +43,7 @@ int channelDistance(QRgb a, QRgb b) {
         {std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
 }
 
-const char* const buttonNames[] = {"add", "convert", "stop", "support"};
+const char* const buttonNames[] = {"add", "convert", "stop", "pause", "resume", "support"};
 const char* const buttonStates[] = {"normal", "hover", "down", "disabled"};
 const char* const badgeNames[] = {"status_waiting.png", "status_converting.png", "status_converted.png",
                                   "status_failed.png"};

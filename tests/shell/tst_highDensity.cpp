@@ -88,10 +88,10 @@ void Leave(QWidget* widget) {
 }
 
 QWidget* Control(TmainDlg* w, const QString& name) {
-    const QHash<QString, QWidget*> controls{{"btnAdd", w->btnAdd},   {"btnConvert", w->btnConvert},
-                                            {"btnStop", w->btnStop}, {"btnSupport", w->btnSupport},
-                                            {"btnList", w->btnList}, {"Image1", w->Image1},
-                                            {"Image3", w->Image3}};
+    const QHash<QString, QWidget*> controls{{"btnAdd", w->btnAdd},         {"btnConvert", w->btnConvert},
+                                            {"btnStop", w->btnStop},       {"btnPause", w->btnPause},
+                                            {"btnSupport", w->btnSupport}, {"btnList", w->btnList},
+                                            {"Image1", w->Image1},         {"Image3", w->Image3}};
     return controls.value(name);
 }
 
@@ -134,7 +134,7 @@ void TestHighDensity::mainWindowPictures_data() {
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QPoint>("at");
     QTest::addColumn<bool>("clear");
-    for (const char* name : {"add", "convert", "stop", "support"}) {
+    for (const char* name : {"add", "convert", "stop", "pause", "support"}) {
         const QString button =
             QStringLiteral("btn") + QLatin1Char(QChar::toUpper(uint(name[0]))) + QLatin1String(name + 1);
         QTest::addRow("%s normal", name)
@@ -242,7 +242,7 @@ void TestHighDensity::geometryStaysInLogicalPixels() {
     QCOMPARE(w->size(), QSize(861, 529));
     QCOMPARE(w->Image1->geometry(), QRect(0, 0, 400, 200));
     QCOMPARE(w->Image3->geometry(), QRect(849, 517, 11, 11));
-    for (const char* name : {"btnAdd", "btnConvert", "btnStop", "btnSupport"})
+    for (const char* name : {"btnAdd", "btnConvert", "btnStop", "btnPause", "btnSupport"})
         QCOMPARE(Control(w, QLatin1String(name))->sizeHint(), QSize(112, 101));
     QCOMPARE(w->btnList->sizeHint(), QSize(66, 29));
     TVirtualStringTree& list = f.List();

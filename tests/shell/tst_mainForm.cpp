@@ -90,7 +90,8 @@ void TestMainForm::controlsAtTheirPlaces_data() {
     QTest::addRow("btnConvert") << "btnConvert" << QRect(144, 16, 112, 101);
     QTest::addRow("lbTimer") << "lbTimer" << QRect(600, 456, 244, 18);
     QTest::addRow("btnStop") << "btnStop" << QRect(272, 16, 112, 101);
-    QTest::addRow("btnSupport") << "btnSupport" << QRect(400, 16, 112, 101);
+    QTest::addRow("btnPause") << "btnPause" << QRect(400, 16, 112, 101);
+    QTest::addRow("btnSupport") << "btnSupport" << QRect(528, 16, 112, 101);
     QTest::addRow("btnImport") << "btnImport" << QRect(16, 456, 121, 41);
     QTest::addRow("btnExport") << "btnExport" << QRect(144, 456, 121, 41);
     QTest::addRow("LinePanel1") << "LinePanel1" << QRect(16, 136, 828, 289);
@@ -105,15 +106,23 @@ void TestMainForm::controlsAtTheirPlaces() {
     QFETCH(QRect, geometry);
     TMainWindowFixture f;
     TmainDlg* w = f.Window.get();
-    const QHash<QString, QWidget*> controls{
-        {"Image1", w->Image1},         {"btnAdd", w->btnAdd},
-        {"Image2", w->Image2},         {"ProgressBar1", w->ProgressBar1},
-        {"Image3", w->Image3},         {"btnConvert", w->btnConvert},
-        {"lbTimer", w->lbTimer},       {"btnStop", w->btnStop},
-        {"btnSupport", w->btnSupport}, {"btnImport", w->btnImport},
-        {"btnExport", w->btnExport},   {"LinePanel1", w->LinePanel1},
-        {"btnList", w->btnList},       {"Shape1", w->Shape1},
-        {"lbCount", w->lbCount},       {"VirtualStringTree1", w->VirtualStringTree1}};
+    const QHash<QString, QWidget*> controls{{"Image1", w->Image1},
+                                            {"btnAdd", w->btnAdd},
+                                            {"Image2", w->Image2},
+                                            {"ProgressBar1", w->ProgressBar1},
+                                            {"Image3", w->Image3},
+                                            {"btnConvert", w->btnConvert},
+                                            {"lbTimer", w->lbTimer},
+                                            {"btnStop", w->btnStop},
+                                            {"btnPause", w->btnPause},
+                                            {"btnSupport", w->btnSupport},
+                                            {"btnImport", w->btnImport},
+                                            {"btnExport", w->btnExport},
+                                            {"LinePanel1", w->LinePanel1},
+                                            {"btnList", w->btnList},
+                                            {"Shape1", w->Shape1},
+                                            {"lbCount", w->lbCount},
+                                            {"VirtualStringTree1", w->VirtualStringTree1}};
     QCOMPARE(controls.value(name)->geometry(), geometry);
 }
 
@@ -152,9 +161,11 @@ void TestMainForm::startsIdle() {
     QVERIFY(w->btnAdd->Enabled());
     QVERIFY(w->btnConvert->Enabled());
     QVERIFY(!w->btnStop->Enabled());
+    QVERIFY(!w->btnPause->Enabled());
     QCOMPARE(TextColor(w->lbAdd), DarkBlue);
     QCOMPARE(TextColor(w->lbConvert), DarkBlue);
     QCOMPARE(TextColor(w->lbStop), Grey);
+    QCOMPARE(TextColor(w->lbPause), Grey);
     QCOMPARE(w->lbCount->text(), QStringLiteral("0 files finished 0 of 0"));
     QCOMPARE(w->lbTimer->text(), QStringLiteral("timestamp: 00:00:00"));
     // The readout's font lets a new second be drawn without laying the text out again.
@@ -223,6 +234,7 @@ void TestMainForm::hintsShowInTheFlatHintWindow() {
     TmainDlg* w = f.Window.get();
     QCOMPARE(TMyFlatHint::HintOf(w->btnAdd, QPoint(50, 40)), QStringLiteral("add video files"));
     QCOMPARE(TMyFlatHint::HintOf(w->btnStop, QPoint(50, 40)), QStringLiteral("stop converting"));
+    QCOMPARE(TMyFlatHint::HintOf(w->btnPause, QPoint(50, 40)), QStringLiteral("pause converting"));
     QCOMPARE(TMyFlatHint::HintOf(w->btnExport, QPoint(50, 20)), QStringLiteral("save list to a disk file"));
     QVERIFY(TMyFlatHint::HintWindow());
     // A row's hint comes from the list manager.

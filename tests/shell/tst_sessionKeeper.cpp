@@ -167,7 +167,7 @@ void TSessionKeeperTest::cleanCloseRemovesTheState() {
     addRows(keeper, list, 3);
     keeper.Flush();
     keeper.RunStarting(false);
-    keeper.RowLaunched({list.NodeAt(0), "/out/clip0.mp4", true});
+    keeper.RowLaunched({list.NodeAt(0), "/out/clip0.mp4", true, {}});
     QCOMPARE(stateFiles(dir.path()).size(), 3);
     addRows(keeper, list, 1); // a write pending at the close
     keeper.Close();
@@ -264,11 +264,11 @@ void TSessionKeeperTest::restoresRowsByTheirOutcomes() {
         keeper->RunStarting(false);
         // Row 1 converted.
         PVirtualNode first = list.NodeAt(0);
-        keeper->RowLaunched({first, firstOutput, true});
+        keeper->RowLaunched({first, firstOutput, true, {}});
         QVERIFY(writeBytesFile(firstOutput, "video"));
         first->Data.ItemData.Outcome.GetOrCreate().OutputFile = PathFromBytes(firstOutput);
         first->Data.Status = stConverted;
-        keeper->RowEnded({first, TCommand::TEnd::Converted, 1.0, true});
+        keeper->RowEnded({first, TCommand::TEnd::Converted, 1.0, true, {}});
         // Row 2 as the case has it.
         PVirtualNode row = list.NodeAt(1);
         if (cutOff != TCutOff::NotReached) {

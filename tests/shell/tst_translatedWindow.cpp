@@ -142,7 +142,8 @@ private slots:
                 QVERIFY2((forms.isEmpty() ? text : forms.join(u'\n')).contains(match.captured()),
                          qPrintable(match.captured() + QStringLiteral(" in ") + source));
         }
-        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString() + QStringLiteral(" at line %1").arg(xml.lineNumber())));
+        QVERIFY2(!xml.hasError(),
+                 qPrintable(xml.errorString() + QStringLiteral(" at line %1").arg(xml.lineNumber())));
         QVERIFY(messages > 100);
     }
 
@@ -152,17 +153,20 @@ private slots:
         TmainDlg& w = *fixture.Window;
 
         // A picture button's caption stays on its picture, inside its border.
-        const QList<QPair<QLabel*, TImageButton*>> captions{{w.lbAdd, w.btnAdd},
-                                                            {w.lbConvert, w.btnConvert},
-                                                            {w.lbStop, w.btnStop},
-                                                            {w.lbSupport, w.btnSupport},
-                                                            {w.lbList, w.btnList}};
+        const QList<QPair<QLabel*, TImageButton*>> captions{
+            {w.lbAdd, w.btnAdd},     {w.lbConvert, w.btnConvert}, {w.lbStop, w.btnStop},
+            {w.lbPause, w.btnPause}, {w.lbSupport, w.btnSupport}, {w.lbList, w.btnList}};
         for (const auto& [label, button] : captions) {
             const QString text = QTextDocumentFragment::fromHtml(label->text()).toPlainText();
             QVERIFY(!text.isEmpty());
             fits(text, label->font(), button->x() + button->width() - 2 - label->x());
             fits(text, label->font(), label->width());
         }
+        // The Pause button's other face, Resume, fits as well.
+        w.ShowPauseFace(true);
+        const QString resume = QTextDocumentFragment::fromHtml(w.lbPause->text()).toPlainText();
+        fits(resume, w.lbPause->font(), w.btnPause->x() + w.btnPause->width() - 2 - w.lbPause->x());
+        w.ShowPauseFace(false);
         // The updates link grows leftwards from the window's right margin, never up to the
         // Support button.
         fits(w.lbUpdate->text(), w.lbUpdate->font(),

@@ -5,6 +5,7 @@
 #include "engine/madeFile.h"
 #include "items/itemManager.h"
 #include "items/treeManager.h"
+#include "items/treeManagerView.h"
 #include "platform/pathNames.h"
 #include "shell/sessionKeeper.h"
 #include "shell/uihook.h"
@@ -87,12 +88,14 @@ private slots:
     void severalAtOnce_data();
     void severalAtOnce();
     void jobsMenuChoosesTheCount();
+    void existingMenuSkipsCompleteOutputs();
     void exportThenImportRoundTrip();
     void listCommandsRefusedWhileConverting();
     void menuEntriesDeleteAndClear();
     void propertiesOfTheFocusedRow();
     void damagedListFileShowsItsMessage();
     void webPages();
+    void pauseButtonHoldsTheRun();
     void closingDuringARunEndsTheEncoder();
 
     void endOfRunMessage_data();
@@ -408,6 +411,44 @@ void TestUIHook::jobsMenuChoosesTheCount() {
     QCOMPARE(BatchDriver->JobCount().Fixed, 1);
 }
 
+// The item menu's "When the converted file exists": the choice is kept and followed. With "Skip the
+// file", a row whose complete output is there is not converted again: it shows "already there",
+// and the end message counts it.
+void TestUIHook::existingMenuSkipsCompleteOutputs() {
+    TMainWindowFixture f;
+    TmainDlg* w = f.Window.get();
+    QVERIFY(w->PopupMenu1->actions().contains(w->pmiExisting));
+    const QList<QAction*> entries = w->ExistingMenu->actions();
+    QCOMPARE(entries.size(), 3);
+    QCOMPARE(entries.at(0)->text(), QStringLiteral("Make a &new name"));
+    QVERIFY(entries.at(0)->isChecked());
+    QCOMPARE(BatchDriver->Existing(), TCommand::TExisting::Rename);
+    entries.at(1)->trigger();
+    QCOMPARE(BatchDriver->Existing(), TCommand::TExisting::Skip);
+    QCOMPARE(TSettingsStore::Value(TCommand::ExistingKey).toString(), QStringLiteral("skip"));
+    f.Restart();
+    w = f.Window.get();
+    QVERIFY(w->ExistingMenu->actions().at(1)->isChecked());
+    QCOMPARE(BatchDriver->Existing(), TCommand::TExisting::Skip);
+
+    const QStringList clips = MakeClips(f.Encoder, 2, 1);
+    QCOMPARE(clips.size(), 2);
+    const QString out = f.Encoder.ConvertFolder();
+    QVERIFY(QDir().mkpath(out));
+    const QString there = out + QFileInfo(clips[0]).completeBaseName() + QStringLiteral(".mp4");
+    QVERIFY(QFile::copy(clips[0], there));
+    f.AddFiles(clips, TEncoderFixture::fmtQuick);
+    Click(w->btnConvert);
+    QTRY_COMPARE_WITH_TIMEOUT(f.Dialogs.Messages.size(), 1, 60000);
+    QCOMPARE(f.Dialogs.Messages[0].Text,
+             WorksDone + QStringLiteral(" 1 file was already there, complete, and was not converted again."));
+    QCOMPARE(f.Row(0).Status, stConverted);
+    QCOMPARE(ItemListView::StatusText(f.Row(0)), QStringLiteral("already there"));
+    QCOMPARE(f.Row(0).ItemData.Outcome->OutputFile, there);
+    QCOMPARE(ItemListView::StatusText(f.Row(1)), QStringLiteral("converted"));
+    QCOMPARE(QDir(out).entryList(QDir::Files).size(), 2);
+}
+
 void TestUIHook::stopDuringTheSecondItem() {
     // One row at a time, so that the stop lands in the second row.
     TMainWindowFixture f(true, true, "[convert]\njobs=1\n");
@@ -595,6 +636,51 @@ void TestUIHook::webPages() {
     f.List().hide();
     QTest::mouseClick(w->lbList, Qt::LeftButton);
     QVERIFY(f.List().isVisible());
+}
+
+void TestUIHook::pauseButtonHoldsTheRun() {
+    TMainWindowFixture f(true, true, "[convert]\njobs=1\n");
+    TmainDlg* w = f.Window.get();
+    const QStringList clips = MakeClips(f.Encoder, 1, 20);
+    QCOMPARE(clips.size(), 1);
+    f.AddFiles(clips, TEncoderFixture::fmtRealTime);
+    // Idle: Pause is disabled, and shows Pause.
+    QVERIFY(!w->btnPause->Enabled());
+    QCOMPARE(w->btnPause->toolTip(), QStringLiteral("pause converting"));
+    Click(w->btnConvert);
+    QVERIFY(w->btnPause->Enabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!DescendantsNamed("ffmpeg").isEmpty(), 10000);
+    const QList<qint64> encoders = DescendantsNamed("ffmpeg");
+
+    // Its caption presses it as the picture does.
+    QTest::mouseClick(w->lbPause, Qt::LeftButton);
+    QVERIFY(BatchDriver->Paused());
+    QVERIFY(w->lbPause->text().contains(QStringLiteral("esume")));
+    QCOMPARE(w->btnPause->toolTip(), QStringLiteral("resume converting"));
+    QTRY_VERIFY_WITH_TIMEOUT(ProcessState(encoders.first()) == 'T', 5000);
+    // The elapsed time stands still.
+    const QString shown = w->lbTimer->text();
+    QTest::qWait(2200);
+    QCOMPARE(w->lbTimer->text(), shown);
+    QCOMPARE(ProcessState(encoders.first()), 'T');
+
+    Click(w->btnPause);
+    QVERIFY(!BatchDriver->Paused());
+    QCOMPARE(w->btnPause->toolTip(), QStringLiteral("pause converting"));
+    QTRY_VERIFY_WITH_TIMEOUT(ProcessState(encoders.first()) != 'T', 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(w->lbTimer->text() != shown, 3000);
+
+    // Paused again, then stopped: the encoder ends as a stop ends it, and Pause is back to its start.
+    Click(w->btnPause);
+    QTRY_VERIFY_WITH_TIMEOUT(ProcessState(encoders.first()) == 'T', 5000);
+    Click(w->btnStop);
+    QVERIFY(!w->btnPause->Enabled());
+    QTRY_VERIFY_WITH_TIMEOUT(BatchDriver->IsIdle(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!ProcessExists(encoders.first()), 5000);
+    QVERIFY(IsIdleState(w));
+    QVERIFY(!w->btnPause->Enabled());
+    QCOMPARE(w->btnPause->toolTip(), QStringLiteral("pause converting"));
+    QCOMPARE(f.Row(0).Status, stFailed);
 }
 
 void TestUIHook::closingDuringARunEndsTheEncoder() {
