@@ -163,7 +163,7 @@ bool NaturalPathLess(QStringView a, QStringView b) {
     return order != 0 ? order < 0 : a < b;
 }
 
-TFolderSearch SearchFolder(const QString& folder) {
+TFolderSearch SearchFolder(const QString& folder, TSearchProgress* progress) {
     TFolderSearch result;
     QString rootText = AbsolutePath(folder);
     if (!rootText.endsWith(u'/'))
@@ -179,6 +179,13 @@ TFolderSearch SearchFolder(const QString& folder) {
         if (!step.Folder) {
             result.Files.append(TFoundFile{std::move(step.Path), rootSize});
             continue;
+        }
+        if (progress) {
+            if (progress->Cancel.load(std::memory_order_relaxed)) {
+                result.Cancelled = true;
+                break;
+            }
+            progress->FoldersRead.fetch_add(1, std::memory_order_relaxed);
         }
         const auto problem = [&](int error) {
             QString shown = step.Path;
@@ -225,9 +232,11 @@ TFolderSearch SearchFolder(const QString& folder) {
                 else
                     type = S_ISREG(target.st_mode) ? DT_REG : S_ISDIR(target.st_mode) ? DT_DIR : DT_UNKNOWN;
             }
-            if (type == DT_REG && IsMediaFileName(name))
+            if (type == DT_REG && IsMediaFileName(name)) {
                 entries.push_back(TStep{joined(step.Path, name), QByteArray(), false});
-            else if (type == DT_DIR)
+                if (progress)
+                    progress->FilesFound.fetch_add(1, std::memory_order_relaxed);
+            } else if (type == DT_DIR)
                 entries.push_back(
                     TStep{joined(step.Path, name) + u'/', step.Bytes + name.toByteArray() + '/', true});
             errno = 0;

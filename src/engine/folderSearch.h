@@ -8,6 +8,8 @@
 #include <QStringView>
 #include <QtGlobal>
 
+#include <atomic>
+
 // Whole folders in: the video and sound files below a folder, found the same way for the window and
 // for `quelvid --convert`, and where each of them is converted to.
 
@@ -42,6 +44,14 @@ struct TFolderProblem {
 struct TFolderSearch {
     QList<TFoundFile> Files; // in natural order of their relative paths
     QList<TFolderProblem> Problems;
+    bool Cancelled = false; // the search was cancelled: Files and Problems are what it found so far
+};
+
+// Watches and steers a search that runs on another thread: how far it has got, and a request to stop.
+struct TSearchProgress {
+    std::atomic<qint64> FoldersRead{0};
+    std::atomic<qint64> FilesFound{0};
+    std::atomic<bool> Cancel{false}; // set by the watcher: the search ends after the folder it reads
 };
 
 // Finds the regular files with a media extension in `folder` and every folder below it. Names are
@@ -51,7 +61,8 @@ struct TFolderSearch {
 // named in Problems and the rest goes on. Only folders are ever opened (O_DIRECTORY|O_NONBLOCK):
 // a FIFO or a device below the folder never blocks the search. The order is natural by relative
 // path, folder by folder: "clip2" before "clip10", letter case aside.
-TFolderSearch SearchFolder(const QString& folder);
+// With `progress`, the counts grow as the search goes and a Cancel ends it early (Cancelled).
+TFolderSearch SearchFolder(const QString& folder, TSearchProgress* progress = nullptr);
 
 // Natural order of relative paths: runs of digits compare by their value, letter case is ignored
 // (a tie is broken by the names as they are), and '/' sorts before every other character, so that a

@@ -38,10 +38,12 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProgressDialog>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
@@ -66,17 +68,48 @@ const QString AddOutputFolderKey = QStringLiteral("add/outputFolder");
 const QString AddBesideKey = QStringLiteral("add/beside");
 const QString AddWholeFolderKey = QStringLiteral("dialogs/addWholeFolder");
 
+QString TitleText();
+
 // A folder's files, searched on a thread of its own while the window keeps painting under a busy
-// pointer (the user's input waits): a tree of a hundred thousand files takes a moment.
+// pointer (the user's input waits). A search that takes longer than SearchProgressDelayMs (a tree of
+// a hundred thousand files on a slow disk) shows how far it has got in a window of its own, whose
+// Cancel ends it: the result is then Cancelled.
 TFolderSearch SearchFolderBusy(const QString& folder) {
     TFolderSearch found;
-    std::unique_ptr<QThread> search(QThread::create([&found, folder] { found = SearchFolder(folder); }));
-    QEventLoop loop;
-    QObject::connect(search.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    TSearchProgress progress;
+    std::unique_ptr<QThread> search(
+        QThread::create([&found, &progress, folder] { found = SearchFolder(folder, &progress); }));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     search->start();
-    if (!search->wait(100))
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!search->wait(std::max(TUIHook::SearchProgressDelayMs, 0))) {
+        QApplication::restoreOverrideCursor();
+        QProgressDialog dialog(mainDlg);
+        dialog.setWindowTitle(TitleText());
+        dialog.setWindowModality(Qt::WindowModal);
+        dialog.setRange(0, 0);
+        dialog.setMinimumDuration(0);
+        dialog.setAutoReset(false);
+        dialog.setAutoClose(false);
+        dialog.setCancelButtonText(TUIHook::tr("Cancel"));
+        const auto showProgress = [&] {
+            dialog.setLabelText(TUIHook::tr("Looking for video and sound files in \"%1\"\n"
+                                            "%2 found in %3 folders")
+                                    .arg(PathForDisplay(folder),
+                                         QLocale().toString(progress.FilesFound.load()),
+                                         QLocale().toString(progress.FoldersRead.load())));
+        };
+        showProgress();
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, &dialog, showProgress);
+        tick.start(100);
+        QObject::connect(&dialog, &QProgressDialog::canceled, &dialog,
+                         [&progress] { progress.Cancel = true; });
+        QObject::connect(search.get(), &QThread::finished, &dialog, &QDialog::accept);
+        if (!search->isFinished())
+            dialog.exec();
+        search->wait();
+        return found;
+    }
     search->wait();
     QApplication::restoreOverrideCursor();
     return found;
@@ -685,6 +718,9 @@ void TUIHook::OpenFiles(const QStringList& paths) {
             searching_ = true;
             const TFolderSearch found = SearchFolderBusy(path);
             searching_ = false;
+            // Cancelled: nothing of what was handed in is added.
+            if (found.Cancelled)
+                return;
             if (found.Files.isEmpty() && found.Problems.isEmpty())
                 problems << TUIHook::tr("The folder \"%1\" holds no video or sound files.")
                                 .arg(PathForDisplay(path));

@@ -124,6 +124,9 @@ public:
     // more). A list left over by a session that ended unchosen is brought back first, and a message
     // says so; the next Convert then goes on with the rows not converted yet.
     void KeepSession(TSessionKeeper* keeper);
+    // How long a folder search runs before the window shows its progress and a Cancel button.
+    static inline int SearchProgressDelayMs = 500;
+
     // Whether the next Convert takes only the rows not converted yet.
     bool GoesOnAfterRestore() const { return goOnNext_; }
 

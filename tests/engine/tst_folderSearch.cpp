@@ -71,6 +71,7 @@ private slots:
     void finds();
     void aNameThatIsNotText();
     void unreadableFolderIsNamed();
+    void progressAndCancel();
     void outputFolders_data();
     void outputFolders();
     void mirroredFolderIsMade_data();
@@ -131,6 +132,26 @@ void TestFolderSearch::finds() {
         QCOMPARE(file.Path, PathFromBytes(root) + u'/' + file.RelativePath().toString());
         QVERIFY(PathIsFile(file.Path));
     }
+}
+
+// A watched search counts what it reads; a cancelled one ends before it has read a folder.
+void TestFolderSearch::progressAndCancel() {
+    QTemporaryDir dir;
+    const QByteArray root = QFile::encodeName(dir.path());
+    QVERIFY(makeTree(root, {"a/", "a/1.mp4", "a/2.mkv", "b/", "b/c/", "b/c/3.mp3", "b/notes.txt", ".hidden/",
+                            ".hidden/4.mp4"}));
+    TSearchProgress progress;
+    const TFolderSearch full = SearchFolder(PathFromBytes(root), &progress);
+    QVERIFY(!full.Cancelled);
+    QCOMPARE(full.Files.size(), 3);
+    QCOMPARE(progress.FilesFound.load(), 3);
+    QCOMPARE(progress.FoldersRead.load(), 4); // the root, a, b and b/c
+    TSearchProgress cancelled;
+    cancelled.Cancel = true;
+    const TFolderSearch none = SearchFolder(PathFromBytes(root), &cancelled);
+    QVERIFY(none.Cancelled);
+    QVERIFY(none.Files.isEmpty());
+    QCOMPARE(cancelled.FoldersRead.load(), 0);
 }
 
 // A name in Latin-1, and a folder of one, keep their bytes.

@@ -16,6 +16,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -61,6 +63,7 @@ private slots:
     void addFolderFromTheItemMenu();
     void cancelledPickerAddsNothing();
     void unreadableFoldersInOneMessage();
+    void longSearchShowsItsProgressAndCancels();
 };
 
 void TestAddFolder::theEntryComesFirstInTheItemMenu() {
@@ -189,6 +192,51 @@ void TestAddFolder::unreadableFoldersInOneMessage() {
     QVERIFY2(text.endsWith(QStringLiteral("\nand 2 more")), qPrintable(text));
     // Names too long for QTemporaryDir's own removal: rm walks the tree folder by folder.
     QCOMPARE(QProcess::execute(QStringLiteral("rm"), {QStringLiteral("-rf"), top}), 0);
+}
+
+// A search that takes its time shows how far it has got; its Cancel ends it, and nothing is added.
+void TestAddFolder::longSearchShowsItsProgressAndCancels() {
+    TMainWindowFixture f;
+    QTemporaryDir dir;
+    const QByteArray top = QFile::encodeName(dir.filePath(QStringLiteral("big")));
+    QCOMPARE(::mkdir(top.constData(), 0755), 0);
+    for (int i = 0; i < 6000; ++i) {
+        const QByteArray folder = top + "/f" + QByteArray::number(i);
+        QCOMPARE(::mkdir(folder.constData(), 0755), 0);
+        const int fd = ::open((folder + "/a.mp4").constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        QVERIFY(fd >= 0);
+        ::close(fd);
+    }
+    const int delay = std::exchange(TUIHook::SearchProgressDelayMs, 0);
+    f.Dialogs.FolderAnswers << QFile::decodeName(top);
+    QString label, title;
+    bool wasProgress = false;
+    TMainWindowFixture::OnNextModal([&](QWidget* modal) {
+        auto* progress = qobject_cast<QProgressDialog*>(modal);
+        if (!progress) {
+            // The search ended first: the Add Files dialog is closed again.
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+            return;
+        }
+        wasProgress = true;
+        label = progress->labelText();
+        title = progress->windowTitle();
+        for (QPushButton* button : progress->findChildren<QPushButton*>())
+            if (button->text() == QStringLiteral("Cancel"))
+                QTest::mouseClick(button, Qt::LeftButton);
+    });
+    f.Window->pmiAddFolder->trigger();
+    TUIHook::SearchProgressDelayMs = delay;
+    QVERIFY(wasProgress);
+    QVERIFY2(label.startsWith(
+                 QStringLiteral("Looking for video and sound files in \"%1\"\n").arg(QFile::decodeName(top))),
+             qPrintable(label));
+    QVERIFY2(label.contains(QStringLiteral(" folders")), qPrintable(label));
+    QCOMPARE(title, QStringLiteral("Quelvid"));
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(f.List().TotalCount(), 0u);
+    QCOMPARE(f.Dialogs.Messages.size(), 0);
 }
 
 QTEST_MAIN(TestAddFolder)
