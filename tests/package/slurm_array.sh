@@ -149,8 +149,8 @@ cat >"$tmp/job.sh" <<EOF
 #!/usr/bin/env bash
 unset DISPLAY WAYLAND_DISPLAY
 export XDG_CONFIG_HOME=$tmp/config
-exec "$program" --convert --shard "\$SLURM_ARRAY_TASK_ID/\$SLURM_ARRAY_TASK_COUNT" \\
-    --report "$tmp/report-\$SLURM_ARRAY_TASK_ID.jsonl" "$tmp/list.rfl"
+exec "$program" --convert --existing skip --shard "\$SLURM_ARRAY_TASK_ID/\$SLURM_ARRAY_TASK_COUNT" \\
+    --report "$tmp/\${REPORT_PREFIX:-report}-\$SLURM_ARRAY_TASK_ID.jsonl" "$tmp/list.rfl"
 EOF
 started=$SECONDS
 # In the background, so that a signal to this script is handled at once, not when sbatch ends.
@@ -196,4 +196,30 @@ lines=$(cat "$tmp"/report-*.jsonl 2>/dev/null | wc -l)
 [ "$lines" = 12 ] || fail "the reports hold $lines lines"
 
 [ $failures = 0 ] || { show_logs; exit 1; }
-echo "PASS: four array tasks converted the 12 rows of one list, each row once"
+
+# The array again, as a requeued array after preemption runs it: three outputs are missing (their
+# rows were cut off), and --existing skip converts only those, leaving the others as they are.
+missing=(clip-02.mp4 clip-07.mp4 clip-12.mp4)
+for name in "${missing[@]}"; do rm -f "$tmp/out/$name"; done
+stamps=$(cd "$tmp/out" && LC_ALL=C stat -c '%n %Y %i' *.mp4)
+started=$SECONDS
+REPORT_PREFIX=again timeout 300 sbatch --wait --export=ALL,REPORT_PREFIX=again --array=0-3 \
+    --chdir="$tmp" --output="$tmp/again-%a.out" "$tmp/job.sh" >"$run/sbatch-again.log" 2>&1 &
+sbatch_pid=$!
+wait $sbatch_pid
+code=$?
+sbatch_pid=
+echo "The array ran again in $((SECONDS - started)) s"
+[ $code = 0 ] || fail "the second sbatch --wait ended with code $code: $(cat "$run/sbatch-again.log")"
+outputs=$(cd "$tmp/out" && LC_ALL=C ls -A)
+[ "$outputs" = "$expected" ] || fail "after the second run the output folder holds $(echo "$outputs" | tr '\n' ' ')"
+[ "$(cd "$tmp/out" && LC_ALL=C stat -c '%n %Y %i' $(echo "$stamps" | cut -d' ' -f1))" = "$stamps" ] ||
+    fail "the second run touched outputs that were there"
+converted=$(cat "$tmp"/again-*.jsonl 2>/dev/null | grep '"status" *: *"converted"' |
+    sed -n 's/.*"output" *: *"[^"]*\/\([^"/]*\)".*/\1/p' | LC_ALL=C sort | tr '\n' ' ')
+[ "$converted" = "${missing[*]} " ] || fail "the second run converted: $converted"
+skipped=$(cat "$tmp"/again-*.jsonl 2>/dev/null | grep -c '"status" *: *"skipped"')
+[ "$skipped" = 9 ] || fail "the second run skipped $skipped rows, not 9"
+
+[ $failures = 0 ] || { show_logs; exit 1; }
+echo "PASS: four array tasks converted the 12 rows of one list, each row once; run again, they converted only the 3 missing"
