@@ -42,12 +42,12 @@
         <translation>Option „%1“ braucht einen Wert</translation>
     </message>
     <message>
-        <source>Usage: quelvid [--help] [--version] [--] [FILE...]
-       quelvid --convert [OPTION...] (LIST.rfl | FILE)...
+        <source>Usage: quelvid [--help] [--version] [--] [FILE | FOLDER]...
+       quelvid --convert [OPTION...] (LIST.rfl | FILE | FOLDER)...
        quelvid --list-formats
 </source>
-        <translation>Aufruf: quelvid [--help] [--version] [--] [FILE...]
-        quelvid --convert [OPTION...] (LIST.rfl | FILE)...
+        <translation>Aufruf: quelvid [--help] [--version] [--] [FILE | FOLDER]...
+        quelvid --convert [OPTION...] (LIST.rfl | FILE | FOLDER)...
         quelvid --list-formats
 </translation>
     </message>
@@ -57,7 +57,9 @@ Quelvid converts a list of videos with ffmpeg, one file after another.
 
 Files on the command line are opened in the running Quelvid window, or in a
 new one when none is running: list files (.rfl) are imported in the order
-given, and every other file is offered in the Add Files dialog.
+given, and every other file is offered in the Add Files dialog. A folder
+stands for every video and sound file in it and in its subfolders, which are
+converted into the same subfolders below the chosen output folder.
 
 Options:
   -h, --help     show this help and exit
@@ -70,11 +72,14 @@ Without a window (scripts, servers, batch systems; see quelvid --convert --help)
   --list-formats print the formats, by number and name
 </source>
         <translation>
-Quelvid wandelt eine Liste von Videos mit ffmpeg um, eine Datei nach der anderen.
+Quelvid wandelt eine Liste von Videos mit ffmpeg um, Datei für Datei.
 
 Dateien auf der Befehlszeile öffnen sich im laufenden Quelvid-Fenster, oder in
 einem neuen, wenn keines läuft: Listendateien (.rfl) werden in der gegebenen
-Reihenfolge importiert, alle anderen Dateien bietet „Dateien hinzufügen“ an.
+Reihenfolge importiert, alle anderen Dateien bietet „Dateien hinzufügen“ an. Ein
+Ordner steht für alle Video- und Audiodateien darin und in seinen Unterordnern,
+die in dieselben Unterordner unterhalb des gewählten Zielordners umgewandelt
+werden.
 
 Optionen:
   -h, --help     diese Hilfe zeigen und beenden
@@ -128,10 +133,6 @@ Ohne Fenster (Skripte, Server, Batch-Systeme; siehe quelvid --convert --help):
         <translation>%1 fehlgeschlagen: %2: %3</translation>
     </message>
     <message>
-        <source>quelvid: the report file took only part of a line: %1</source>
-        <translation>quelvid: in die Berichtsdatei wurde nur ein Teil einer Zeile geschrieben: %1</translation>
-    </message>
-    <message>
         <source>quelvid: stopping: the running encoders are asked to end</source>
         <translation>quelvid: wird angehalten: die laufenden Encoder werden gebeten, sich zu beenden</translation>
     </message>
@@ -154,6 +155,68 @@ Ohne Fenster (Skripte, Server, Batch-Systeme; siehe quelvid --convert --help):
     <message>
         <source>quelvid: %1</source>
         <translation>quelvid: %1</translation>
+    </message>
+    <message>
+        <source>quelvid: the output &quot;%1&quot; is not a folder</source>
+        <translation>quelvid: die Ausgabe „%1“ ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>quelvid: the folder &quot;%1&quot; cannot be read (%2); its files are left out</source>
+        <translation>quelvid: der Ordner „%1“ kann nicht gelesen werden (%2); seine Dateien werden ausgelassen</translation>
+    </message>
+    <message>
+        <source>quelvid: the folder &quot;%1&quot; holds no video or sound files</source>
+        <translation>quelvid: der Ordner „%1“ enthält keine Video- oder Audiodateien</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>pausiert</translation>
+    </message>
+    <message>
+        <source>quelvid: the report &quot;%1&quot; cannot be written: %2; stopping</source>
+        <translation>quelvid: der Bericht „%1“ kann nicht geschrieben werden: %2; wird angehalten</translation>
+    </message>
+    <message>
+        <source>quelvid: finishing the running files; no further file will start (SIGUSR1)</source>
+        <translation>quelvid: die laufenden Dateien werden fertig umgewandelt; keine weitere Datei wird begonnen (SIGUSR1)</translation>
+    </message>
+    <message>
+        <source>%1 skipped %2: %3 is already there</source>
+        <translation>%1 übersprungen: %2: %3 ist schon vorhanden</translation>
+    </message>
+    <message>
+        <source>quelvid: stopped at once: the orderly end took too long
+</source>
+        <translation>quelvid: sofort angehalten: das geordnete Beenden hat zu lange gedauert
+</translation>
+    </message>
+    <message>
+        <source>quelvid: paused</source>
+        <translation>quelvid: pausiert</translation>
+    </message>
+    <message>
+        <source>quelvid: going on</source>
+        <translation>quelvid: geht weiter</translation>
+    </message>
+    <message>
+        <source>quelvid: finished the running files and started no more (SIGUSR1): %1 not started</source>
+        <translation>quelvid: die laufenden Dateien wurden fertig umgewandelt, keine weitere begonnen (SIGUSR1): %1 nicht begonnen</translation>
+    </message>
+    <message>
+        <source>, %1 already there</source>
+        <translation>, %1 schon vorhanden</translation>
+    </message>
+    <message>
+        <source>the report &quot;%1&quot; is not a regular file (a FIFO, socket or device); give the name of a file</source>
+        <translation>der Bericht „%1“ ist keine reguläre Datei (ein FIFO, Socket oder Gerät); einen Dateinamen angeben</translation>
+    </message>
+    <message>
+        <source>quelvid: the report &quot;%1&quot; is the input &quot;%2&quot;; give the report a name of its own</source>
+        <translation>quelvid: der Bericht „%1“ ist die Eingabe „%2“; dem Bericht einen eigenen Namen geben</translation>
+    </message>
+    <message>
+        <source>it took only part of a line</source>
+        <translation>es wurde nur ein Teil einer Zeile geschrieben</translation>
     </message>
 </context>
 <context>
@@ -211,12 +274,23 @@ Ohne Fenster (Skripte, Server, Batch-Systeme; siehe quelvid --convert --help):
         <translation>„%1“ ist keine Listendatei (.rfl): ihr Format mit --format angeben</translation>
     </message>
     <message>
+        <source>bad --existing &apos;%1&apos;: give rename, skip or replace</source>
+        <translation>falsches --existing „%1“: rename, skip oder replace angeben</translation>
+    </message>
+    <message>
+        <source>--output and --output-beside do not go together</source>
+        <translation>--output und --output-beside passen nicht zusammen</translation>
+    </message>
+    <message>
         <source>Usage: quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto] [--shard I/N]
-                         [--report FILE] [--quiet] (LIST.rfl | FILE)...
+                         [--existing rename|skip|replace] [--report FILE] [--quiet]
+                         [--output-beside] (LIST.rfl | FILE | FOLDER)...
        quelvid --list-formats
 </source>
         <translation>Aufruf: quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto]
-                          [--shard I/N] [--report FILE] [--quiet] (LIST.rfl | FILE)...
+                          [--shard I/N] [--existing rename|skip|replace]
+                          [--report FILE] [--quiet] [--output-beside]
+                          (LIST.rfl | FILE | FOLDER)...
         quelvid --list-formats
 </translation>
     </message>
@@ -224,36 +298,56 @@ Ohne Fenster (Skripte, Server, Batch-Systeme; siehe quelvid --convert --help):
         <source>
 Converts without a window: each row of the list files, and each other file given, is
 converted by ffmpeg, in list order and several at once where that is faster, with the
-same formats, output names and failure reasons as the Quelvid window.
+same formats, output names and failure reasons as the Quelvid window. A folder
+stands for every video and sound file in it and in its subfolders (hidden ones
+aside), converted into the same subfolders below --output, or beside each original
+with --output-beside.
 
   --format N|NAME  the format of the files that are not list files: its number or its
                    exact name, as --list-formats prints them (rows of a list file keep
                    their own format and folder)
-  --output DIR     where those files are converted to (default: the default output folder)
+  --output DIR     where those files are converted to (default: the default output folder);
+                   the files of a folder go into its subfolders&apos; names below DIR
+  --output-beside  convert each of those files into its own folder, beside the original
   -j, --jobs N|auto  how many files are converted at once: N, or auto (the default,
                    unless the window&apos;s &quot;Simultaneous conversions&quot; says otherwise), which
                    finds the fastest count for each encoder while the batch runs
   --shard I/N      convert only the rows whose position in the whole input is I modulo N,
                    so that N processes, each with its own I, share one input
+  --existing rename|skip|replace  when a complete file of the output&apos;s name is
+                   there already: take a new name (the default, unless the window&apos;s
+                   setting says otherwise), skip the item, or replace the file once the
+                   new one is complete
   --report FILE    append one JSON line per item as it ends (input, output, format,
                    status, seconds, reason)
   -q, --quiet      print only failures and the summary
 
-Exit status: 0 every item converted, 1 some item failed, 2 a usage error (nothing run),
-3 nothing could start (no encoder, no catalogue, a list that cannot be read),
-130 or 143 stopped by SIGINT or SIGTERM (outputs made so far are kept).
+Ctrl+Z (SIGTSTP) pauses the encoders, then the command; fg or bg (SIGCONT) lets them go
+on. SIGUSR1 (kill -USR1) lets the files being converted finish and starts no more.
+
+Exit status: 0 every item converted, 1 some item failed or was not started (SIGUSR1),
+2 a usage error (nothing run), 3 nothing could start (no encoder, no catalogue, a list
+that cannot be read), 130 or 143 stopped by SIGINT or SIGTERM (outputs made so far are
+kept).
 </source>
         <translation>
 Wandelt ohne Fenster um: jede Zeile der Listendateien und jede andere angegebene
 Datei wird von ffmpeg umgewandelt, in der Reihenfolge der Liste und mehrere
 gleichzeitig, wo das schneller ist, mit denselben Formaten, Ausgabenamen und
-Fehlergründen wie im Quelvid-Fenster.
+Fehlergründen wie im Quelvid-Fenster. Ein Ordner steht für alle Video- und
+Audiodateien darin und in seinen Unterordnern (versteckte ausgenommen), die in
+dieselben Unterordner unterhalb von --output umgewandelt werden, oder mit
+--output-beside jeweils neben das Original.
 
   --format N|NAME  das Format der Dateien, die keine Listendateien sind: seine
                    Nummer oder sein genauer Name, wie --list-formats sie ausgibt
-                   (Zeilen einer Listendatei behalten ihr Format und ihren Ordner)
+                   (Zeilen einer Listendatei behalten ihr Format und ihren
+                   Ordner)
   --output DIR     wohin diese Dateien umgewandelt werden (Standard: der
-                   Standard-Zielordner)
+                   Standard-Zielordner); die Dateien eines Ordners kommen in
+                   gleichnamige Unterordner unterhalb von DIR
+  --output-beside  jede dieser Dateien in ihren eigenen Ordner umwandeln, neben
+                   das Original
   -j, --jobs N|auto  wie viele Dateien gleichzeitig umgewandelt werden: N, oder
                    auto (der Standard, sofern „Gleichzeitige Umwandlungen“ im
                    Fenster nichts anderes sagt), das für jeden Encoder während
@@ -261,14 +355,24 @@ Fehlergründen wie im Quelvid-Fenster.
   --shard I/N      nur die Zeilen umwandeln, deren Position in der gesamten
                    Eingabe modulo N gleich I ist, damit N Prozesse, jeder mit
                    seinem eigenen I, sich eine Eingabe teilen
+  --existing rename|skip|replace  wenn schon eine vollständige Datei mit dem
+                   Namen der Ausgabe vorhanden ist: einen neuen Namen nehmen
+                   (der Standard, sofern die Einstellung im Fenster nichts
+                   anderes sagt), den Eintrag überspringen oder die Datei
+                   ersetzen, sobald die neue vollständig ist
   --report FILE    eine JSON-Zeile pro Eintrag anhängen, sobald er endet (input,
                    output, format, status, seconds, reason)
   -q, --quiet      nur Fehlschläge und die Zusammenfassung ausgeben
 
-Exit-Status: 0 jeder Eintrag umgewandelt, 1 ein Eintrag fehlgeschlagen, 2 ein
-Aufruffehler (nichts gestartet), 3 nichts konnte starten (kein Encoder, kein
-Katalog, eine Liste, die nicht lesbar ist), 130 oder 143 durch SIGINT oder
-SIGTERM angehalten (bisher erzeugte Ausgaben bleiben erhalten).
+Ctrl+Z (SIGTSTP) hält erst die Encoder an, dann den Befehl; fg oder bg (SIGCONT)
+lässt sie weiterlaufen. SIGUSR1 (kill -USR1) lässt die laufenden Umwandlungen
+fertig werden und startet keine weiteren.
+
+Exit-Status: 0 jeder Eintrag umgewandelt, 1 ein Eintrag fehlgeschlagen oder
+nicht begonnen (SIGUSR1), 2 ein Aufruffehler (nichts gestartet), 3 nichts konnte
+starten (kein Encoder, kein Katalog, eine Liste, die nicht lesbar ist), 130 oder
+143 durch SIGINT oder SIGTERM angehalten (bisher erzeugte Ausgaben bleiben
+erhalten).
 </translation>
     </message>
 </context>
@@ -336,6 +440,12 @@ SIGTERM angehalten (bisher erzeugte Ausgaben bleiben erhalten).
 [output]: </source>
         <translation>
 [Ausgabe]: </translation>
+    </message>
+    <message>
+        <source>
+[already there]: </source>
+        <translation>
+[schon vorhanden]: </translation>
     </message>
 </context>
 <context>
@@ -457,6 +567,18 @@ SIGTERM angehalten (bisher erzeugte Ausgaben bleiben erhalten).
     <message>
         <source>the encoder wrote nothing</source>
         <translation>der Encoder hat nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>the encoder ran out of memory</source>
+        <translation>dem Encoder ist der Speicher ausgegangen</translation>
+    </message>
+    <message>
+        <source>the encoder was killed (signal %1)</source>
+        <translation>der Encoder wurde abgebrochen (Signal %1)</translation>
+    </message>
+    <message>
+        <source>another program put a file at the output&apos;s name while it was converted; that file was left as it is</source>
+        <translation>ein anderes Programm hat während der Umwandlung eine Datei unter dem Namen der Ausgabe abgelegt; diese Datei wurde belassen, wie sie ist</translation>
     </message>
 </context>
 <context>
@@ -599,6 +721,17 @@ SIGTERM angehalten (bisher erzeugte Ausgaben bleiben erhalten).
             <numerusform>Die Liste ist wieder da: %1 von %n Dateien sind noch umzuwandeln, und „Start“ macht damit weiter.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weitere</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These files were left as they are: they are not the partial outputs that Quelvid made before it was cut off.</source>
+        <translation>Diese Dateien wurden belassen, wie sie sind: Sie sind nicht die unvollständigen Ausgaben, die Quelvid vor dem Abbruch erstellt hat.</translation>
+    </message>
 </context>
 <context>
     <name>TSingleInstance</name>
@@ -661,6 +794,10 @@ SIGTERM angehalten (bisher erzeugte Ausgaben bleiben erhalten).
         <source>%1, to %2</source>
         <translation>%1, nach %2</translation>
     </message>
+    <message>
+        <source>already there</source>
+        <translation>schon vorhanden</translation>
+    </message>
 </context>
 <context>
     <name>TUIHook</name>
@@ -675,10 +812,6 @@ SIGTERM angehalten (bisher erzeugte Ausgaben bleiben erhalten).
     <message>
         <source>Unknown error.</source>
         <translation>Unbekannter Fehler.</translation>
-    </message>
-    <message>
-        <source>The folder &quot;%1&quot; holds no video files.</source>
-        <translation>Der Ordner „%1“ enthält keine Videodateien.</translation>
     </message>
     <message>
         <source>&amp;Automatic</source>
@@ -711,6 +844,63 @@ SIGTERM angehalten (bisher erzeugte Ausgaben bleiben erhalten).
             <numerusform>%n Dateien parallel</numerusform>
         </translation>
     </message>
+    <message>
+        <source>These folders could not be read; their files are left out:</source>
+        <translation>Diese Ordner konnten nicht gelesen werden; ihre Dateien werden ausgelassen:</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weiterer</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>Ordner hinzufügen</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; holds no video or sound files.</source>
+        <translation>Der Ordner „%1“ enthält keine Video- oder Audiodateien.</translation>
+    </message>
+    <message>
+        <source>Make a &amp;new name</source>
+        <translation>&amp;Neuen Namen vergeben</translation>
+    </message>
+    <message>
+        <source>keep the file that is there; the new one takes the next free name</source>
+        <translation>die vorhandene Datei behalten; die neue erhält den nächsten freien Namen</translation>
+    </message>
+    <message>
+        <source>&amp;Skip the file</source>
+        <translation>Datei &amp;überspringen</translation>
+    </message>
+    <message>
+        <source>a complete file there means the item is done</source>
+        <translation>ist dort schon eine vollständige Datei, gilt der Eintrag als erledigt</translation>
+    </message>
+    <message>
+        <source>&amp;Replace it</source>
+        <translation>&amp;Ersetzen</translation>
+    </message>
+    <message>
+        <source>the new file replaces the old one once it is complete</source>
+        <translation>die neue Datei ersetzt die alte, sobald sie vollständig ist</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Looking for video and sound files in &quot;%1&quot;
+%2 found in %3 folders</source>
+        <translation>Suche nach Video- und Audiodateien in „%1“
+%2 gefunden in %3 Ordnern</translation>
+    </message>
 </context>
 <context>
     <name>TaddDlg</name>
@@ -741,6 +931,18 @@ SIGTERM angehalten (bisher erzeugte Ausgaben bleiben erhalten).
     <message>
         <source>use global path</source>
         <translation>Standardordner</translation>
+    </message>
+    <message>
+        <source>beside each original</source>
+        <translation>neben dem Original</translation>
+    </message>
+    <message>
+        <source>convert each file into its own folder, next to the original</source>
+        <translation>jede Datei in ihren eigenen Ordner umwandeln, neben das Original</translation>
+    </message>
+    <message>
+        <source>save to: beside each original</source>
+        <translation>Speichern: neben dem Original</translation>
     </message>
 </context>
 <context>
@@ -817,6 +1019,20 @@ SIGTERM angehalten (bisher erzeugte Ausgaben bleiben erhalten).
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>„%1“ ist keine gültige ganze Zahl</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file was already there, complete, and was not converted again.</source>
+        <translation>
+            <numerusform>%n Datei war schon vollständig vorhanden und wurde nicht erneut umgewandelt.</numerusform>
+            <numerusform>%n Dateien waren schon vollständig vorhanden und wurden nicht erneut umgewandelt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were already there, complete, and were not converted again.</source>
+        <translation>
+            <numerusform>%n Datei war schon vollständig vorhanden und wurde nicht erneut umgewandelt.</numerusform>
+            <numerusform>%n Dateien waren schon vollständig vorhanden und wurden nicht erneut umgewandelt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -940,6 +1156,38 @@ SIGTERM angehalten (bisher erzeugte Ausgaben bleiben erhalten).
     <message>
         <source>Files to convert</source>
         <translation>Umzuwandelnde Dateien</translation>
+    </message>
+    <message>
+        <source>pause converting</source>
+        <translation>Umwandlung pausieren</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Add folder…</source>
+        <translation>Ordner &amp;hinzufügen…</translation>
+    </message>
+    <message>
+        <source>add every video in a folder and its subfolders</source>
+        <translation>alle Videos eines Ordners und seiner Unterordner hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;When the converted file exists</source>
+        <translation>&amp;Wenn die Ausgabedatei existiert</translation>
+    </message>
+    <message>
+        <source>what to do when a file of the output&apos;s name is already there</source>
+        <translation>was geschieht, wenn schon eine Datei mit dem Namen der Ausgabe vorhanden ist</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>resume converting</source>
+        <translation>Umwandlung fortsetzen</translation>
     </message>
 </context>
 </TS>

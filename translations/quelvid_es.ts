@@ -42,12 +42,12 @@
         <translation>la opción «%1» necesita un valor</translation>
     </message>
     <message>
-        <source>Usage: quelvid [--help] [--version] [--] [FILE...]
-       quelvid --convert [OPTION...] (LIST.rfl | FILE)...
+        <source>Usage: quelvid [--help] [--version] [--] [FILE | FOLDER]...
+       quelvid --convert [OPTION...] (LIST.rfl | FILE | FOLDER)...
        quelvid --list-formats
 </source>
-        <translation>Uso: quelvid [--help] [--version] [--] [FILE...]
-     quelvid --convert [OPTION...] (LIST.rfl | FILE)...
+        <translation>Uso: quelvid [--help] [--version] [--] [FILE | FOLDER]...
+     quelvid --convert [OPTION...] (LIST.rfl | FILE | FOLDER)...
      quelvid --list-formats
 </translation>
     </message>
@@ -57,7 +57,9 @@ Quelvid converts a list of videos with ffmpeg, one file after another.
 
 Files on the command line are opened in the running Quelvid window, or in a
 new one when none is running: list files (.rfl) are imported in the order
-given, and every other file is offered in the Add Files dialog.
+given, and every other file is offered in the Add Files dialog. A folder
+stands for every video and sound file in it and in its subfolders, which are
+converted into the same subfolders below the chosen output folder.
 
 Options:
   -h, --help     show this help and exit
@@ -73,8 +75,11 @@ Without a window (scripts, servers, batch systems; see quelvid --convert --help)
 Quelvid convierte una lista de vídeos con ffmpeg, un archivo tras otro.
 
 Los archivos de la línea de órdenes se abren en la ventana de Quelvid en marcha,
-o en una nueva si no hay ninguna: los archivos de lista (.rfl) se importan en
-el orden dado, y cualquier otro archivo se ofrece en el diálogo Añadir archivos.
+o en una nueva si no hay ninguna: los archivos de lista (.rfl) se importan en el
+orden dado, y cualquier otro archivo se ofrece en el diálogo Añadir archivos.
+Una carpeta equivale a todos los archivos de vídeo y audio que hay en ella y en
+sus subcarpetas, que se convierten en las mismas subcarpetas dentro de la
+carpeta de salida elegida.
 
 Opciones:
   -h, --help     mostrar esta ayuda y salir
@@ -127,10 +132,6 @@ Sin ventana (scripts, servidores, lotes; ver quelvid --convert --help):
         <translation>%1 fallido: %2: %3</translation>
     </message>
     <message>
-        <source>quelvid: the report file took only part of a line: %1</source>
-        <translation>quelvid: el archivo de informe solo recibió parte de una línea: %1</translation>
-    </message>
-    <message>
         <source>quelvid: stopping: the running encoders are asked to end</source>
         <translation>quelvid: deteniendo: se pide a los codificadores en marcha que terminen</translation>
     </message>
@@ -153,6 +154,68 @@ Sin ventana (scripts, servidores, lotes; ver quelvid --convert --help):
     <message>
         <source>quelvid: %1</source>
         <translation>quelvid: %1</translation>
+    </message>
+    <message>
+        <source>quelvid: the output &quot;%1&quot; is not a folder</source>
+        <translation>quelvid: la salida «%1» no es una carpeta</translation>
+    </message>
+    <message>
+        <source>quelvid: the folder &quot;%1&quot; cannot be read (%2); its files are left out</source>
+        <translation>quelvid: no se puede leer la carpeta «%1» (%2); se omiten sus archivos</translation>
+    </message>
+    <message>
+        <source>quelvid: the folder &quot;%1&quot; holds no video or sound files</source>
+        <translation>quelvid: la carpeta «%1» no contiene archivos de vídeo ni de audio</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>en pausa</translation>
+    </message>
+    <message>
+        <source>quelvid: the report &quot;%1&quot; cannot be written: %2; stopping</source>
+        <translation>quelvid: no se puede escribir el informe «%1»: %2; deteniendo</translation>
+    </message>
+    <message>
+        <source>quelvid: finishing the running files; no further file will start (SIGUSR1)</source>
+        <translation>quelvid: terminando los archivos en curso; no se empezará ningún otro (SIGUSR1)</translation>
+    </message>
+    <message>
+        <source>%1 skipped %2: %3 is already there</source>
+        <translation>%1 omitido: %2: %3 ya existe</translation>
+    </message>
+    <message>
+        <source>quelvid: stopped at once: the orderly end took too long
+</source>
+        <translation>quelvid: detenido de inmediato: el cierre ordenado tardó demasiado
+</translation>
+    </message>
+    <message>
+        <source>quelvid: paused</source>
+        <translation>quelvid: en pausa</translation>
+    </message>
+    <message>
+        <source>quelvid: going on</source>
+        <translation>quelvid: continuando</translation>
+    </message>
+    <message>
+        <source>quelvid: finished the running files and started no more (SIGUSR1): %1 not started</source>
+        <translation>quelvid: terminados los archivos en curso, sin empezar más (SIGUSR1): %1 sin empezar</translation>
+    </message>
+    <message>
+        <source>, %1 already there</source>
+        <translation>, %1 ya existían</translation>
+    </message>
+    <message>
+        <source>the report &quot;%1&quot; is not a regular file (a FIFO, socket or device); give the name of a file</source>
+        <translation>el informe «%1» no es un archivo normal (es un FIFO, socket o dispositivo); indique el nombre de un archivo</translation>
+    </message>
+    <message>
+        <source>quelvid: the report &quot;%1&quot; is the input &quot;%2&quot;; give the report a name of its own</source>
+        <translation>quelvid: el informe «%1» es la entrada «%2»; dé al informe un nombre propio</translation>
+    </message>
+    <message>
+        <source>it took only part of a line</source>
+        <translation>solo recibió parte de una línea</translation>
     </message>
 </context>
 <context>
@@ -210,12 +273,23 @@ Sin ventana (scripts, servidores, lotes; ver quelvid --convert --help):
         <translation>«%1» no es un archivo de lista (.rfl): indique su formato con --format</translation>
     </message>
     <message>
+        <source>bad --existing &apos;%1&apos;: give rename, skip or replace</source>
+        <translation>--existing «%1» incorrecto: indique rename, skip o replace</translation>
+    </message>
+    <message>
+        <source>--output and --output-beside do not go together</source>
+        <translation>--output y --output-beside no van juntos</translation>
+    </message>
+    <message>
         <source>Usage: quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto] [--shard I/N]
-                         [--report FILE] [--quiet] (LIST.rfl | FILE)...
+                         [--existing rename|skip|replace] [--report FILE] [--quiet]
+                         [--output-beside] (LIST.rfl | FILE | FOLDER)...
        quelvid --list-formats
 </source>
-        <translation>Uso: quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto] [--shard I/N]
-                       [--report FILE] [--quiet] (LIST.rfl | FILE)...
+        <translation>Uso: quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto]
+                       [--shard I/N] [--existing rename|skip|replace]
+                       [--report FILE] [--quiet] [--output-beside]
+                       (LIST.rfl | FILE | FOLDER)...
      quelvid --list-formats
 </translation>
     </message>
@@ -223,52 +297,80 @@ Sin ventana (scripts, servidores, lotes; ver quelvid --convert --help):
         <source>
 Converts without a window: each row of the list files, and each other file given, is
 converted by ffmpeg, in list order and several at once where that is faster, with the
-same formats, output names and failure reasons as the Quelvid window.
+same formats, output names and failure reasons as the Quelvid window. A folder
+stands for every video and sound file in it and in its subfolders (hidden ones
+aside), converted into the same subfolders below --output, or beside each original
+with --output-beside.
 
   --format N|NAME  the format of the files that are not list files: its number or its
                    exact name, as --list-formats prints them (rows of a list file keep
                    their own format and folder)
-  --output DIR     where those files are converted to (default: the default output folder)
+  --output DIR     where those files are converted to (default: the default output folder);
+                   the files of a folder go into its subfolders&apos; names below DIR
+  --output-beside  convert each of those files into its own folder, beside the original
   -j, --jobs N|auto  how many files are converted at once: N, or auto (the default,
                    unless the window&apos;s &quot;Simultaneous conversions&quot; says otherwise), which
                    finds the fastest count for each encoder while the batch runs
   --shard I/N      convert only the rows whose position in the whole input is I modulo N,
                    so that N processes, each with its own I, share one input
+  --existing rename|skip|replace  when a complete file of the output&apos;s name is
+                   there already: take a new name (the default, unless the window&apos;s
+                   setting says otherwise), skip the item, or replace the file once the
+                   new one is complete
   --report FILE    append one JSON line per item as it ends (input, output, format,
                    status, seconds, reason)
   -q, --quiet      print only failures and the summary
 
-Exit status: 0 every item converted, 1 some item failed, 2 a usage error (nothing run),
-3 nothing could start (no encoder, no catalogue, a list that cannot be read),
-130 or 143 stopped by SIGINT or SIGTERM (outputs made so far are kept).
+Ctrl+Z (SIGTSTP) pauses the encoders, then the command; fg or bg (SIGCONT) lets them go
+on. SIGUSR1 (kill -USR1) lets the files being converted finish and starts no more.
+
+Exit status: 0 every item converted, 1 some item failed or was not started (SIGUSR1),
+2 a usage error (nothing run), 3 nothing could start (no encoder, no catalogue, a list
+that cannot be read), 130 or 143 stopped by SIGINT or SIGTERM (outputs made so far are
+kept).
 </source>
         <translation>
 Convierte sin ventana: cada fila de los archivos de lista, y cada otro archivo
 dado, se convierte con ffmpeg, en el orden de la lista y varios a la vez cuando
 es más rápido, con los mismos formatos, nombres de salida y motivos de fallo que
-la ventana de Quelvid.
+la ventana de Quelvid. Una carpeta equivale a todos los archivos de vídeo y
+audio que hay en ella y en sus subcarpetas (salvo las ocultas), que se
+convierten en las mismas subcarpetas dentro de --output, o junto a cada original
+con --output-beside.
 
   --format N|NAME  el formato de los archivos que no son archivos de lista: su
                    número o su nombre exacto, tal como los muestra
-                   --list-formats (las filas de un archivo de lista conservan
-                   su propio formato y carpeta)
+                   --list-formats (las filas de un archivo de lista conservan su
+                   propio formato y carpeta)
   --output DIR     dónde se convierten esos archivos (por defecto: la carpeta de
-                   salida predeterminada)
+                   salida predeterminada); los archivos de una carpeta van a
+                   subcarpetas con los mismos nombres dentro de DIR
+  --output-beside  convertir cada uno de esos archivos en su propia carpeta,
+                   junto al original
   -j, --jobs N|auto  cuántos archivos se convierten a la vez: N, o auto (por
                    defecto, salvo que «Conversiones simultáneas» de la ventana
                    diga otra cosa), que busca la cantidad más rápida para cada
                    codificador mientras avanza el lote
   --shard I/N      convertir solo las filas cuya posición en toda la entrada es
-                   I módulo N, para que N procesos, cada uno con su propio I,
-                   se repartan una misma entrada
+                   I módulo N, para que N procesos, cada uno con su propio I, se
+                   repartan una misma entrada
+  --existing rename|skip|replace  cuando ya existe un archivo completo con el
+                   nombre de la salida: tomar un nombre nuevo (por defecto,
+                   salvo que el ajuste de la ventana diga otra cosa), omitir el
+                   elemento, o reemplazar el archivo cuando el nuevo esté
+                   completo
   --report FILE    añadir una línea JSON por elemento al terminar (input,
                    output, format, status, seconds, reason)
   -q, --quiet      mostrar solo los fallos y el resumen
 
-Estado de salida: 0 todos los elementos convertidos, 1 algún elemento fallido,
-2 un error de uso (nada ejecutado), 3 nada pudo empezar (sin codificador, sin
-catálogo, una lista que no se puede leer), 130 o 143 detenido por SIGINT o
-SIGTERM (las salidas hechas hasta entonces se conservan).
+Ctrl+Z (SIGTSTP) pausa los codificadores y después la orden; fg o bg (SIGCONT)
+los deja continuar. SIGUSR1 (kill -USR1) deja terminar los archivos que se están
+convirtiendo y no empieza más.
+
+Estado de salida: 0 todos los elementos convertidos, 1 algún elemento fallido o
+sin empezar (SIGUSR1), 2 un error de uso (nada ejecutado), 3 nada pudo empezar
+(sin codificador, sin catálogo, una lista que no se puede leer), 130 o 143
+detenido por SIGINT o SIGTERM (las salidas hechas hasta entonces se conservan).
 </translation>
     </message>
 </context>
@@ -336,6 +438,12 @@ SIGTERM (las salidas hechas hasta entonces se conservan).
 [output]: </source>
         <translation>
 [salida]: </translation>
+    </message>
+    <message>
+        <source>
+[already there]: </source>
+        <translation>
+[ya existía]: </translation>
     </message>
 </context>
 <context>
@@ -457,6 +565,18 @@ SIGTERM (las salidas hechas hasta entonces se conservan).
     <message>
         <source>the encoder wrote nothing</source>
         <translation>el codificador no escribió nada</translation>
+    </message>
+    <message>
+        <source>the encoder ran out of memory</source>
+        <translation>el codificador se quedó sin memoria</translation>
+    </message>
+    <message>
+        <source>the encoder was killed (signal %1)</source>
+        <translation>el codificador fue terminado a la fuerza (señal %1)</translation>
+    </message>
+    <message>
+        <source>another program put a file at the output&apos;s name while it was converted; that file was left as it is</source>
+        <translation>otro programa puso un archivo con el nombre de la salida durante la conversión; ese archivo se dejó como estaba</translation>
     </message>
 </context>
 <context>
@@ -599,6 +719,17 @@ SIGTERM (las salidas hechas hasta entonces se conservan).
             <numerusform>Su lista ha vuelto: quedan %1 de %n archivos por convertir, y Convertir sigue con ellos.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>y %n más</numerusform>
+            <numerusform>y %n más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These files were left as they are: they are not the partial outputs that Quelvid made before it was cut off.</source>
+        <translation>Estos archivos se dejaron como estaban: no son las salidas parciales que Quelvid creó antes de interrumpirse.</translation>
+    </message>
 </context>
 <context>
     <name>TSingleInstance</name>
@@ -661,6 +792,10 @@ SIGTERM (las salidas hechas hasta entonces se conservan).
         <source>%1, to %2</source>
         <translation>%1, a %2</translation>
     </message>
+    <message>
+        <source>already there</source>
+        <translation>ya existía</translation>
+    </message>
 </context>
 <context>
     <name>TUIHook</name>
@@ -675,10 +810,6 @@ SIGTERM (las salidas hechas hasta entonces se conservan).
     <message>
         <source>Unknown error.</source>
         <translation>Error desconocido.</translation>
-    </message>
-    <message>
-        <source>The folder &quot;%1&quot; holds no video files.</source>
-        <translation>La carpeta «%1» no contiene archivos de vídeo.</translation>
     </message>
     <message>
         <source>&amp;Automatic</source>
@@ -711,6 +842,63 @@ SIGTERM (las salidas hechas hasta entonces se conservan).
             <numerusform>%n archivos en paralelo</numerusform>
         </translation>
     </message>
+    <message>
+        <source>These folders could not be read; their files are left out:</source>
+        <translation>No se pudieron leer estas carpetas; se omiten sus archivos:</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>y %n más</numerusform>
+            <numerusform>y %n más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>Añadir carpeta</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; holds no video or sound files.</source>
+        <translation>La carpeta «%1» no contiene archivos de vídeo ni de audio.</translation>
+    </message>
+    <message>
+        <source>Make a &amp;new name</source>
+        <translation>Crear un &amp;nombre nuevo</translation>
+    </message>
+    <message>
+        <source>keep the file that is there; the new one takes the next free name</source>
+        <translation>conservar el archivo existente; el nuevo toma el siguiente nombre libre</translation>
+    </message>
+    <message>
+        <source>&amp;Skip the file</source>
+        <translation>&amp;Omitir el archivo</translation>
+    </message>
+    <message>
+        <source>a complete file there means the item is done</source>
+        <translation>si ya hay un archivo completo, el elemento está hecho</translation>
+    </message>
+    <message>
+        <source>&amp;Replace it</source>
+        <translation>&amp;Reemplazarlo</translation>
+    </message>
+    <message>
+        <source>the new file replaces the old one once it is complete</source>
+        <translation>el archivo nuevo reemplaza al antiguo cuando está completo</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Looking for video and sound files in &quot;%1&quot;
+%2 found in %3 folders</source>
+        <translation>Buscando archivos de vídeo y sonido en «%1»
+%2 encontrados en %3 carpetas</translation>
+    </message>
 </context>
 <context>
     <name>TaddDlg</name>
@@ -741,6 +929,18 @@ SIGTERM (las salidas hechas hasta entonces se conservan).
     <message>
         <source>use global path</source>
         <translation>carpeta predeterminada</translation>
+    </message>
+    <message>
+        <source>beside each original</source>
+        <translation>junto a cada original</translation>
+    </message>
+    <message>
+        <source>convert each file into its own folder, next to the original</source>
+        <translation>convertir cada archivo en su propia carpeta, junto al original</translation>
+    </message>
+    <message>
+        <source>save to: beside each original</source>
+        <translation>guardar: junto a cada original</translation>
     </message>
 </context>
 <context>
@@ -817,6 +1017,20 @@ SIGTERM (las salidas hechas hasta entonces se conservan).
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>«%1» no es un valor entero válido</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file was already there, complete, and was not converted again.</source>
+        <translation>
+            <numerusform>%n archivo ya estaba completo y no se volvió a convertir.</numerusform>
+            <numerusform>%n archivos ya estaban completos y no se volvieron a convertir.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were already there, complete, and were not converted again.</source>
+        <translation>
+            <numerusform>%n archivo ya estaba completo y no se volvió a convertir.</numerusform>
+            <numerusform>%n archivos ya estaban completos y no se volvieron a convertir.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -940,6 +1154,38 @@ SIGTERM (las salidas hechas hasta entonces se conservan).
     <message>
         <source>Files to convert</source>
         <translation>Archivos para convertir</translation>
+    </message>
+    <message>
+        <source>pause converting</source>
+        <translation>pausar la conversión</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>Pa&amp;usa</translation>
+    </message>
+    <message>
+        <source>&amp;Add folder…</source>
+        <translation>Añadir &amp;carpeta…</translation>
+    </message>
+    <message>
+        <source>add every video in a folder and its subfolders</source>
+        <translation>añadir todos los vídeos de una carpeta y sus subcarpetas</translation>
+    </message>
+    <message>
+        <source>&amp;When the converted file exists</source>
+        <translation>Si el archivo &amp;ya existe</translation>
+    </message>
+    <message>
+        <source>what to do when a file of the output&apos;s name is already there</source>
+        <translation>qué hacer cuando ya existe un archivo con el nombre de la salida</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Reanudar</translation>
+    </message>
+    <message>
+        <source>resume converting</source>
+        <translation>reanudar la conversión</translation>
     </message>
 </context>
 </TS>

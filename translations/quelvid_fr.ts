@@ -42,12 +42,12 @@
         <translation>l’option «&#xa0;%1&#xa0;» attend une valeur</translation>
     </message>
     <message>
-        <source>Usage: quelvid [--help] [--version] [--] [FILE...]
-       quelvid --convert [OPTION...] (LIST.rfl | FILE)...
+        <source>Usage: quelvid [--help] [--version] [--] [FILE | FOLDER]...
+       quelvid --convert [OPTION...] (LIST.rfl | FILE | FOLDER)...
        quelvid --list-formats
 </source>
-        <translation>Usage&#xa0;: quelvid [--help] [--version] [--] [FILE...]
-        quelvid --convert [OPTION...] (LIST.rfl | FILE)...
+        <translation>Usage&#xa0;: quelvid [--help] [--version] [--] [FILE | FOLDER]...
+        quelvid --convert [OPTION...] (LIST.rfl | FILE | FOLDER)...
         quelvid --list-formats
 </translation>
     </message>
@@ -57,7 +57,9 @@ Quelvid converts a list of videos with ffmpeg, one file after another.
 
 Files on the command line are opened in the running Quelvid window, or in a
 new one when none is running: list files (.rfl) are imported in the order
-given, and every other file is offered in the Add Files dialog.
+given, and every other file is offered in the Add Files dialog. A folder
+stands for every video and sound file in it and in its subfolders, which are
+converted into the same subfolders below the chosen output folder.
 
 Options:
   -h, --help     show this help and exit
@@ -74,8 +76,10 @@ Quelvid convertit une liste de vidéos avec ffmpeg, un fichier après l’autre.
 
 Les fichiers donnés sur la ligne de commande s’ouvrent dans la fenêtre Quelvid
 en cours, ou dans une nouvelle si aucune n’est ouverte&#xa0;: les fichiers liste
-(.rfl) sont importés dans l’ordre donné, et tout autre fichier est proposé
-dans la boîte «&#xa0;Ajouter des fichiers&#xa0;».
+(.rfl) sont importés dans l’ordre donné, et tout autre fichier est proposé dans
+la boîte «&#xa0;Ajouter des fichiers&#xa0;». Un dossier représente tous les fichiers vidéo
+et audio qu’il contient, sous-dossiers compris, qui sont convertis dans les
+mêmes sous-dossiers sous le dossier de sortie choisi.
 
 Options&#xa0;:
   -h, --help     afficher cette aide et quitter
@@ -128,10 +132,6 @@ Sans fenêtre (scripts, serveurs, lots&#xa0;; voir quelvid --convert --help)&#xa
         <translation>%1 en échec&#xa0;: %2&#xa0;: %3</translation>
     </message>
     <message>
-        <source>quelvid: the report file took only part of a line: %1</source>
-        <translation>quelvid&#xa0;: le fichier de rapport n’a reçu qu’une partie d’une ligne&#xa0;: %1</translation>
-    </message>
-    <message>
         <source>quelvid: stopping: the running encoders are asked to end</source>
         <translation>quelvid&#xa0;: arrêt en cours&#xa0;: les encodeurs en marche sont priés de s’arrêter</translation>
     </message>
@@ -154,6 +154,68 @@ Sans fenêtre (scripts, serveurs, lots&#xa0;; voir quelvid --convert --help)&#xa
     <message>
         <source>quelvid: %1</source>
         <translation>quelvid&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>quelvid: the output &quot;%1&quot; is not a folder</source>
+        <translation>quelvid&#xa0;: la sortie «&#xa0;%1&#xa0;» n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>quelvid: the folder &quot;%1&quot; cannot be read (%2); its files are left out</source>
+        <translation>quelvid&#xa0;: impossible de lire le dossier «&#xa0;%1&#xa0;» (%2)&#xa0;; ses fichiers sont laissés de côté</translation>
+    </message>
+    <message>
+        <source>quelvid: the folder &quot;%1&quot; holds no video or sound files</source>
+        <translation>quelvid&#xa0;: le dossier «&#xa0;%1&#xa0;» ne contient aucun fichier vidéo ou audio</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>en pause</translation>
+    </message>
+    <message>
+        <source>quelvid: the report &quot;%1&quot; cannot be written: %2; stopping</source>
+        <translation>quelvid&#xa0;: impossible d’écrire le rapport «&#xa0;%1&#xa0;»&#xa0;: %2&#xa0;; arrêt</translation>
+    </message>
+    <message>
+        <source>quelvid: finishing the running files; no further file will start (SIGUSR1)</source>
+        <translation>quelvid&#xa0;: fin des fichiers en cours&#xa0;; aucun autre fichier ne sera lancé (SIGUSR1)</translation>
+    </message>
+    <message>
+        <source>%1 skipped %2: %3 is already there</source>
+        <translation>%1 ignoré&#xa0;: %2&#xa0;: %3 existe déjà</translation>
+    </message>
+    <message>
+        <source>quelvid: stopped at once: the orderly end took too long
+</source>
+        <translation>quelvid&#xa0;: arrêt immédiat&#xa0;: l’arrêt normal a pris trop de temps
+</translation>
+    </message>
+    <message>
+        <source>quelvid: paused</source>
+        <translation>quelvid&#xa0;: en pause</translation>
+    </message>
+    <message>
+        <source>quelvid: going on</source>
+        <translation>quelvid&#xa0;: reprise</translation>
+    </message>
+    <message>
+        <source>quelvid: finished the running files and started no more (SIGUSR1): %1 not started</source>
+        <translation>quelvid&#xa0;: fichiers en cours terminés, aucun autre lancé (SIGUSR1)&#xa0;: %1 non commencés</translation>
+    </message>
+    <message>
+        <source>, %1 already there</source>
+        <translation>, %1 déjà présents</translation>
+    </message>
+    <message>
+        <source>the report &quot;%1&quot; is not a regular file (a FIFO, socket or device); give the name of a file</source>
+        <translation>le rapport «&#xa0;%1&#xa0;» n’est pas un fichier ordinaire (FIFO, socket ou périphérique)&#xa0;; donnez le nom d’un fichier</translation>
+    </message>
+    <message>
+        <source>quelvid: the report &quot;%1&quot; is the input &quot;%2&quot;; give the report a name of its own</source>
+        <translation>quelvid&#xa0;: le rapport «&#xa0;%1&#xa0;» est l’entrée «&#xa0;%2&#xa0;»&#xa0;; donnez au rapport un nom à lui</translation>
+    </message>
+    <message>
+        <source>it took only part of a line</source>
+        <translation>il n’a reçu qu’une partie d’une ligne</translation>
     </message>
 </context>
 <context>
@@ -211,12 +273,23 @@ Sans fenêtre (scripts, serveurs, lots&#xa0;; voir quelvid --convert --help)&#xa
         <translation>«&#xa0;%1&#xa0;» n’est pas un fichier liste (.rfl)&#xa0;: donnez son format avec --format</translation>
     </message>
     <message>
+        <source>bad --existing &apos;%1&apos;: give rename, skip or replace</source>
+        <translation>--existing «&#xa0;%1&#xa0;» incorrect&#xa0;: donnez rename, skip ou replace</translation>
+    </message>
+    <message>
+        <source>--output and --output-beside do not go together</source>
+        <translation>--output et --output-beside ne vont pas ensemble</translation>
+    </message>
+    <message>
         <source>Usage: quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto] [--shard I/N]
-                         [--report FILE] [--quiet] (LIST.rfl | FILE)...
+                         [--existing rename|skip|replace] [--report FILE] [--quiet]
+                         [--output-beside] (LIST.rfl | FILE | FOLDER)...
        quelvid --list-formats
 </source>
         <translation>Usage&#xa0;: quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto]
-                          [--shard I/N] [--report FILE] [--quiet] (LIST.rfl | FILE)...
+                          [--shard I/N] [--existing rename|skip|replace]
+                          [--report FILE] [--quiet] [--output-beside]
+                          (LIST.rfl | FILE | FOLDER)...
         quelvid --list-formats
 </translation>
     </message>
@@ -224,52 +297,79 @@ Sans fenêtre (scripts, serveurs, lots&#xa0;; voir quelvid --convert --help)&#xa
         <source>
 Converts without a window: each row of the list files, and each other file given, is
 converted by ffmpeg, in list order and several at once where that is faster, with the
-same formats, output names and failure reasons as the Quelvid window.
+same formats, output names and failure reasons as the Quelvid window. A folder
+stands for every video and sound file in it and in its subfolders (hidden ones
+aside), converted into the same subfolders below --output, or beside each original
+with --output-beside.
 
   --format N|NAME  the format of the files that are not list files: its number or its
                    exact name, as --list-formats prints them (rows of a list file keep
                    their own format and folder)
-  --output DIR     where those files are converted to (default: the default output folder)
+  --output DIR     where those files are converted to (default: the default output folder);
+                   the files of a folder go into its subfolders&apos; names below DIR
+  --output-beside  convert each of those files into its own folder, beside the original
   -j, --jobs N|auto  how many files are converted at once: N, or auto (the default,
                    unless the window&apos;s &quot;Simultaneous conversions&quot; says otherwise), which
                    finds the fastest count for each encoder while the batch runs
   --shard I/N      convert only the rows whose position in the whole input is I modulo N,
                    so that N processes, each with its own I, share one input
+  --existing rename|skip|replace  when a complete file of the output&apos;s name is
+                   there already: take a new name (the default, unless the window&apos;s
+                   setting says otherwise), skip the item, or replace the file once the
+                   new one is complete
   --report FILE    append one JSON line per item as it ends (input, output, format,
                    status, seconds, reason)
   -q, --quiet      print only failures and the summary
 
-Exit status: 0 every item converted, 1 some item failed, 2 a usage error (nothing run),
-3 nothing could start (no encoder, no catalogue, a list that cannot be read),
-130 or 143 stopped by SIGINT or SIGTERM (outputs made so far are kept).
+Ctrl+Z (SIGTSTP) pauses the encoders, then the command; fg or bg (SIGCONT) lets them go
+on. SIGUSR1 (kill -USR1) lets the files being converted finish and starts no more.
+
+Exit status: 0 every item converted, 1 some item failed or was not started (SIGUSR1),
+2 a usage error (nothing run), 3 nothing could start (no encoder, no catalogue, a list
+that cannot be read), 130 or 143 stopped by SIGINT or SIGTERM (outputs made so far are
+kept).
 </source>
         <translation>
-Convertit sans fenêtre&#xa0;: chaque ligne des fichiers liste, et chaque autre fichier
-donné, est converti par ffmpeg, dans l’ordre de la liste et à plusieurs à la fois
-quand c’est plus rapide, avec les mêmes formats, noms de sortie et raisons
-d’échec que la fenêtre Quelvid.
+Convertit sans fenêtre&#xa0;: chaque ligne des fichiers liste, et chaque autre
+fichier donné, est converti par ffmpeg, dans l’ordre de la liste et à plusieurs
+à la fois quand c’est plus rapide, avec les mêmes formats, noms de sortie et
+raisons d’échec que la fenêtre Quelvid. Un dossier représente tous les fichiers
+vidéo et audio qu’il contient, sous-dossiers compris (sauf ceux qui sont
+cachés), qui sont convertis dans les mêmes sous-dossiers sous --output, ou à
+côté de chaque original avec --output-beside.
 
   --format N|NAME  le format des fichiers qui ne sont pas des fichiers liste&#xa0;:
                    son numéro ou son nom exact, tels que --list-formats les
                    affiche (les lignes d’un fichier liste gardent leur propre
                    format et leur dossier)
   --output DIR     où ces fichiers sont convertis (par défaut&#xa0;: le dossier de
-                   sortie par défaut)
+                   sortie par défaut)&#xa0;; les fichiers d’un dossier vont dans des
+                   sous-dossiers du même nom sous DIR
+  --output-beside  convertir chacun de ces fichiers dans son propre dossier, à
+                   côté de l’original
   -j, --jobs N|auto  combien de fichiers sont convertis à la fois&#xa0;: N, ou auto
                    (par défaut, sauf si «&#xa0;Conversions simultanées&#xa0;» dans la
                    fenêtre dit autre chose), qui trouve le nombre le plus rapide
                    pour chaque encodeur pendant le lot
   --shard I/N      ne convertir que les lignes dont la position dans l’ensemble
-                   des entrées vaut I modulo N, pour que N processus, chacun avec
-                   son propre I, se partagent une même entrée
+                   des entrées vaut I modulo N, pour que N processus, chacun
+                   avec son propre I, se partagent une même entrée
+  --existing rename|skip|replace  quand un fichier complet du nom de la sortie
+                   existe déjà&#xa0;: prendre un nouveau nom (par défaut, sauf si le
+                   réglage de la fenêtre dit autre chose), ignorer l’élément, ou
+                   remplacer le fichier une fois le nouveau complet
   --report FILE    ajouter une ligne JSON par élément dès qu’il se termine
                    (input, output, format, status, seconds, reason)
   -q, --quiet      n’afficher que les échecs et le résumé
 
-Statut de sortie&#xa0;: 0 tous les éléments convertis, 1 un élément en échec, 2 une
-erreur d’usage (rien de lancé), 3 rien n’a pu démarrer (pas d’encodeur, pas de
-catalogue, une liste illisible), 130 ou 143 arrêté par SIGINT ou SIGTERM (les
-sorties déjà produites sont gardées).
+Ctrl+Z (SIGTSTP) suspend les encodeurs, puis la commande&#xa0;; fg ou bg (SIGCONT)
+les laisse reprendre. SIGUSR1 (kill -USR1) laisse finir les fichiers en cours de
+conversion et n’en lance plus d’autres.
+
+Statut de sortie&#xa0;: 0 tous les éléments convertis, 1 un élément en échec ou non
+commencé (SIGUSR1), 2 une erreur d’usage (rien de lancé), 3 rien n’a pu démarrer
+(pas d’encodeur, pas de catalogue, une liste illisible), 130 ou 143 arrêté par
+SIGINT ou SIGTERM (les sorties déjà produites sont gardées).
 </translation>
     </message>
 </context>
@@ -337,6 +437,12 @@ sorties déjà produites sont gardées).
 [output]: </source>
         <translation>
 [sortie]&#xa0;: </translation>
+    </message>
+    <message>
+        <source>
+[already there]: </source>
+        <translation>
+[déjà présent]&#xa0;: </translation>
     </message>
 </context>
 <context>
@@ -458,6 +564,18 @@ sorties déjà produites sont gardées).
     <message>
         <source>the encoder wrote nothing</source>
         <translation>l’encodeur n’a rien écrit</translation>
+    </message>
+    <message>
+        <source>the encoder ran out of memory</source>
+        <translation>l’encodeur a manqué de mémoire</translation>
+    </message>
+    <message>
+        <source>the encoder was killed (signal %1)</source>
+        <translation>l’encodeur a été tué (signal %1)</translation>
+    </message>
+    <message>
+        <source>another program put a file at the output&apos;s name while it was converted; that file was left as it is</source>
+        <translation>un autre programme a créé un fichier au nom de la sortie pendant la conversion&#xa0;; ce fichier a été laissé tel quel</translation>
     </message>
 </context>
 <context>
@@ -600,6 +718,17 @@ sorties déjà produites sont gardées).
             <numerusform>Sa liste est de retour&#xa0;: il reste %1 fichiers sur %n à convertir, et Convertir reprend là où il s’était arrêté.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These files were left as they are: they are not the partial outputs that Quelvid made before it was cut off.</source>
+        <translation>Ces fichiers ont été laissés tels quels&#xa0;: ce ne sont pas les sorties partielles que Quelvid avait faites avant d’être interrompu.</translation>
+    </message>
 </context>
 <context>
     <name>TSingleInstance</name>
@@ -662,6 +791,10 @@ sorties déjà produites sont gardées).
         <source>%1, to %2</source>
         <translation>%1, vers %2</translation>
     </message>
+    <message>
+        <source>already there</source>
+        <translation>déjà présent</translation>
+    </message>
 </context>
 <context>
     <name>TUIHook</name>
@@ -676,10 +809,6 @@ sorties déjà produites sont gardées).
     <message>
         <source>Unknown error.</source>
         <translation>Erreur inconnue.</translation>
-    </message>
-    <message>
-        <source>The folder &quot;%1&quot; holds no video files.</source>
-        <translation>Le dossier «&#xa0;%1&#xa0;» ne contient aucun fichier vidéo.</translation>
     </message>
     <message>
         <source>&amp;Automatic</source>
@@ -712,6 +841,63 @@ sorties déjà produites sont gardées).
             <numerusform>%n fichiers en parallèle</numerusform>
         </translation>
     </message>
+    <message>
+        <source>These folders could not be read; their files are left out:</source>
+        <translation>Impossible de lire ces dossiers&#xa0;; leurs fichiers sont laissés de côté&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>Ajouter un dossier</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; holds no video or sound files.</source>
+        <translation>Le dossier «&#xa0;%1&#xa0;» ne contient aucun fichier vidéo ou audio.</translation>
+    </message>
+    <message>
+        <source>Make a &amp;new name</source>
+        <translation>Donner un &amp;nouveau nom</translation>
+    </message>
+    <message>
+        <source>keep the file that is there; the new one takes the next free name</source>
+        <translation>garder le fichier existant&#xa0;; le nouveau prend le prochain nom libre</translation>
+    </message>
+    <message>
+        <source>&amp;Skip the file</source>
+        <translation>&amp;Ignorer le fichier</translation>
+    </message>
+    <message>
+        <source>a complete file there means the item is done</source>
+        <translation>un fichier complet déjà présent veut dire que l’élément est fait</translation>
+    </message>
+    <message>
+        <source>&amp;Replace it</source>
+        <translation>&amp;Remplacer</translation>
+    </message>
+    <message>
+        <source>the new file replaces the old one once it is complete</source>
+        <translation>le nouveau fichier remplace l’ancien une fois complet</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Looking for video and sound files in &quot;%1&quot;
+%2 found in %3 folders</source>
+        <translation>Recherche des fichiers vidéo et audio dans «&#xa0;%1&#xa0;»
+%2 trouvés dans %3 dossiers</translation>
+    </message>
 </context>
 <context>
     <name>TaddDlg</name>
@@ -742,6 +928,18 @@ sorties déjà produites sont gardées).
     <message>
         <source>use global path</source>
         <translation>dossier par défaut</translation>
+    </message>
+    <message>
+        <source>beside each original</source>
+        <translation>à côté de l’original</translation>
+    </message>
+    <message>
+        <source>convert each file into its own folder, next to the original</source>
+        <translation>convertir chaque fichier dans son propre dossier, à côté de l’original</translation>
+    </message>
+    <message>
+        <source>save to: beside each original</source>
+        <translation>enregistrer&#xa0;: à côté de chaque original</translation>
     </message>
 </context>
 <context>
@@ -818,6 +1016,20 @@ sorties déjà produites sont gardées).
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>«&#xa0;%1&#xa0;» n’est pas un nombre entier valide</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file was already there, complete, and was not converted again.</source>
+        <translation>
+            <numerusform>%n fichier était déjà là, complet, et n’a pas été reconverti.</numerusform>
+            <numerusform>%n fichiers étaient déjà là, complets, et n’ont pas été reconvertis.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were already there, complete, and were not converted again.</source>
+        <translation>
+            <numerusform>%n fichier était déjà là, complet, et n’a pas été reconverti.</numerusform>
+            <numerusform>%n fichiers étaient déjà là, complets, et n’ont pas été reconvertis.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -941,6 +1153,38 @@ sorties déjà produites sont gardées).
     <message>
         <source>Files to convert</source>
         <translation>Fichiers à convertir</translation>
+    </message>
+    <message>
+        <source>pause converting</source>
+        <translation>mettre la conversion en pause</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Add folder…</source>
+        <translation>&amp;Ajouter un dossier…</translation>
+    </message>
+    <message>
+        <source>add every video in a folder and its subfolders</source>
+        <translation>ajouter toutes les vidéos d’un dossier et de ses sous-dossiers</translation>
+    </message>
+    <message>
+        <source>&amp;When the converted file exists</source>
+        <translation>&amp;Quand le fichier converti existe</translation>
+    </message>
+    <message>
+        <source>what to do when a file of the output&apos;s name is already there</source>
+        <translation>que faire quand un fichier du nom de la sortie existe déjà</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>Re&amp;prise</translation>
+    </message>
+    <message>
+        <source>resume converting</source>
+        <translation>reprendre la conversion</translation>
     </message>
 </context>
 </TS>

@@ -42,12 +42,12 @@
         <translation>l’opzione «%1» richiede un valore</translation>
     </message>
     <message>
-        <source>Usage: quelvid [--help] [--version] [--] [FILE...]
-       quelvid --convert [OPTION...] (LIST.rfl | FILE)...
+        <source>Usage: quelvid [--help] [--version] [--] [FILE | FOLDER]...
+       quelvid --convert [OPTION...] (LIST.rfl | FILE | FOLDER)...
        quelvid --list-formats
 </source>
-        <translation>Uso: quelvid [--help] [--version] [--] [FILE...]
-     quelvid --convert [OPTION...] (LIST.rfl | FILE)...
+        <translation>Uso: quelvid [--help] [--version] [--] [FILE | FOLDER]...
+     quelvid --convert [OPTION...] (LIST.rfl | FILE | FOLDER)...
      quelvid --list-formats
 </translation>
     </message>
@@ -57,7 +57,9 @@ Quelvid converts a list of videos with ffmpeg, one file after another.
 
 Files on the command line are opened in the running Quelvid window, or in a
 new one when none is running: list files (.rfl) are imported in the order
-given, and every other file is offered in the Add Files dialog.
+given, and every other file is offered in the Add Files dialog. A folder
+stands for every video and sound file in it and in its subfolders, which are
+converted into the same subfolders below the chosen output folder.
 
 Options:
   -h, --help     show this help and exit
@@ -75,6 +77,9 @@ Quelvid converte una lista di video con ffmpeg, un file dopo l’altro.
 I file sulla riga di comando si aprono nella finestra di Quelvid in esecuzione,
 o in una nuova se non ce n’è una: i file lista (.rfl) vengono importati
 nell’ordine dato, e ogni altro file viene proposto nella finestra Aggiungi file.
+Una cartella sta per tutti i file video e audio che contiene, sottocartelle
+comprese, che vengono convertiti nelle stesse sottocartelle sotto la cartella di
+destinazione scelta.
 
 Opzioni:
   -h, --help     mostra questo aiuto ed esce
@@ -127,10 +132,6 @@ Senza finestra (script, server, sistemi batch; vedi quelvid --convert --help):
         <translation>%1 non riuscito: %2: %3</translation>
     </message>
     <message>
-        <source>quelvid: the report file took only part of a line: %1</source>
-        <translation>quelvid: il file di report ha ricevuto solo parte di una riga: %1</translation>
-    </message>
-    <message>
         <source>quelvid: stopping: the running encoders are asked to end</source>
         <translation>quelvid: interruzione: si chiede agli encoder in corso di terminare</translation>
     </message>
@@ -153,6 +154,68 @@ Senza finestra (script, server, sistemi batch; vedi quelvid --convert --help):
     <message>
         <source>quelvid: %1</source>
         <translation>quelvid: %1</translation>
+    </message>
+    <message>
+        <source>quelvid: the output &quot;%1&quot; is not a folder</source>
+        <translation>quelvid: la destinazione «%1» non è una cartella</translation>
+    </message>
+    <message>
+        <source>quelvid: the folder &quot;%1&quot; cannot be read (%2); its files are left out</source>
+        <translation>quelvid: impossibile leggere la cartella «%1» (%2); i suoi file vengono esclusi</translation>
+    </message>
+    <message>
+        <source>quelvid: the folder &quot;%1&quot; holds no video or sound files</source>
+        <translation>quelvid: la cartella «%1» non contiene file video o audio</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>in pausa</translation>
+    </message>
+    <message>
+        <source>quelvid: the report &quot;%1&quot; cannot be written: %2; stopping</source>
+        <translation>quelvid: impossibile scrivere il report «%1»: %2; interruzione</translation>
+    </message>
+    <message>
+        <source>quelvid: finishing the running files; no further file will start (SIGUSR1)</source>
+        <translation>quelvid: completamento dei file in corso; nessun altro file verrà avviato (SIGUSR1)</translation>
+    </message>
+    <message>
+        <source>%1 skipped %2: %3 is already there</source>
+        <translation>%1 saltato: %2: %3 esiste già</translation>
+    </message>
+    <message>
+        <source>quelvid: stopped at once: the orderly end took too long
+</source>
+        <translation>quelvid: interrotto subito: la chiusura ordinata ha richiesto troppo tempo
+</translation>
+    </message>
+    <message>
+        <source>quelvid: paused</source>
+        <translation>quelvid: in pausa</translation>
+    </message>
+    <message>
+        <source>quelvid: going on</source>
+        <translation>quelvid: ripresa</translation>
+    </message>
+    <message>
+        <source>quelvid: finished the running files and started no more (SIGUSR1): %1 not started</source>
+        <translation>quelvid: file in corso completati, nessun altro avviato (SIGUSR1): %1 non avviati</translation>
+    </message>
+    <message>
+        <source>, %1 already there</source>
+        <translation>, %1 già presenti</translation>
+    </message>
+    <message>
+        <source>the report &quot;%1&quot; is not a regular file (a FIFO, socket or device); give the name of a file</source>
+        <translation>il report «%1» non è un file normale (è un FIFO, un socket o un dispositivo); indicare il nome di un file</translation>
+    </message>
+    <message>
+        <source>quelvid: the report &quot;%1&quot; is the input &quot;%2&quot;; give the report a name of its own</source>
+        <translation>quelvid: il report «%1» coincide con l’input «%2»; dare al report un nome diverso</translation>
+    </message>
+    <message>
+        <source>it took only part of a line</source>
+        <translation>ha ricevuto solo parte di una riga</translation>
     </message>
 </context>
 <context>
@@ -210,12 +273,23 @@ Senza finestra (script, server, sistemi batch; vedi quelvid --convert --help):
         <translation>«%1» non è un file lista (.rfl): indicarne il formato con --format</translation>
     </message>
     <message>
+        <source>bad --existing &apos;%1&apos;: give rename, skip or replace</source>
+        <translation>--existing «%1» non valido: indicare rename, skip o replace</translation>
+    </message>
+    <message>
+        <source>--output and --output-beside do not go together</source>
+        <translation>--output e --output-beside non vanno insieme</translation>
+    </message>
+    <message>
         <source>Usage: quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto] [--shard I/N]
-                         [--report FILE] [--quiet] (LIST.rfl | FILE)...
+                         [--existing rename|skip|replace] [--report FILE] [--quiet]
+                         [--output-beside] (LIST.rfl | FILE | FOLDER)...
        quelvid --list-formats
 </source>
-        <translation>Uso: quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto] [--shard I/N]
-                       [--report FILE] [--quiet] (LIST.rfl | FILE)...
+        <translation>Uso: quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto]
+                       [--shard I/N] [--existing rename|skip|replace]
+                       [--report FILE] [--quiet] [--output-beside]
+                       (LIST.rfl | FILE | FOLDER)...
      quelvid --list-formats
 </translation>
     </message>
@@ -223,51 +297,79 @@ Senza finestra (script, server, sistemi batch; vedi quelvid --convert --help):
         <source>
 Converts without a window: each row of the list files, and each other file given, is
 converted by ffmpeg, in list order and several at once where that is faster, with the
-same formats, output names and failure reasons as the Quelvid window.
+same formats, output names and failure reasons as the Quelvid window. A folder
+stands for every video and sound file in it and in its subfolders (hidden ones
+aside), converted into the same subfolders below --output, or beside each original
+with --output-beside.
 
   --format N|NAME  the format of the files that are not list files: its number or its
                    exact name, as --list-formats prints them (rows of a list file keep
                    their own format and folder)
-  --output DIR     where those files are converted to (default: the default output folder)
+  --output DIR     where those files are converted to (default: the default output folder);
+                   the files of a folder go into its subfolders&apos; names below DIR
+  --output-beside  convert each of those files into its own folder, beside the original
   -j, --jobs N|auto  how many files are converted at once: N, or auto (the default,
                    unless the window&apos;s &quot;Simultaneous conversions&quot; says otherwise), which
                    finds the fastest count for each encoder while the batch runs
   --shard I/N      convert only the rows whose position in the whole input is I modulo N,
                    so that N processes, each with its own I, share one input
+  --existing rename|skip|replace  when a complete file of the output&apos;s name is
+                   there already: take a new name (the default, unless the window&apos;s
+                   setting says otherwise), skip the item, or replace the file once the
+                   new one is complete
   --report FILE    append one JSON line per item as it ends (input, output, format,
                    status, seconds, reason)
   -q, --quiet      print only failures and the summary
 
-Exit status: 0 every item converted, 1 some item failed, 2 a usage error (nothing run),
-3 nothing could start (no encoder, no catalogue, a list that cannot be read),
-130 or 143 stopped by SIGINT or SIGTERM (outputs made so far are kept).
+Ctrl+Z (SIGTSTP) pauses the encoders, then the command; fg or bg (SIGCONT) lets them go
+on. SIGUSR1 (kill -USR1) lets the files being converted finish and starts no more.
+
+Exit status: 0 every item converted, 1 some item failed or was not started (SIGUSR1),
+2 a usage error (nothing run), 3 nothing could start (no encoder, no catalogue, a list
+that cannot be read), 130 or 143 stopped by SIGINT or SIGTERM (outputs made so far are
+kept).
 </source>
         <translation>
 Converte senza finestra: ogni riga dei file lista, e ogni altro file dato, viene
 convertita da ffmpeg, nell’ordine della lista e più alla volta quando è più
 veloce, con gli stessi formati, nomi di output e motivi di errore della finestra
-di Quelvid.
+di Quelvid. Una cartella sta per tutti i file video e audio che contiene,
+sottocartelle comprese (tranne quelle nascoste), che vengono convertiti nelle
+stesse sottocartelle sotto --output, o accanto a ogni originale con
+--output-beside.
 
   --format N|NAME  il formato dei file che non sono file lista: il suo numero o
                    il suo nome esatto, come li mostra --list-formats (le righe
                    di un file lista mantengono il proprio formato e cartella)
   --output DIR     dove vengono convertiti quei file (predefinito: la cartella
-                   di destinazione predefinita)
+                   di destinazione predefinita); i file di una cartella vanno
+                   nelle sottocartelle con lo stesso nome sotto DIR
+  --output-beside  converte ciascuno di quei file nella propria cartella,
+                   accanto all’originale
   -j, --jobs N|auto  quanti file vengono convertiti alla volta: N, o auto (il
                    predefinito, salvo che «Conversioni simultanee» nella
-                   finestra dica altro), che trova il numero più veloce per
-                   ogni encoder mentre il lotto procede
-  --shard I/N      converte solo le righe la cui posizione nell’intero input è
-                   I modulo N, così che N processi, ognuno con il proprio I,
-                   si dividano un unico input
+                   finestra dica altro), che trova il numero più veloce per ogni
+                   encoder mentre il lotto procede
+  --shard I/N      converte solo le righe la cui posizione nell’intero input è I
+                   modulo N, così che N processi, ognuno con il proprio I, si
+                   dividano un unico input
+  --existing rename|skip|replace  quando esiste già un file completo con il nome
+                   dell’output: prende un nuovo nome (il predefinito, salvo che
+                   l’impostazione della finestra dica altro), salta l’elemento,
+                   o sostituisce il file quando quello nuovo è completo
   --report FILE    aggiunge una riga JSON per elemento quando termina (input,
                    output, format, status, seconds, reason)
   -q, --quiet      mostra solo gli errori e il riepilogo
 
-Stato di uscita: 0 ogni elemento convertito, 1 qualche elemento non riuscito,
-2 un errore di utilizzo (nulla eseguito), 3 nulla è potuto partire (nessun
-encoder, nessun catalogo, una lista illeggibile), 130 o 143 interrotto da SIGINT
-o SIGTERM (gli output prodotti fin lì vengono mantenuti).
+Ctrl+Z (SIGTSTP) sospende gli encoder, poi il comando; fg o bg (SIGCONT) li fa
+riprendere. SIGUSR1 (kill -USR1) lascia finire i file in conversione e non ne
+avvia altri.
+
+Stato di uscita: 0 ogni elemento convertito, 1 qualche elemento non riuscito o
+non avviato (SIGUSR1), 2 un errore di utilizzo (nulla eseguito), 3 nulla è
+potuto partire (nessun encoder, nessun catalogo, una lista illeggibile), 130 o
+143 interrotto da SIGINT o SIGTERM (gli output prodotti fin lì vengono
+mantenuti).
 </translation>
     </message>
 </context>
@@ -335,6 +437,12 @@ o SIGTERM (gli output prodotti fin lì vengono mantenuti).
 [output]: </source>
         <translation>
 [destinazione]: </translation>
+    </message>
+    <message>
+        <source>
+[already there]: </source>
+        <translation>
+[già presente]: </translation>
     </message>
 </context>
 <context>
@@ -456,6 +564,18 @@ o SIGTERM (gli output prodotti fin lì vengono mantenuti).
     <message>
         <source>the encoder wrote nothing</source>
         <translation>l&apos;encoder non ha scritto nulla</translation>
+    </message>
+    <message>
+        <source>the encoder ran out of memory</source>
+        <translation>l&apos;encoder ha esaurito la memoria</translation>
+    </message>
+    <message>
+        <source>the encoder was killed (signal %1)</source>
+        <translation>l&apos;encoder è stato terminato (segnale %1)</translation>
+    </message>
+    <message>
+        <source>another program put a file at the output&apos;s name while it was converted; that file was left as it is</source>
+        <translation>un altro programma ha creato un file con il nome della destinazione durante la conversione; quel file è stato lasciato com&apos;è</translation>
     </message>
 </context>
 <context>
@@ -598,6 +718,17 @@ o SIGTERM (gli output prodotti fin lì vengono mantenuti).
             <numerusform>La lista è tornata: restano da convertire %1 file su %n, e Converti riprende da lì.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>e %n altro</numerusform>
+            <numerusform>e altri %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These files were left as they are: they are not the partial outputs that Quelvid made before it was cut off.</source>
+        <translation>Questi file sono stati lasciati com&apos;erano: non sono i file parziali che Quelvid aveva creato prima di essere interrotto.</translation>
+    </message>
 </context>
 <context>
     <name>TSingleInstance</name>
@@ -660,6 +791,10 @@ o SIGTERM (gli output prodotti fin lì vengono mantenuti).
         <source>%1, to %2</source>
         <translation>%1, in %2</translation>
     </message>
+    <message>
+        <source>already there</source>
+        <translation>già presente</translation>
+    </message>
 </context>
 <context>
     <name>TUIHook</name>
@@ -674,10 +809,6 @@ o SIGTERM (gli output prodotti fin lì vengono mantenuti).
     <message>
         <source>Unknown error.</source>
         <translation>Errore sconosciuto.</translation>
-    </message>
-    <message>
-        <source>The folder &quot;%1&quot; holds no video files.</source>
-        <translation>La cartella «%1» non contiene file video.</translation>
     </message>
     <message>
         <source>&amp;Automatic</source>
@@ -710,6 +841,63 @@ o SIGTERM (gli output prodotti fin lì vengono mantenuti).
             <numerusform>%n file in parallelo</numerusform>
         </translation>
     </message>
+    <message>
+        <source>These folders could not be read; their files are left out:</source>
+        <translation>Impossibile leggere queste cartelle; i loro file vengono esclusi:</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>e %n altra</numerusform>
+            <numerusform>e altre %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>Aggiungi cartella</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; holds no video or sound files.</source>
+        <translation>La cartella «%1» non contiene file video o audio.</translation>
+    </message>
+    <message>
+        <source>Make a &amp;new name</source>
+        <translation>Usa un &amp;nuovo nome</translation>
+    </message>
+    <message>
+        <source>keep the file that is there; the new one takes the next free name</source>
+        <translation>mantiene il file esistente; quello nuovo prende il primo nome libero</translation>
+    </message>
+    <message>
+        <source>&amp;Skip the file</source>
+        <translation>Sal&amp;ta il file</translation>
+    </message>
+    <message>
+        <source>a complete file there means the item is done</source>
+        <translation>se c&apos;è già un file completo, l&apos;elemento è fatto</translation>
+    </message>
+    <message>
+        <source>&amp;Replace it</source>
+        <translation>&amp;Sostituisci</translation>
+    </message>
+    <message>
+        <source>the new file replaces the old one once it is complete</source>
+        <translation>il nuovo file sostituisce il vecchio quando è completo</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Looking for video and sound files in &quot;%1&quot;
+%2 found in %3 folders</source>
+        <translation>Ricerca di file video e audio in «%1»
+%2 trovati in %3 cartelle</translation>
+    </message>
 </context>
 <context>
     <name>TaddDlg</name>
@@ -740,6 +928,18 @@ o SIGTERM (gli output prodotti fin lì vengono mantenuti).
     <message>
         <source>use global path</source>
         <translation>cartella predefinita</translation>
+    </message>
+    <message>
+        <source>beside each original</source>
+        <translation>accanto all&apos;originale</translation>
+    </message>
+    <message>
+        <source>convert each file into its own folder, next to the original</source>
+        <translation>converte ogni file nella propria cartella, accanto all&apos;originale</translation>
+    </message>
+    <message>
+        <source>save to: beside each original</source>
+        <translation>salva: accanto all&apos;originale</translation>
     </message>
 </context>
 <context>
@@ -816,6 +1016,20 @@ o SIGTERM (gli output prodotti fin lì vengono mantenuti).
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>«%1» non è un valore intero valido</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file was already there, complete, and was not converted again.</source>
+        <translation>
+            <numerusform>%n file era già presente, completo, e non è stato riconvertito.</numerusform>
+            <numerusform>%n file erano già presenti, completi, e non sono stati riconvertiti.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were already there, complete, and were not converted again.</source>
+        <translation>
+            <numerusform>%n file era già presente, completo, e non è stato riconvertito.</numerusform>
+            <numerusform>%n file erano già presenti, completi, e non sono stati riconvertiti.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -939,6 +1153,38 @@ o SIGTERM (gli output prodotti fin lì vengono mantenuti).
     <message>
         <source>Files to convert</source>
         <translation>File da convertire</translation>
+    </message>
+    <message>
+        <source>pause converting</source>
+        <translation>metti in pausa la conversione</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausa</translation>
+    </message>
+    <message>
+        <source>&amp;Add folder…</source>
+        <translation>&amp;Aggiungi cartella…</translation>
+    </message>
+    <message>
+        <source>add every video in a folder and its subfolders</source>
+        <translation>aggiungi tutti i video di una cartella e delle sue sottocartelle</translation>
+    </message>
+    <message>
+        <source>&amp;When the converted file exists</source>
+        <translation>Se il file convertito esiste &amp;già</translation>
+    </message>
+    <message>
+        <source>what to do when a file of the output&apos;s name is already there</source>
+        <translation>cosa fare quando esiste già un file con il nome della destinazione</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Riprendi</translation>
+    </message>
+    <message>
+        <source>resume converting</source>
+        <translation>riprendi la conversione</translation>
     </message>
 </context>
 </TS>

@@ -42,12 +42,12 @@
         <translation>opcja „%1” wymaga wartości</translation>
     </message>
     <message>
-        <source>Usage: quelvid [--help] [--version] [--] [FILE...]
-       quelvid --convert [OPTION...] (LIST.rfl | FILE)...
+        <source>Usage: quelvid [--help] [--version] [--] [FILE | FOLDER]...
+       quelvid --convert [OPTION...] (LIST.rfl | FILE | FOLDER)...
        quelvid --list-formats
 </source>
-        <translation>Użycie: quelvid [--help] [--version] [--] [FILE...]
-        quelvid --convert [OPTION...] (LIST.rfl | FILE)...
+        <translation>Użycie: quelvid [--help] [--version] [--] [FILE | FOLDER]...
+        quelvid --convert [OPTION...] (LIST.rfl | FILE | FOLDER)...
         quelvid --list-formats
 </translation>
     </message>
@@ -57,7 +57,9 @@ Quelvid converts a list of videos with ffmpeg, one file after another.
 
 Files on the command line are opened in the running Quelvid window, or in a
 new one when none is running: list files (.rfl) are imported in the order
-given, and every other file is offered in the Add Files dialog.
+given, and every other file is offered in the Add Files dialog. A folder
+stands for every video and sound file in it and in its subfolders, which are
+converted into the same subfolders below the chosen output folder.
 
 Options:
   -h, --help     show this help and exit
@@ -74,7 +76,9 @@ Quelvid konwertuje listę filmów za pomocą ffmpeg, plik po pliku.
 
 Pliki podane w wierszu poleceń otwierają się w działającym oknie Quelvid albo
 w nowym, gdy żadne nie działa: pliki listy (.rfl) są importowane w podanej
-kolejności, a każdy inny plik jest proponowany w oknie „Dodaj pliki”.
+kolejności, a każdy inny plik jest proponowany w oknie „Dodaj pliki”. Folder
+oznacza wszystkie pliki wideo i dźwiękowe w nim i w jego podfolderach, które są
+konwertowane do takich samych podfolderów w wybranym folderze wyjściowym.
 
 Opcje:
   -h, --help     pokaż tę pomoc i zakończ
@@ -127,10 +131,6 @@ Bez okna (skrypty, serwery, systemy wsadowe; zob. quelvid --convert --help):
         <translation>%1 błąd: %2: %3</translation>
     </message>
     <message>
-        <source>quelvid: the report file took only part of a line: %1</source>
-        <translation>quelvid: do pliku raportu zapisano tylko część wiersza: %1</translation>
-    </message>
-    <message>
         <source>quelvid: stopping: the running encoders are asked to end</source>
         <translation>quelvid: zatrzymywanie: działające kodery poproszono o zakończenie</translation>
     </message>
@@ -153,6 +153,68 @@ Bez okna (skrypty, serwery, systemy wsadowe; zob. quelvid --convert --help):
     <message>
         <source>quelvid: %1</source>
         <translation>quelvid: %1</translation>
+    </message>
+    <message>
+        <source>quelvid: the output &quot;%1&quot; is not a folder</source>
+        <translation>quelvid: wyjście „%1” nie jest folderem</translation>
+    </message>
+    <message>
+        <source>quelvid: the folder &quot;%1&quot; cannot be read (%2); its files are left out</source>
+        <translation>quelvid: nie można odczytać folderu „%1” (%2); jego pliki zostają pominięte</translation>
+    </message>
+    <message>
+        <source>quelvid: the folder &quot;%1&quot; holds no video or sound files</source>
+        <translation>quelvid: folder „%1” nie zawiera plików wideo ani dźwiękowych</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>wstrzymano</translation>
+    </message>
+    <message>
+        <source>quelvid: the report &quot;%1&quot; cannot be written: %2; stopping</source>
+        <translation>quelvid: nie można zapisać raportu „%1”: %2; zatrzymywanie</translation>
+    </message>
+    <message>
+        <source>quelvid: finishing the running files; no further file will start (SIGUSR1)</source>
+        <translation>quelvid: kończenie bieżących plików; żaden kolejny plik nie zostanie rozpoczęty (SIGUSR1)</translation>
+    </message>
+    <message>
+        <source>%1 skipped %2: %3 is already there</source>
+        <translation>%1 pominięto: %2: %3 już istnieje</translation>
+    </message>
+    <message>
+        <source>quelvid: stopped at once: the orderly end took too long
+</source>
+        <translation>quelvid: zatrzymano natychmiast: zwykłe zakończenie trwało zbyt długo
+</translation>
+    </message>
+    <message>
+        <source>quelvid: paused</source>
+        <translation>quelvid: wstrzymano</translation>
+    </message>
+    <message>
+        <source>quelvid: going on</source>
+        <translation>quelvid: wznowiono</translation>
+    </message>
+    <message>
+        <source>quelvid: finished the running files and started no more (SIGUSR1): %1 not started</source>
+        <translation>quelvid: dokończono bieżące pliki i nie rozpoczęto kolejnych (SIGUSR1): nierozpoczęte: %1</translation>
+    </message>
+    <message>
+        <source>, %1 already there</source>
+        <translation>, już istniejące: %1</translation>
+    </message>
+    <message>
+        <source>the report &quot;%1&quot; is not a regular file (a FIFO, socket or device); give the name of a file</source>
+        <translation>raport „%1” nie jest zwykłym plikiem (to FIFO, gniazdo lub urządzenie); podaj nazwę pliku</translation>
+    </message>
+    <message>
+        <source>quelvid: the report &quot;%1&quot; is the input &quot;%2&quot;; give the report a name of its own</source>
+        <translation>quelvid: raport „%1” jest plikiem wejściowym „%2”; nadaj raportowi własną nazwę</translation>
+    </message>
+    <message>
+        <source>it took only part of a line</source>
+        <translation>zapisano tylko część wiersza</translation>
     </message>
 </context>
 <context>
@@ -210,12 +272,23 @@ Bez okna (skrypty, serwery, systemy wsadowe; zob. quelvid --convert --help):
         <translation>„%1” nie jest plikiem listy (.rfl): podaj jego format przez --format</translation>
     </message>
     <message>
+        <source>bad --existing &apos;%1&apos;: give rename, skip or replace</source>
+        <translation>błędne --existing „%1”: podaj rename, skip lub replace</translation>
+    </message>
+    <message>
+        <source>--output and --output-beside do not go together</source>
+        <translation>--output i --output-beside nie mogą wystąpić razem</translation>
+    </message>
+    <message>
         <source>Usage: quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto] [--shard I/N]
-                         [--report FILE] [--quiet] (LIST.rfl | FILE)...
+                         [--existing rename|skip|replace] [--report FILE] [--quiet]
+                         [--output-beside] (LIST.rfl | FILE | FOLDER)...
        quelvid --list-formats
 </source>
         <translation>Użycie: quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto]
-                          [--shard I/N] [--report FILE] [--quiet] (LIST.rfl | FILE)...
+                          [--shard I/N] [--existing rename|skip|replace]
+                          [--report FILE] [--quiet] [--output-beside]
+                          (LIST.rfl | FILE | FOLDER)...
         quelvid --list-formats
 </translation>
     </message>
@@ -223,50 +296,78 @@ Bez okna (skrypty, serwery, systemy wsadowe; zob. quelvid --convert --help):
         <source>
 Converts without a window: each row of the list files, and each other file given, is
 converted by ffmpeg, in list order and several at once where that is faster, with the
-same formats, output names and failure reasons as the Quelvid window.
+same formats, output names and failure reasons as the Quelvid window. A folder
+stands for every video and sound file in it and in its subfolders (hidden ones
+aside), converted into the same subfolders below --output, or beside each original
+with --output-beside.
 
   --format N|NAME  the format of the files that are not list files: its number or its
                    exact name, as --list-formats prints them (rows of a list file keep
                    their own format and folder)
-  --output DIR     where those files are converted to (default: the default output folder)
+  --output DIR     where those files are converted to (default: the default output folder);
+                   the files of a folder go into its subfolders&apos; names below DIR
+  --output-beside  convert each of those files into its own folder, beside the original
   -j, --jobs N|auto  how many files are converted at once: N, or auto (the default,
                    unless the window&apos;s &quot;Simultaneous conversions&quot; says otherwise), which
                    finds the fastest count for each encoder while the batch runs
   --shard I/N      convert only the rows whose position in the whole input is I modulo N,
                    so that N processes, each with its own I, share one input
+  --existing rename|skip|replace  when a complete file of the output&apos;s name is
+                   there already: take a new name (the default, unless the window&apos;s
+                   setting says otherwise), skip the item, or replace the file once the
+                   new one is complete
   --report FILE    append one JSON line per item as it ends (input, output, format,
                    status, seconds, reason)
   -q, --quiet      print only failures and the summary
 
-Exit status: 0 every item converted, 1 some item failed, 2 a usage error (nothing run),
-3 nothing could start (no encoder, no catalogue, a list that cannot be read),
-130 or 143 stopped by SIGINT or SIGTERM (outputs made so far are kept).
+Ctrl+Z (SIGTSTP) pauses the encoders, then the command; fg or bg (SIGCONT) lets them go
+on. SIGUSR1 (kill -USR1) lets the files being converted finish and starts no more.
+
+Exit status: 0 every item converted, 1 some item failed or was not started (SIGUSR1),
+2 a usage error (nothing run), 3 nothing could start (no encoder, no catalogue, a list
+that cannot be read), 130 or 143 stopped by SIGINT or SIGTERM (outputs made so far are
+kept).
 </source>
         <translation>
 Konwertuje bez okna: każdy wiersz plików listy i każdy inny podany plik jest
 konwertowany przez ffmpeg, w kolejności listy i po kilka naraz, gdy tak jest
 szybciej, z tymi samymi formatami, nazwami wyjściowymi i przyczynami błędów co
-w oknie Quelvid.
+w oknie Quelvid. Folder oznacza wszystkie pliki wideo i dźwiękowe w nim i w jego
+podfolderach (poza ukrytymi), które są konwertowane do takich samych podfolderów
+w --output albo obok każdego oryginału z --output-beside.
 
   --format N|NAME  format plików, które nie są plikami listy: jego numer lub
                    dokładna nazwa, tak jak wypisuje je --list-formats (wiersze
                    pliku listy zachowują własny format i folder)
   --output DIR     dokąd te pliki są konwertowane (domyślnie: domyślny folder
-                   wyjściowy)
-  -j, --jobs N|auto  ile plików jest konwertowanych naraz: N lub auto (domyślnie,
-                   chyba że „Konwersje równoległe” w oknie mówią inaczej), które
-                   w trakcie pracy znajduje najszybszą liczbę dla każdego kodera
+                   wyjściowy); pliki z folderu trafiają do podfolderów o tych
+                   samych nazwach w DIR
+  --output-beside  konwertuj każdy z tych plików do jego własnego folderu, obok
+                   oryginału
+  -j, --jobs N|auto  ile plików jest konwertowanych naraz: N lub auto
+                   (domyślnie, chyba że „Konwersje równoległe” w oknie mówią
+                   inaczej), które w trakcie pracy znajduje najszybszą liczbę
+                   dla każdego kodera
   --shard I/N      konwertuj tylko wiersze, których pozycja w całym wejściu
                    modulo N wynosi I, aby N procesów, każdy z własnym I,
                    dzieliło jedno wejście
+  --existing rename|skip|replace  gdy kompletny plik o nazwie wyniku już
+                   istnieje: nadaj nową nazwę (domyślnie, chyba że ustawienie
+                   w oknie mówi inaczej), pomiń element albo zastąp plik, gdy
+                   nowy będzie kompletny
   --report FILE    dopisuj jeden wiersz JSON na element, gdy się kończy (input,
                    output, format, status, seconds, reason)
   -q, --quiet      wypisuj tylko błędy i podsumowanie
 
-Status wyjścia: 0 każdy element skonwertowany, 1 jakiś element z błędem, 2 błąd
-użycia (nic nie uruchomiono), 3 nic nie mogło ruszyć (brak kodera, brak
-katalogu, lista, której nie można odczytać), 130 lub 143 zatrzymano przez SIGINT
-lub SIGTERM (dotąd utworzone pliki wyjściowe zostają).
+Ctrl+Z (SIGTSTP) wstrzymuje kodery, a potem samo polecenie; fg lub bg (SIGCONT)
+pozwala im działać dalej. SIGUSR1 (kill -USR1) pozwala dokończyć konwertowane
+pliki i nie rozpoczyna kolejnych.
+
+Status wyjścia: 0 każdy element skonwertowany, 1 jakiś element z błędem lub
+nierozpoczęty (SIGUSR1), 2 błąd użycia (nic nie uruchomiono), 3 nic nie mogło
+ruszyć (brak kodera, brak katalogu, lista, której nie można odczytać), 130 lub
+143 zatrzymano przez SIGINT lub SIGTERM (dotąd utworzone pliki wyjściowe
+zostają).
 </translation>
     </message>
 </context>
@@ -334,6 +435,12 @@ lub SIGTERM (dotąd utworzone pliki wyjściowe zostają).
 [output]: </source>
         <translation>
 [wynik]: </translation>
+    </message>
+    <message>
+        <source>
+[already there]: </source>
+        <translation>
+[już istnieje]: </translation>
     </message>
 </context>
 <context>
@@ -455,6 +562,18 @@ lub SIGTERM (dotąd utworzone pliki wyjściowe zostają).
     <message>
         <source>the encoder wrote nothing</source>
         <translation>koder niczego nie zapisał</translation>
+    </message>
+    <message>
+        <source>the encoder ran out of memory</source>
+        <translation>koderowi zabrakło pamięci</translation>
+    </message>
+    <message>
+        <source>the encoder was killed (signal %1)</source>
+        <translation>koder został zabity (sygnał %1)</translation>
+    </message>
+    <message>
+        <source>another program put a file at the output&apos;s name while it was converted; that file was left as it is</source>
+        <translation>podczas konwersji inny program utworzył plik o nazwie wyniku; ten plik pozostawiono bez zmian</translation>
     </message>
 </context>
 <context>
@@ -603,6 +722,18 @@ lub SIGTERM (dotąd utworzone pliki wyjściowe zostają).
             <numerusform>Lista wróciła: do skonwertowania zostało %1 z %n plików, a Konwertuj będzie kontynuować.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>i %n inny plik</numerusform>
+            <numerusform>i %n inne pliki</numerusform>
+            <numerusform>i %n innych plików</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These files were left as they are: they are not the partial outputs that Quelvid made before it was cut off.</source>
+        <translation>Te pliki pozostawiono bez zmian: to nie są częściowe wyniki, które Quelvid utworzył przed przerwaniem pracy.</translation>
+    </message>
 </context>
 <context>
     <name>TSingleInstance</name>
@@ -665,6 +796,10 @@ lub SIGTERM (dotąd utworzone pliki wyjściowe zostają).
         <source>%1, to %2</source>
         <translation>%1, do %2</translation>
     </message>
+    <message>
+        <source>already there</source>
+        <translation>już istnieje</translation>
+    </message>
 </context>
 <context>
     <name>TUIHook</name>
@@ -679,10 +814,6 @@ lub SIGTERM (dotąd utworzone pliki wyjściowe zostają).
     <message>
         <source>Unknown error.</source>
         <translation>Nieznany błąd.</translation>
-    </message>
-    <message>
-        <source>The folder &quot;%1&quot; holds no video files.</source>
-        <translation>Folder „%1” nie zawiera plików wideo.</translation>
     </message>
     <message>
         <source>&amp;Automatic</source>
@@ -716,6 +847,64 @@ lub SIGTERM (dotąd utworzone pliki wyjściowe zostają).
             <numerusform>%n plików równolegle</numerusform>
         </translation>
     </message>
+    <message>
+        <source>These folders could not be read; their files are left out:</source>
+        <translation>Nie można odczytać tych folderów; ich pliki zostają pominięte:</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>i %n inny folder</numerusform>
+            <numerusform>i %n inne foldery</numerusform>
+            <numerusform>i %n innych folderów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>Dodaj folder</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; holds no video or sound files.</source>
+        <translation>Folder „%1” nie zawiera plików wideo ani dźwiękowych.</translation>
+    </message>
+    <message>
+        <source>Make a &amp;new name</source>
+        <translation>Nadaj &amp;nową nazwę</translation>
+    </message>
+    <message>
+        <source>keep the file that is there; the new one takes the next free name</source>
+        <translation>zachowaj istniejący plik; nowy dostanie następną wolną nazwę</translation>
+    </message>
+    <message>
+        <source>&amp;Skip the file</source>
+        <translation>&amp;Pomiń plik</translation>
+    </message>
+    <message>
+        <source>a complete file there means the item is done</source>
+        <translation>kompletny plik w tym miejscu oznacza, że element jest gotowy</translation>
+    </message>
+    <message>
+        <source>&amp;Replace it</source>
+        <translation>&amp;Zastąp</translation>
+    </message>
+    <message>
+        <source>the new file replaces the old one once it is complete</source>
+        <translation>nowy plik zastąpi stary, gdy będzie kompletny</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Looking for video and sound files in &quot;%1&quot;
+%2 found in %3 folders</source>
+        <translation>Wyszukiwanie plików wideo i dźwięku w „%1”
+znaleziono %2 w %3 folderach</translation>
+    </message>
 </context>
 <context>
     <name>TaddDlg</name>
@@ -746,6 +935,18 @@ lub SIGTERM (dotąd utworzone pliki wyjściowe zostają).
     <message>
         <source>use global path</source>
         <translation>folder domyślny</translation>
+    </message>
+    <message>
+        <source>beside each original</source>
+        <translation>obok oryginałów</translation>
+    </message>
+    <message>
+        <source>convert each file into its own folder, next to the original</source>
+        <translation>konwertuj każdy plik do jego własnego folderu, obok oryginału</translation>
+    </message>
+    <message>
+        <source>save to: beside each original</source>
+        <translation>zapisz: obok oryginałów</translation>
     </message>
 </context>
 <context>
@@ -827,6 +1028,22 @@ lub SIGTERM (dotąd utworzone pliki wyjściowe zostają).
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>„%1” nie jest prawidłową liczbą całkowitą</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file was already there, complete, and was not converted again.</source>
+        <translation>
+            <numerusform>%n plik był już kompletny i nie został ponownie skonwertowany.</numerusform>
+            <numerusform>%n pliki były już kompletne i nie zostały ponownie skonwertowane.</numerusform>
+            <numerusform>%n plików było już kompletnych i nie zostało ponownie skonwertowanych.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were already there, complete, and were not converted again.</source>
+        <translation>
+            <numerusform>%n plik był już kompletny i nie został ponownie skonwertowany.</numerusform>
+            <numerusform>%n pliki były już kompletne i nie zostały ponownie skonwertowane.</numerusform>
+            <numerusform>%n plików było już kompletnych i nie zostało ponownie skonwertowanych.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -950,6 +1167,38 @@ lub SIGTERM (dotąd utworzone pliki wyjściowe zostają).
     <message>
         <source>Files to convert</source>
         <translation>Pliki do konwersji</translation>
+    </message>
+    <message>
+        <source>pause converting</source>
+        <translation>wstrzymaj konwersję</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>Pau&amp;za</translation>
+    </message>
+    <message>
+        <source>&amp;Add folder…</source>
+        <translation>Dodaj &amp;folder…</translation>
+    </message>
+    <message>
+        <source>add every video in a folder and its subfolders</source>
+        <translation>dodaj wszystkie filmy z folderu i jego podfolderów</translation>
+    </message>
+    <message>
+        <source>&amp;When the converted file exists</source>
+        <translation>&amp;Gdy plik wyjściowy istnieje</translation>
+    </message>
+    <message>
+        <source>what to do when a file of the output&apos;s name is already there</source>
+        <translation>co zrobić, gdy plik o nazwie wyniku już istnieje</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Wznów</translation>
+    </message>
+    <message>
+        <source>resume converting</source>
+        <translation>wznów konwersję</translation>
     </message>
 </context>
 </TS>

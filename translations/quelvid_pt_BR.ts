@@ -42,12 +42,12 @@
         <translation>a opção “%1” precisa de um valor</translation>
     </message>
     <message>
-        <source>Usage: quelvid [--help] [--version] [--] [FILE...]
-       quelvid --convert [OPTION...] (LIST.rfl | FILE)...
+        <source>Usage: quelvid [--help] [--version] [--] [FILE | FOLDER]...
+       quelvid --convert [OPTION...] (LIST.rfl | FILE | FOLDER)...
        quelvid --list-formats
 </source>
-        <translation>Uso: quelvid [--help] [--version] [--] [FILE...]
-     quelvid --convert [OPTION...] (LIST.rfl | FILE)...
+        <translation>Uso: quelvid [--help] [--version] [--] [FILE | FOLDER]...
+     quelvid --convert [OPTION...] (LIST.rfl | FILE | FOLDER)...
      quelvid --list-formats
 </translation>
     </message>
@@ -57,7 +57,9 @@ Quelvid converts a list of videos with ffmpeg, one file after another.
 
 Files on the command line are opened in the running Quelvid window, or in a
 new one when none is running: list files (.rfl) are imported in the order
-given, and every other file is offered in the Add Files dialog.
+given, and every other file is offered in the Add Files dialog. A folder
+stands for every video and sound file in it and in its subfolders, which are
+converted into the same subfolders below the chosen output folder.
 
 Options:
   -h, --help     show this help and exit
@@ -72,10 +74,12 @@ Without a window (scripts, servers, batch systems; see quelvid --convert --help)
         <translation>
 O Quelvid converte uma lista de vídeos com o ffmpeg, um arquivo após o outro.
 
-Os arquivos da linha de comando são abertos na janela do Quelvid em execução,
-ou em uma nova quando nenhuma está aberta: os arquivos de lista (.rfl) são
-importados na ordem dada, e os demais arquivos são oferecidos no diálogo
-Incluir arquivos.
+Os arquivos da linha de comando são abertos na janela do Quelvid em execução, ou
+em uma nova quando nenhuma está aberta: os arquivos de lista (.rfl) são
+importados na ordem dada, e os demais arquivos são oferecidos no diálogo Incluir
+arquivos. Uma pasta representa todos os arquivos de vídeo e áudio nela e em suas
+subpastas, que são convertidos nas mesmas subpastas dentro da pasta de saída
+escolhida.
 
 Opções:
   -h, --help     mostrar esta ajuda e sair
@@ -128,10 +132,6 @@ Sem janela (scripts, servidores, lotes; veja quelvid --convert --help):
         <translation>%1 com falha: %2: %3</translation>
     </message>
     <message>
-        <source>quelvid: the report file took only part of a line: %1</source>
-        <translation>quelvid: o arquivo de relatório recebeu só parte de uma linha: %1</translation>
-    </message>
-    <message>
         <source>quelvid: stopping: the running encoders are asked to end</source>
         <translation>quelvid: interrompendo: os codificadores em execução foram solicitados a terminar</translation>
     </message>
@@ -154,6 +154,68 @@ Sem janela (scripts, servidores, lotes; veja quelvid --convert --help):
     <message>
         <source>quelvid: %1</source>
         <translation>quelvid: %1</translation>
+    </message>
+    <message>
+        <source>quelvid: the output &quot;%1&quot; is not a folder</source>
+        <translation>quelvid: a saída “%1” não é uma pasta</translation>
+    </message>
+    <message>
+        <source>quelvid: the folder &quot;%1&quot; cannot be read (%2); its files are left out</source>
+        <translation>quelvid: não é possível ler a pasta “%1” (%2); seus arquivos ficam de fora</translation>
+    </message>
+    <message>
+        <source>quelvid: the folder &quot;%1&quot; holds no video or sound files</source>
+        <translation>quelvid: a pasta “%1” não contém arquivos de vídeo ou áudio</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>pausado</translation>
+    </message>
+    <message>
+        <source>quelvid: the report &quot;%1&quot; cannot be written: %2; stopping</source>
+        <translation>quelvid: não é possível gravar o relatório “%1”: %2; interrompendo</translation>
+    </message>
+    <message>
+        <source>quelvid: finishing the running files; no further file will start (SIGUSR1)</source>
+        <translation>quelvid: terminando os arquivos em andamento; nenhum outro arquivo será iniciado (SIGUSR1)</translation>
+    </message>
+    <message>
+        <source>%1 skipped %2: %3 is already there</source>
+        <translation>%1 pulado: %2: %3 já existe</translation>
+    </message>
+    <message>
+        <source>quelvid: stopped at once: the orderly end took too long
+</source>
+        <translation>quelvid: interrompido imediatamente: o encerramento normal demorou demais
+</translation>
+    </message>
+    <message>
+        <source>quelvid: paused</source>
+        <translation>quelvid: pausado</translation>
+    </message>
+    <message>
+        <source>quelvid: going on</source>
+        <translation>quelvid: continuando</translation>
+    </message>
+    <message>
+        <source>quelvid: finished the running files and started no more (SIGUSR1): %1 not started</source>
+        <translation>quelvid: os arquivos em andamento terminaram e nenhum outro foi iniciado (SIGUSR1): %1 não iniciados</translation>
+    </message>
+    <message>
+        <source>, %1 already there</source>
+        <translation>, %1 já existentes</translation>
+    </message>
+    <message>
+        <source>the report &quot;%1&quot; is not a regular file (a FIFO, socket or device); give the name of a file</source>
+        <translation>o relatório “%1” não é um arquivo comum (é um FIFO, socket ou dispositivo); informe o nome de um arquivo</translation>
+    </message>
+    <message>
+        <source>quelvid: the report &quot;%1&quot; is the input &quot;%2&quot;; give the report a name of its own</source>
+        <translation>quelvid: o relatório “%1” é a entrada “%2”; dê ao relatório um nome próprio</translation>
+    </message>
+    <message>
+        <source>it took only part of a line</source>
+        <translation>ele recebeu só parte de uma linha</translation>
     </message>
 </context>
 <context>
@@ -211,12 +273,23 @@ Sem janela (scripts, servidores, lotes; veja quelvid --convert --help):
         <translation>“%1” não é um arquivo de lista (.rfl): informe o formato com --format</translation>
     </message>
     <message>
+        <source>bad --existing &apos;%1&apos;: give rename, skip or replace</source>
+        <translation>--existing “%1” inválido: informe rename, skip ou replace</translation>
+    </message>
+    <message>
+        <source>--output and --output-beside do not go together</source>
+        <translation>--output e --output-beside não podem ser usados juntos</translation>
+    </message>
+    <message>
         <source>Usage: quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto] [--shard I/N]
-                         [--report FILE] [--quiet] (LIST.rfl | FILE)...
+                         [--existing rename|skip|replace] [--report FILE] [--quiet]
+                         [--output-beside] (LIST.rfl | FILE | FOLDER)...
        quelvid --list-formats
 </source>
-        <translation>Uso: quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto] [--shard I/N]
-                       [--report FILE] [--quiet] (LIST.rfl | FILE)...
+        <translation>Uso: quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto]
+                       [--shard I/N] [--existing rename|skip|replace]
+                       [--report FILE] [--quiet] [--output-beside]
+                       (LIST.rfl | FILE | FOLDER)...
      quelvid --list-formats
 </translation>
     </message>
@@ -224,51 +297,78 @@ Sem janela (scripts, servidores, lotes; veja quelvid --convert --help):
         <source>
 Converts without a window: each row of the list files, and each other file given, is
 converted by ffmpeg, in list order and several at once where that is faster, with the
-same formats, output names and failure reasons as the Quelvid window.
+same formats, output names and failure reasons as the Quelvid window. A folder
+stands for every video and sound file in it and in its subfolders (hidden ones
+aside), converted into the same subfolders below --output, or beside each original
+with --output-beside.
 
   --format N|NAME  the format of the files that are not list files: its number or its
                    exact name, as --list-formats prints them (rows of a list file keep
                    their own format and folder)
-  --output DIR     where those files are converted to (default: the default output folder)
+  --output DIR     where those files are converted to (default: the default output folder);
+                   the files of a folder go into its subfolders&apos; names below DIR
+  --output-beside  convert each of those files into its own folder, beside the original
   -j, --jobs N|auto  how many files are converted at once: N, or auto (the default,
                    unless the window&apos;s &quot;Simultaneous conversions&quot; says otherwise), which
                    finds the fastest count for each encoder while the batch runs
   --shard I/N      convert only the rows whose position in the whole input is I modulo N,
                    so that N processes, each with its own I, share one input
+  --existing rename|skip|replace  when a complete file of the output&apos;s name is
+                   there already: take a new name (the default, unless the window&apos;s
+                   setting says otherwise), skip the item, or replace the file once the
+                   new one is complete
   --report FILE    append one JSON line per item as it ends (input, output, format,
                    status, seconds, reason)
   -q, --quiet      print only failures and the summary
 
-Exit status: 0 every item converted, 1 some item failed, 2 a usage error (nothing run),
-3 nothing could start (no encoder, no catalogue, a list that cannot be read),
-130 or 143 stopped by SIGINT or SIGTERM (outputs made so far are kept).
+Ctrl+Z (SIGTSTP) pauses the encoders, then the command; fg or bg (SIGCONT) lets them go
+on. SIGUSR1 (kill -USR1) lets the files being converted finish and starts no more.
+
+Exit status: 0 every item converted, 1 some item failed or was not started (SIGUSR1),
+2 a usage error (nothing run), 3 nothing could start (no encoder, no catalogue, a list
+that cannot be read), 130 or 143 stopped by SIGINT or SIGTERM (outputs made so far are
+kept).
 </source>
         <translation>
-Converte sem janela: cada linha dos arquivos de lista, e cada outro arquivo dado,
-é convertido pelo ffmpeg, na ordem da lista e vários ao mesmo tempo quando isso
-é mais rápido, com os mesmos formatos, nomes de saída e motivos de falha da
-janela do Quelvid.
+Converte sem janela: cada linha dos arquivos de lista, e cada outro arquivo
+dado, é convertido pelo ffmpeg, na ordem da lista e vários ao mesmo tempo quando
+isso é mais rápido, com os mesmos formatos, nomes de saída e motivos de falha da
+janela do Quelvid. Uma pasta representa todos os arquivos de vídeo e áudio nela
+e em suas subpastas (exceto as ocultas), que são convertidos nas mesmas
+subpastas dentro de --output, ou ao lado de cada original com --output-beside.
 
   --format N|NAME  o formato dos arquivos que não são arquivos de lista: seu
                    número ou seu nome exato, como --list-formats os mostra (as
-                   linhas de um arquivo de lista mantêm formato e pasta próprios)
+                   linhas de um arquivo de lista mantêm formato e pasta
+                   próprios)
   --output DIR     para onde esses arquivos são convertidos (padrão: a pasta de
-                   saída padrão)
+                   saída padrão); os arquivos de uma pasta vão para subpastas
+                   com os mesmos nomes dentro de DIR
+  --output-beside  converter cada um desses arquivos em sua própria pasta, ao
+                   lado do original
   -j, --jobs N|auto  quantos arquivos são convertidos ao mesmo tempo: N, ou auto
                    (o padrão, a menos que “Conversões simultâneas” na janela
-                   diga outra coisa), que encontra a quantidade mais rápida
-                   para cada codificador enquanto o lote é executado
-  --shard I/N      converter só as linhas cuja posição na entrada inteira é
-                   I módulo N, para que N processos, cada um com seu próprio I,
+                   diga outra coisa), que encontra a quantidade mais rápida para
+                   cada codificador enquanto o lote é executado
+  --shard I/N      converter só as linhas cuja posição na entrada inteira é I
+                   módulo N, para que N processos, cada um com seu próprio I,
                    dividam uma mesma entrada
+  --existing rename|skip|replace  quando já existe um arquivo completo com o
+                   nome da saída: usar um novo nome (o padrão, a menos que a
+                   configuração da janela diga outra coisa), pular o item, ou
+                   substituir o arquivo quando o novo estiver completo
   --report FILE    acrescentar uma linha JSON por item quando ele termina
                    (input, output, format, status, seconds, reason)
   -q, --quiet      mostrar só as falhas e o resumo
 
-Status de saída: 0 todos os itens convertidos, 1 algum item com falha, 2 um erro
-de uso (nada executado), 3 nada pôde começar (sem codificador, sem catálogo,
-uma lista que não pode ser lida), 130 ou 143 interrompido por SIGINT ou SIGTERM
-(as saídas feitas até então são mantidas).
+Ctrl+Z (SIGTSTP) pausa os codificadores e depois o comando; fg ou bg (SIGCONT)
+os deixa continuar. SIGUSR1 (kill -USR1) deixa terminar os arquivos em conversão
+e não inicia mais nenhum.
+
+Status de saída: 0 todos os itens convertidos, 1 algum item com falha ou não
+iniciado (SIGUSR1), 2 um erro de uso (nada executado), 3 nada pôde começar (sem
+codificador, sem catálogo, uma lista que não pode ser lida), 130 ou 143
+interrompido por SIGINT ou SIGTERM (as saídas feitas até então são mantidas).
 </translation>
     </message>
 </context>
@@ -336,6 +436,12 @@ uma lista que não pode ser lida), 130 ou 143 interrompido por SIGINT ou SIGTERM
 [output]: </source>
         <translation>
 [saída]: </translation>
+    </message>
+    <message>
+        <source>
+[already there]: </source>
+        <translation>
+[já existia]: </translation>
     </message>
 </context>
 <context>
@@ -457,6 +563,18 @@ uma lista que não pode ser lida), 130 ou 143 interrompido por SIGINT ou SIGTERM
     <message>
         <source>the encoder wrote nothing</source>
         <translation>o codificador não gravou nada</translation>
+    </message>
+    <message>
+        <source>the encoder ran out of memory</source>
+        <translation>o codificador ficou sem memória</translation>
+    </message>
+    <message>
+        <source>the encoder was killed (signal %1)</source>
+        <translation>o codificador foi encerrado à força (sinal %1)</translation>
+    </message>
+    <message>
+        <source>another program put a file at the output&apos;s name while it was converted; that file was left as it is</source>
+        <translation>outro programa criou um arquivo com o nome da saída durante a conversão; esse arquivo foi mantido como estava</translation>
     </message>
 </context>
 <context>
@@ -599,6 +717,17 @@ uma lista que não pode ser lida), 130 ou 143 interrompido por SIGINT ou SIGTERM
             <numerusform>Sua lista voltou: faltam converter %1 de %n arquivos, e Converter continua com eles.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>e mais %n</numerusform>
+            <numerusform>e mais %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These files were left as they are: they are not the partial outputs that Quelvid made before it was cut off.</source>
+        <translation>Estes arquivos foram mantidos como estavam: não são as saídas parciais que o Quelvid criou antes de ser interrompido.</translation>
+    </message>
 </context>
 <context>
     <name>TSingleInstance</name>
@@ -661,6 +790,10 @@ uma lista que não pode ser lida), 130 ou 143 interrompido por SIGINT ou SIGTERM
         <source>%1, to %2</source>
         <translation>%1, para %2</translation>
     </message>
+    <message>
+        <source>already there</source>
+        <translation>já existia</translation>
+    </message>
 </context>
 <context>
     <name>TUIHook</name>
@@ -675,10 +808,6 @@ uma lista que não pode ser lida), 130 ou 143 interrompido por SIGINT ou SIGTERM
     <message>
         <source>Unknown error.</source>
         <translation>Erro desconhecido.</translation>
-    </message>
-    <message>
-        <source>The folder &quot;%1&quot; holds no video files.</source>
-        <translation>A pasta “%1” não contém arquivos de vídeo.</translation>
     </message>
     <message>
         <source>&amp;Automatic</source>
@@ -711,6 +840,63 @@ uma lista que não pode ser lida), 130 ou 143 interrompido por SIGINT ou SIGTERM
             <numerusform>%n arquivos em paralelo</numerusform>
         </translation>
     </message>
+    <message>
+        <source>These folders could not be read; their files are left out:</source>
+        <translation>Não foi possível ler estas pastas; seus arquivos ficam de fora:</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>e mais %n</numerusform>
+            <numerusform>e mais %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>Incluir pasta</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; holds no video or sound files.</source>
+        <translation>A pasta “%1” não contém arquivos de vídeo ou áudio.</translation>
+    </message>
+    <message>
+        <source>Make a &amp;new name</source>
+        <translation>Usar um &amp;novo nome</translation>
+    </message>
+    <message>
+        <source>keep the file that is there; the new one takes the next free name</source>
+        <translation>mantém o arquivo existente; o novo recebe o próximo nome livre</translation>
+    </message>
+    <message>
+        <source>&amp;Skip the file</source>
+        <translation>&amp;Pular o arquivo</translation>
+    </message>
+    <message>
+        <source>a complete file there means the item is done</source>
+        <translation>se já houver um arquivo completo, o item está pronto</translation>
+    </message>
+    <message>
+        <source>&amp;Replace it</source>
+        <translation>&amp;Substituir</translation>
+    </message>
+    <message>
+        <source>the new file replaces the old one once it is complete</source>
+        <translation>o novo arquivo substitui o antigo quando estiver completo</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Looking for video and sound files in &quot;%1&quot;
+%2 found in %3 folders</source>
+        <translation>Procurando arquivos de vídeo e som em “%1”
+%2 encontrados em %3 pastas</translation>
+    </message>
 </context>
 <context>
     <name>TaddDlg</name>
@@ -741,6 +927,18 @@ uma lista que não pode ser lida), 130 ou 143 interrompido por SIGINT ou SIGTERM
     <message>
         <source>use global path</source>
         <translation>pasta padrão</translation>
+    </message>
+    <message>
+        <source>beside each original</source>
+        <translation>ao lado do original</translation>
+    </message>
+    <message>
+        <source>convert each file into its own folder, next to the original</source>
+        <translation>converte cada arquivo em sua própria pasta, ao lado do original</translation>
+    </message>
+    <message>
+        <source>save to: beside each original</source>
+        <translation>salvar: ao lado de cada original</translation>
     </message>
 </context>
 <context>
@@ -817,6 +1015,20 @@ uma lista que não pode ser lida), 130 ou 143 interrompido por SIGINT ou SIGTERM
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>“%1” não é um valor inteiro válido</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file was already there, complete, and was not converted again.</source>
+        <translation>
+            <numerusform>%n arquivo já existia, completo, e não foi convertido de novo.</numerusform>
+            <numerusform>%n arquivos já existiam, completos, e não foram convertidos de novo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were already there, complete, and were not converted again.</source>
+        <translation>
+            <numerusform>%n arquivo já existia, completo, e não foi convertido de novo.</numerusform>
+            <numerusform>%n arquivos já existiam, completos, e não foram convertidos de novo.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -940,6 +1152,38 @@ uma lista que não pode ser lida), 130 ou 143 interrompido por SIGINT ou SIGTERM
     <message>
         <source>Files to convert</source>
         <translation>Arquivos a converter</translation>
+    </message>
+    <message>
+        <source>pause converting</source>
+        <translation>pausar a conversão</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>P&amp;ausar</translation>
+    </message>
+    <message>
+        <source>&amp;Add folder…</source>
+        <translation>&amp;Incluir pasta…</translation>
+    </message>
+    <message>
+        <source>add every video in a folder and its subfolders</source>
+        <translation>incluir todos os vídeos de uma pasta e de suas subpastas</translation>
+    </message>
+    <message>
+        <source>&amp;When the converted file exists</source>
+        <translation>&amp;Quando o arquivo já existir</translation>
+    </message>
+    <message>
+        <source>what to do when a file of the output&apos;s name is already there</source>
+        <translation>o que fazer quando já existe um arquivo com o nome da saída</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Retomar</translation>
+    </message>
+    <message>
+        <source>resume converting</source>
+        <translation>retomar a conversão</translation>
     </message>
 </context>
 </TS>

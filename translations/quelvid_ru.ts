@@ -42,12 +42,12 @@
         <translation>параметру «%1» нужно значение</translation>
     </message>
     <message>
-        <source>Usage: quelvid [--help] [--version] [--] [FILE...]
-       quelvid --convert [OPTION...] (LIST.rfl | FILE)...
+        <source>Usage: quelvid [--help] [--version] [--] [FILE | FOLDER]...
+       quelvid --convert [OPTION...] (LIST.rfl | FILE | FOLDER)...
        quelvid --list-formats
 </source>
-        <translation>Использование: quelvid [--help] [--version] [--] [FILE...]
-               quelvid --convert [OPTION...] (LIST.rfl | FILE)...
+        <translation>Использование: quelvid [--help] [--version] [--] [FILE | FOLDER]...
+               quelvid --convert [OPTION...] (LIST.rfl | FILE | FOLDER)...
                quelvid --list-formats
 </translation>
     </message>
@@ -57,7 +57,9 @@ Quelvid converts a list of videos with ffmpeg, one file after another.
 
 Files on the command line are opened in the running Quelvid window, or in a
 new one when none is running: list files (.rfl) are imported in the order
-given, and every other file is offered in the Add Files dialog.
+given, and every other file is offered in the Add Files dialog. A folder
+stands for every video and sound file in it and in its subfolders, which are
+converted into the same subfolders below the chosen output folder.
 
 Options:
   -h, --help     show this help and exit
@@ -72,9 +74,11 @@ Without a window (scripts, servers, batch systems; see quelvid --convert --help)
         <translation>
 Quelvid конвертирует список видео с помощью ffmpeg, файл за файлом.
 
-Файлы из командной строки открываются в уже запущенном окне Quelvid или в
-новом, если ни одно не запущено: файлы списков (.rfl) импортируются в данном
-порядке, а все остальные файлы предлагаются в диалоге «Добавить файлы».
+Файлы из командной строки открываются в уже запущенном окне Quelvid или в новом,
+если ни одно не запущено: файлы списков (.rfl) импортируются в данном порядке,
+а все остальные файлы предлагаются в диалоге «Добавить файлы». Папка означает
+все видео- и аудиофайлы в ней и в её подпапках; они конвертируются в такие же
+подпапки внутри выбранной выходной папки.
 
 Параметры:
   -h, --help     показать эту справку и выйти
@@ -127,10 +131,6 @@ Quelvid конвертирует список видео с помощью ffmpe
         <translation>%1 ошибка: %2: %3</translation>
     </message>
     <message>
-        <source>quelvid: the report file took only part of a line: %1</source>
-        <translation>quelvid: в файл отчёта записана только часть строки: %1</translation>
-    </message>
-    <message>
         <source>quelvid: stopping: the running encoders are asked to end</source>
         <translation>quelvid: остановка: работающим кодировщикам отправлен запрос на завершение</translation>
     </message>
@@ -153,6 +153,68 @@ Quelvid конвертирует список видео с помощью ffmpe
     <message>
         <source>quelvid: %1</source>
         <translation>quelvid: %1</translation>
+    </message>
+    <message>
+        <source>quelvid: the output &quot;%1&quot; is not a folder</source>
+        <translation>quelvid: путь для результатов «%1» не является папкой</translation>
+    </message>
+    <message>
+        <source>quelvid: the folder &quot;%1&quot; cannot be read (%2); its files are left out</source>
+        <translation>quelvid: не удаётся прочитать папку «%1» (%2); её файлы пропущены</translation>
+    </message>
+    <message>
+        <source>quelvid: the folder &quot;%1&quot; holds no video or sound files</source>
+        <translation>quelvid: в папке «%1» нет видео- и аудиофайлов</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>пауза</translation>
+    </message>
+    <message>
+        <source>quelvid: the report &quot;%1&quot; cannot be written: %2; stopping</source>
+        <translation>quelvid: не удаётся записать отчёт «%1»: %2; остановка</translation>
+    </message>
+    <message>
+        <source>quelvid: finishing the running files; no further file will start (SIGUSR1)</source>
+        <translation>quelvid: завершаются текущие файлы; новые файлы запускаться не будут (SIGUSR1)</translation>
+    </message>
+    <message>
+        <source>%1 skipped %2: %3 is already there</source>
+        <translation>%1 пропущен: %2: %3 уже существует</translation>
+    </message>
+    <message>
+        <source>quelvid: stopped at once: the orderly end took too long
+</source>
+        <translation>quelvid: немедленная остановка: штатное завершение заняло слишком много времени
+</translation>
+    </message>
+    <message>
+        <source>quelvid: paused</source>
+        <translation>quelvid: пауза</translation>
+    </message>
+    <message>
+        <source>quelvid: going on</source>
+        <translation>quelvid: продолжение работы</translation>
+    </message>
+    <message>
+        <source>quelvid: finished the running files and started no more (SIGUSR1): %1 not started</source>
+        <translation>quelvid: текущие файлы завершены, новые не запускались (SIGUSR1): не начато: %1</translation>
+    </message>
+    <message>
+        <source>, %1 already there</source>
+        <translation>, уже существовало: %1</translation>
+    </message>
+    <message>
+        <source>the report &quot;%1&quot; is not a regular file (a FIFO, socket or device); give the name of a file</source>
+        <translation>отчёт «%1» не является обычным файлом (это FIFO, сокет или устройство); укажите имя файла</translation>
+    </message>
+    <message>
+        <source>quelvid: the report &quot;%1&quot; is the input &quot;%2&quot;; give the report a name of its own</source>
+        <translation>quelvid: отчёт «%1» совпадает с входным файлом «%2»; дайте отчёту собственное имя</translation>
+    </message>
+    <message>
+        <source>it took only part of a line</source>
+        <translation>в него записана только часть строки</translation>
     </message>
 </context>
 <context>
@@ -210,13 +272,24 @@ Quelvid конвертирует список видео с помощью ffmpe
         <translation>«%1» не файл списка (.rfl): укажите его формат с помощью --format</translation>
     </message>
     <message>
+        <source>bad --existing &apos;%1&apos;: give rename, skip or replace</source>
+        <translation>неверное значение --existing «%1»: укажите rename, skip или replace</translation>
+    </message>
+    <message>
+        <source>--output and --output-beside do not go together</source>
+        <translation>--output и --output-beside несовместимы</translation>
+    </message>
+    <message>
         <source>Usage: quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto] [--shard I/N]
-                         [--report FILE] [--quiet] (LIST.rfl | FILE)...
+                         [--existing rename|skip|replace] [--report FILE] [--quiet]
+                         [--output-beside] (LIST.rfl | FILE | FOLDER)...
        quelvid --list-formats
 </source>
         <translation>Использование:
-  quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto] [--shard I/N]
-                    [--report FILE] [--quiet] (LIST.rfl | FILE)...
+  quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto]
+                    [--shard I/N] [--existing rename|skip|replace]
+                    [--report FILE] [--quiet] [--output-beside]
+                    (LIST.rfl | FILE | FOLDER)...
   quelvid --list-formats
 </translation>
     </message>
@@ -224,51 +297,78 @@ Quelvid конвертирует список видео с помощью ffmpe
         <source>
 Converts without a window: each row of the list files, and each other file given, is
 converted by ffmpeg, in list order and several at once where that is faster, with the
-same formats, output names and failure reasons as the Quelvid window.
+same formats, output names and failure reasons as the Quelvid window. A folder
+stands for every video and sound file in it and in its subfolders (hidden ones
+aside), converted into the same subfolders below --output, or beside each original
+with --output-beside.
 
   --format N|NAME  the format of the files that are not list files: its number or its
                    exact name, as --list-formats prints them (rows of a list file keep
                    their own format and folder)
-  --output DIR     where those files are converted to (default: the default output folder)
+  --output DIR     where those files are converted to (default: the default output folder);
+                   the files of a folder go into its subfolders&apos; names below DIR
+  --output-beside  convert each of those files into its own folder, beside the original
   -j, --jobs N|auto  how many files are converted at once: N, or auto (the default,
                    unless the window&apos;s &quot;Simultaneous conversions&quot; says otherwise), which
                    finds the fastest count for each encoder while the batch runs
   --shard I/N      convert only the rows whose position in the whole input is I modulo N,
                    so that N processes, each with its own I, share one input
+  --existing rename|skip|replace  when a complete file of the output&apos;s name is
+                   there already: take a new name (the default, unless the window&apos;s
+                   setting says otherwise), skip the item, or replace the file once the
+                   new one is complete
   --report FILE    append one JSON line per item as it ends (input, output, format,
                    status, seconds, reason)
   -q, --quiet      print only failures and the summary
 
-Exit status: 0 every item converted, 1 some item failed, 2 a usage error (nothing run),
-3 nothing could start (no encoder, no catalogue, a list that cannot be read),
-130 or 143 stopped by SIGINT or SIGTERM (outputs made so far are kept).
+Ctrl+Z (SIGTSTP) pauses the encoders, then the command; fg or bg (SIGCONT) lets them go
+on. SIGUSR1 (kill -USR1) lets the files being converted finish and starts no more.
+
+Exit status: 0 every item converted, 1 some item failed or was not started (SIGUSR1),
+2 a usage error (nothing run), 3 nothing could start (no encoder, no catalogue, a list
+that cannot be read), 130 or 143 stopped by SIGINT or SIGTERM (outputs made so far are
+kept).
 </source>
         <translation>
 Конвертирует без окна: каждая строка файлов списков и каждый другой указанный
-файл конвертируются с помощью ffmpeg, в порядке списка и по несколько сразу,
-где это быстрее, с теми же форматами, именами выходных файлов и причинами
-ошибок, что и в окне Quelvid.
+файл конвертируются с помощью ffmpeg, в порядке списка и по несколько сразу, где
+это быстрее, с теми же форматами, именами выходных файлов и причинами ошибок,
+что и в окне Quelvid. Папка означает все видео- и аудиофайлы в ней и в её
+подпапках (кроме скрытых), которые конвертируются в такие же подпапки внутри
+--output или рядом с каждым оригиналом при --output-beside.
 
   --format N|NAME  формат файлов, которые не являются файлами списков: его номер
                    или точное название, как их выводит --list-formats (строки
                    файла списка сохраняют свой формат и папку)
   --output DIR     куда конвертируются эти файлы (по умолчанию: выходная папка
-                   по умолчанию)
+                   по умолчанию); файлы из папки попадают в подпапки с теми же
+                   именами внутри DIR
+  --output-beside  конвертировать каждый из этих файлов в его собственную папку,
+                   рядом с оригиналом
   -j, --jobs N|auto  сколько файлов конвертируется одновременно: N или auto (по
                    умолчанию, если «Параллельная конвертация» в окне не задаёт
                    иное), которое подбирает самое быстрое число для каждого
                    кодировщика во время работы
-  --shard I/N      конвертировать только строки, чья позиция во всём входе
-                   равна I по модулю N, чтобы N процессов, каждый со своим I,
-                   делили один вход
+  --shard I/N      конвертировать только строки, чья позиция во всём входе равна
+                   I по модулю N, чтобы N процессов, каждый со своим I, делили
+                   один вход
+  --existing rename|skip|replace  если под именем выходного файла уже есть
+                   полный файл: взять новое имя (по умолчанию, если настройка
+                   в окне не задаёт иное), пропустить элемент или заменить файл,
+                   когда новый будет готов
   --report FILE    дописывать по строке JSON на каждый элемент по его окончании
                    (input, output, format, status, seconds, reason)
   -q, --quiet      выводить только ошибки и итог
 
-Код выхода: 0 все элементы конвертированы, 1 какой-то элемент с ошибкой,
-2 ошибка в вызове (ничего не запущено), 3 ничего не удалось начать (нет
-кодировщика, нет каталога, список не читается), 130 или 143 остановлено
-сигналом SIGINT или SIGTERM (уже созданные выходные файлы сохраняются).
+Ctrl+Z (SIGTSTP) приостанавливает кодировщики, а затем саму команду; fg или bg
+(SIGCONT) позволяет им продолжить. SIGUSR1 (kill -USR1) даёт завершить
+конвертируемые файлы и не запускает новые.
+
+Код выхода: 0 все элементы конвертированы, 1 какой-то элемент с ошибкой или не
+начат (SIGUSR1), 2 ошибка в вызове (ничего не запущено), 3 ничего не удалось
+начать (нет кодировщика, нет каталога, список не читается), 130 или 143
+остановлено сигналом SIGINT или SIGTERM (уже созданные выходные файлы
+сохраняются).
 </translation>
     </message>
 </context>
@@ -336,6 +436,12 @@ Exit status: 0 every item converted, 1 some item failed, 2 a usage error (nothin
 [output]: </source>
         <translation>
 [результат]: </translation>
+    </message>
+    <message>
+        <source>
+[already there]: </source>
+        <translation>
+[уже есть]: </translation>
     </message>
 </context>
 <context>
@@ -457,6 +563,18 @@ Exit status: 0 every item converted, 1 some item failed, 2 a usage error (nothin
     <message>
         <source>the encoder wrote nothing</source>
         <translation>кодировщик ничего не записал</translation>
+    </message>
+    <message>
+        <source>the encoder ran out of memory</source>
+        <translation>кодировщику не хватило памяти</translation>
+    </message>
+    <message>
+        <source>the encoder was killed (signal %1)</source>
+        <translation>кодировщик был принудительно завершён (сигнал %1)</translation>
+    </message>
+    <message>
+        <source>another program put a file at the output&apos;s name while it was converted; that file was left as it is</source>
+        <translation>во время конвертации другая программа создала файл с именем результата; этот файл оставлен как есть</translation>
     </message>
 </context>
 <context>
@@ -605,6 +723,18 @@ Exit status: 0 every item converted, 1 some item failed, 2 a usage error (nothin
             <numerusform>Список восстановлен: осталось конвертировать %1 из %n файлов, и «Старт» продолжит с этого места.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These files were left as they are: they are not the partial outputs that Quelvid made before it was cut off.</source>
+        <translation>Эти файлы оставлены как есть: это не те неполные результаты, которые Quelvid создал перед аварийным завершением.</translation>
+    </message>
 </context>
 <context>
     <name>TSingleInstance</name>
@@ -667,6 +797,10 @@ Exit status: 0 every item converted, 1 some item failed, 2 a usage error (nothin
         <source>%1, to %2</source>
         <translation>%1, в %2</translation>
     </message>
+    <message>
+        <source>already there</source>
+        <translation>уже есть</translation>
+    </message>
 </context>
 <context>
     <name>TUIHook</name>
@@ -681,10 +815,6 @@ Exit status: 0 every item converted, 1 some item failed, 2 a usage error (nothin
     <message>
         <source>Unknown error.</source>
         <translation>Неизвестная ошибка.</translation>
-    </message>
-    <message>
-        <source>The folder &quot;%1&quot; holds no video files.</source>
-        <translation>В папке «%1» нет видеофайлов.</translation>
     </message>
     <message>
         <source>&amp;Automatic</source>
@@ -718,6 +848,64 @@ Exit status: 0 every item converted, 1 some item failed, 2 a usage error (nothin
             <numerusform>%n файлов параллельно</numerusform>
         </translation>
     </message>
+    <message>
+        <source>These folders could not be read; their files are left out:</source>
+        <translation>Не удалось прочитать эти папки; их файлы пропущены:</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>Добавить папку</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; holds no video or sound files.</source>
+        <translation>В папке «%1» нет видео- и аудиофайлов.</translation>
+    </message>
+    <message>
+        <source>Make a &amp;new name</source>
+        <translation>Дать &amp;новое имя</translation>
+    </message>
+    <message>
+        <source>keep the file that is there; the new one takes the next free name</source>
+        <translation>оставить существующий файл; новый получит следующее свободное имя</translation>
+    </message>
+    <message>
+        <source>&amp;Skip the file</source>
+        <translation>&amp;Пропустить файл</translation>
+    </message>
+    <message>
+        <source>a complete file there means the item is done</source>
+        <translation>готовый файл на этом месте означает, что элемент выполнен</translation>
+    </message>
+    <message>
+        <source>&amp;Replace it</source>
+        <translation>&amp;Заменить</translation>
+    </message>
+    <message>
+        <source>the new file replaces the old one once it is complete</source>
+        <translation>новый файл заменит старый, когда будет готов</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Looking for video and sound files in &quot;%1&quot;
+%2 found in %3 folders</source>
+        <translation>Поиск видео- и звуковых файлов в «%1»
+найдено %2 в %3 папках</translation>
+    </message>
 </context>
 <context>
     <name>TaddDlg</name>
@@ -748,6 +936,18 @@ Exit status: 0 every item converted, 1 some item failed, 2 a usage error (nothin
     <message>
         <source>use global path</source>
         <translation>папка по умолчанию</translation>
+    </message>
+    <message>
+        <source>beside each original</source>
+        <translation>рядом с оригиналом</translation>
+    </message>
+    <message>
+        <source>convert each file into its own folder, next to the original</source>
+        <translation>конвертировать каждый файл в его собственную папку, рядом с оригиналом</translation>
+    </message>
+    <message>
+        <source>save to: beside each original</source>
+        <translation>сохранить: рядом с оригиналом</translation>
     </message>
 </context>
 <context>
@@ -829,6 +1029,22 @@ Exit status: 0 every item converted, 1 some item failed, 2 a usage error (nothin
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>«%1» не является допустимым целым числом</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file was already there, complete, and was not converted again.</source>
+        <translation>
+            <numerusform>%n файл уже был готов и не конвертировался повторно.</numerusform>
+            <numerusform>%n файла уже были готовы и не конвертировались повторно.</numerusform>
+            <numerusform>%n файлов уже были готовы и не конвертировались повторно.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were already there, complete, and were not converted again.</source>
+        <translation>
+            <numerusform>%n файл уже был готов и не конвертировался повторно.</numerusform>
+            <numerusform>%n файла уже были готовы и не конвертировались повторно.</numerusform>
+            <numerusform>%n файлов уже были готовы и не конвертировались повторно.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -952,6 +1168,38 @@ Exit status: 0 every item converted, 1 some item failed, 2 a usage error (nothin
     <message>
         <source>Files to convert</source>
         <translation>Файлы для конвертации</translation>
+    </message>
+    <message>
+        <source>pause converting</source>
+        <translation>приостановить конвертацию</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>Па&amp;уза</translation>
+    </message>
+    <message>
+        <source>&amp;Add folder…</source>
+        <translation>&amp;Добавить папку…</translation>
+    </message>
+    <message>
+        <source>add every video in a folder and its subfolders</source>
+        <translation>добавить все видео из папки и её подпапок</translation>
+    </message>
+    <message>
+        <source>&amp;When the converted file exists</source>
+        <translation>&amp;Если файл уже существует</translation>
+    </message>
+    <message>
+        <source>what to do when a file of the output&apos;s name is already there</source>
+        <translation>что делать, если файл с именем результата уже существует</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Дальше</translation>
+    </message>
+    <message>
+        <source>resume converting</source>
+        <translation>продолжить конвертацию</translation>
     </message>
 </context>
 </TS>

@@ -42,12 +42,12 @@
         <translation>选项“%1”需要一个值</translation>
     </message>
     <message>
-        <source>Usage: quelvid [--help] [--version] [--] [FILE...]
-       quelvid --convert [OPTION...] (LIST.rfl | FILE)...
+        <source>Usage: quelvid [--help] [--version] [--] [FILE | FOLDER]...
+       quelvid --convert [OPTION...] (LIST.rfl | FILE | FOLDER)...
        quelvid --list-formats
 </source>
-        <translation>用法：quelvid [--help] [--version] [--] [FILE...]
-      quelvid --convert [OPTION...] (LIST.rfl | FILE)...
+        <translation>用法：quelvid [--help] [--version] [--] [FILE | FOLDER]...
+      quelvid --convert [OPTION...] (LIST.rfl | FILE | FOLDER)...
       quelvid --list-formats
 </translation>
     </message>
@@ -57,7 +57,9 @@ Quelvid converts a list of videos with ffmpeg, one file after another.
 
 Files on the command line are opened in the running Quelvid window, or in a
 new one when none is running: list files (.rfl) are imported in the order
-given, and every other file is offered in the Add Files dialog.
+given, and every other file is offered in the Add Files dialog. A folder
+stands for every video and sound file in it and in its subfolders, which are
+converted into the same subfolders below the chosen output folder.
 
 Options:
   -h, --help     show this help and exit
@@ -74,6 +76,8 @@ Quelvid 使用 ffmpeg 转换一个视频列表，逐个文件进行。
 
 命令行上的文件会在正在运行的 Quelvid 窗口中打开，没有运行的窗口时则在新窗口中
 打开：列表文件（.rfl）按给出的顺序导入，其他文件在“添加文件”对话框中提供。
+文件夹代表其中及其子文件夹中的所有视频和音频文件，它们会被转换到
+所选输出文件夹下相同的子文件夹中。
 
 选项：
   -h, --help     显示此帮助并退出
@@ -126,10 +130,6 @@ Quelvid 使用 ffmpeg 转换一个视频列表，逐个文件进行。
         <translation>%1 失败：%2：%3</translation>
     </message>
     <message>
-        <source>quelvid: the report file took only part of a line: %1</source>
-        <translation>quelvid：报告文件只写入了一行的一部分：%1</translation>
-    </message>
-    <message>
         <source>quelvid: stopping: the running encoders are asked to end</source>
         <translation>quelvid：正在停止：已要求正在运行的编码器结束</translation>
     </message>
@@ -152,6 +152,68 @@ Quelvid 使用 ffmpeg 转换一个视频列表，逐个文件进行。
     <message>
         <source>quelvid: %1</source>
         <translation>quelvid：%1</translation>
+    </message>
+    <message>
+        <source>quelvid: the output &quot;%1&quot; is not a folder</source>
+        <translation>quelvid：输出“%1”不是文件夹</translation>
+    </message>
+    <message>
+        <source>quelvid: the folder &quot;%1&quot; cannot be read (%2); its files are left out</source>
+        <translation>quelvid：无法读取文件夹“%1”（%2）；已略过其中的文件</translation>
+    </message>
+    <message>
+        <source>quelvid: the folder &quot;%1&quot; holds no video or sound files</source>
+        <translation>quelvid：文件夹“%1”中没有视频或音频文件</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>已暂停</translation>
+    </message>
+    <message>
+        <source>quelvid: the report &quot;%1&quot; cannot be written: %2; stopping</source>
+        <translation>quelvid：无法写入报告“%1”：%2；正在停止</translation>
+    </message>
+    <message>
+        <source>quelvid: finishing the running files; no further file will start (SIGUSR1)</source>
+        <translation>quelvid：正在完成运行中的文件；不再开始新的文件（SIGUSR1）</translation>
+    </message>
+    <message>
+        <source>%1 skipped %2: %3 is already there</source>
+        <translation>%1 已跳过：%2：%3 已存在</translation>
+    </message>
+    <message>
+        <source>quelvid: stopped at once: the orderly end took too long
+</source>
+        <translation>quelvid：已立即停止：正常结束耗时过长
+</translation>
+    </message>
+    <message>
+        <source>quelvid: paused</source>
+        <translation>quelvid：已暂停</translation>
+    </message>
+    <message>
+        <source>quelvid: going on</source>
+        <translation>quelvid：继续运行</translation>
+    </message>
+    <message>
+        <source>quelvid: finished the running files and started no more (SIGUSR1): %1 not started</source>
+        <translation>quelvid：已完成运行中的文件，未再开始新的文件（SIGUSR1）：未开始 %1 个</translation>
+    </message>
+    <message>
+        <source>, %1 already there</source>
+        <translation>，已存在 %1 个</translation>
+    </message>
+    <message>
+        <source>the report &quot;%1&quot; is not a regular file (a FIFO, socket or device); give the name of a file</source>
+        <translation>报告“%1”不是普通文件（而是 FIFO、套接字或设备）；请给出一个文件名</translation>
+    </message>
+    <message>
+        <source>quelvid: the report &quot;%1&quot; is the input &quot;%2&quot;; give the report a name of its own</source>
+        <translation>quelvid：报告“%1”就是输入“%2”；请为报告另取一个名称</translation>
+    </message>
+    <message>
+        <source>it took only part of a line</source>
+        <translation>只写入了一行的一部分</translation>
     </message>
 </context>
 <context>
@@ -209,12 +271,23 @@ Quelvid 使用 ffmpeg 转换一个视频列表，逐个文件进行。
         <translation>“%1”不是列表文件（.rfl）：请用 --format 给出它的格式</translation>
     </message>
     <message>
+        <source>bad --existing &apos;%1&apos;: give rename, skip or replace</source>
+        <translation>--existing 的值“%1”无效：请给出 rename、skip 或 replace</translation>
+    </message>
+    <message>
+        <source>--output and --output-beside do not go together</source>
+        <translation>--output 和 --output-beside 不能同时使用</translation>
+    </message>
+    <message>
         <source>Usage: quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto] [--shard I/N]
-                         [--report FILE] [--quiet] (LIST.rfl | FILE)...
+                         [--existing rename|skip|replace] [--report FILE] [--quiet]
+                         [--output-beside] (LIST.rfl | FILE | FOLDER)...
        quelvid --list-formats
 </source>
-        <translation>用法：quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto] [--shard I/N]
-                        [--report FILE] [--quiet] (LIST.rfl | FILE)...
+        <translation>用法：quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto]
+                        [--shard I/N] [--existing rename|skip|replace]
+                        [--report FILE] [--quiet] [--output-beside]
+                        (LIST.rfl | FILE | FOLDER)...
       quelvid --list-formats
 </translation>
     </message>
@@ -222,44 +295,67 @@ Quelvid 使用 ffmpeg 转换一个视频列表，逐个文件进行。
         <source>
 Converts without a window: each row of the list files, and each other file given, is
 converted by ffmpeg, in list order and several at once where that is faster, with the
-same formats, output names and failure reasons as the Quelvid window.
+same formats, output names and failure reasons as the Quelvid window. A folder
+stands for every video and sound file in it and in its subfolders (hidden ones
+aside), converted into the same subfolders below --output, or beside each original
+with --output-beside.
 
   --format N|NAME  the format of the files that are not list files: its number or its
                    exact name, as --list-formats prints them (rows of a list file keep
                    their own format and folder)
-  --output DIR     where those files are converted to (default: the default output folder)
+  --output DIR     where those files are converted to (default: the default output folder);
+                   the files of a folder go into its subfolders&apos; names below DIR
+  --output-beside  convert each of those files into its own folder, beside the original
   -j, --jobs N|auto  how many files are converted at once: N, or auto (the default,
                    unless the window&apos;s &quot;Simultaneous conversions&quot; says otherwise), which
                    finds the fastest count for each encoder while the batch runs
   --shard I/N      convert only the rows whose position in the whole input is I modulo N,
                    so that N processes, each with its own I, share one input
+  --existing rename|skip|replace  when a complete file of the output&apos;s name is
+                   there already: take a new name (the default, unless the window&apos;s
+                   setting says otherwise), skip the item, or replace the file once the
+                   new one is complete
   --report FILE    append one JSON line per item as it ends (input, output, format,
                    status, seconds, reason)
   -q, --quiet      print only failures and the summary
 
-Exit status: 0 every item converted, 1 some item failed, 2 a usage error (nothing run),
-3 nothing could start (no encoder, no catalogue, a list that cannot be read),
-130 or 143 stopped by SIGINT or SIGTERM (outputs made so far are kept).
+Ctrl+Z (SIGTSTP) pauses the encoders, then the command; fg or bg (SIGCONT) lets them go
+on. SIGUSR1 (kill -USR1) lets the files being converted finish and starts no more.
+
+Exit status: 0 every item converted, 1 some item failed or was not started (SIGUSR1),
+2 a usage error (nothing run), 3 nothing could start (no encoder, no catalogue, a list
+that cannot be read), 130 or 143 stopped by SIGINT or SIGTERM (outputs made so far are
+kept).
 </source>
         <translation>
 无窗口转换：列表文件的每一行以及给出的其他每个文件都由 ffmpeg 转换，按列表顺序
 进行，在更快时同时转换多个，格式、输出文件名和失败原因都与 Quelvid 窗口相同。
+文件夹代表其中及其子文件夹中的所有视频和音频文件（隐藏的除外），它们会被转换到
+--output 下相同的子文件夹中；使用 --output-beside 时则转换到各原文件旁边。
 
   --format N|NAME  非列表文件的格式：其编号或准确名称，与 --list-formats 的
                    输出一致（列表文件中的行保留各自的格式和文件夹）
-  --output DIR     这些文件转换到的位置（默认：默认输出文件夹）
+  --output DIR     这些文件转换到的位置（默认：默认输出文件夹）；文件夹中的文件
+                   会放入 DIR 下同名的子文件夹
+  --output-beside  将这些文件分别转换到各自原文件所在的文件夹，放在原文件旁边
   -j, --jobs N|auto  同时转换多少个文件：N，或 auto（默认值，除非窗口中的
                    “同时转换数”另有设置），在批处理运行时为每个编码器
                    找出最快的数量
   --shard I/N      只转换在全部输入中的位置对 N 取模等于 I 的行，
                    这样 N 个进程各用自己的 I，共同分担同一份输入
+  --existing rename|skip|replace  当已存在与输出同名的完整文件时：使用新名称
+                   （默认值，除非窗口中的设置另有规定）、跳过该项目，或在
+                   新文件完成后替换该文件
   --report FILE    每个项目结束时追加一行 JSON（input、output、format、
                    status、seconds、reason）
   -q, --quiet      只输出失败和汇总
 
-退出状态：0 所有项目均已转换，1 有项目失败，2 用法错误（未运行任何内容），
-3 无法开始（没有编码器、没有目录，或列表无法读取），130 或 143 被 SIGINT 或
-SIGTERM 停止（已生成的输出会保留）。
+Ctrl+Z（SIGTSTP）先暂停编码器，再暂停命令本身；fg 或 bg（SIGCONT）让它们
+继续运行。SIGUSR1（kill -USR1）让正在转换的文件完成，并不再开始新的文件。
+
+退出状态：0 所有项目均已转换，1 有项目失败或未开始（SIGUSR1），
+2 用法错误（未运行任何内容），3 无法开始（没有编码器、没有目录，
+或列表无法读取），130 或 143 被 SIGINT 或 SIGTERM 停止（已生成的输出会保留）。
 </translation>
     </message>
 </context>
@@ -327,6 +423,12 @@ SIGTERM 停止（已生成的输出会保留）。
 [output]: </source>
         <translation>
 [输出]：</translation>
+    </message>
+    <message>
+        <source>
+[already there]: </source>
+        <translation>
+[已存在]：</translation>
     </message>
 </context>
 <context>
@@ -448,6 +550,18 @@ SIGTERM 停止（已生成的输出会保留）。
     <message>
         <source>the encoder wrote nothing</source>
         <translation>编码器没有写入任何内容</translation>
+    </message>
+    <message>
+        <source>the encoder ran out of memory</source>
+        <translation>编码器内存不足</translation>
+    </message>
+    <message>
+        <source>the encoder was killed (signal %1)</source>
+        <translation>编码器被强行终止（信号 %1）</translation>
+    </message>
+    <message>
+        <source>another program put a file at the output&apos;s name while it was converted; that file was left as it is</source>
+        <translation>转换期间另一个程序以输出的名称放置了一个文件；该文件保持原样</translation>
     </message>
 </context>
 <context>
@@ -584,6 +698,16 @@ SIGTERM 停止（已生成的输出会保留）。
             <numerusform>列表已恢复：%n 个文件中还有 %1 个待转换，“转换”将从这里继续。</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>以及另外 %n 个</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These files were left as they are: they are not the partial outputs that Quelvid made before it was cut off.</source>
+        <translation>这些文件保持原样：它们不是 Quelvid 在中断前生成的部分输出。</translation>
+    </message>
 </context>
 <context>
     <name>TSingleInstance</name>
@@ -646,6 +770,10 @@ SIGTERM 停止（已生成的输出会保留）。
         <source>%1, to %2</source>
         <translation>%1，输出到 %2</translation>
     </message>
+    <message>
+        <source>already there</source>
+        <translation>已存在</translation>
+    </message>
 </context>
 <context>
     <name>TUIHook</name>
@@ -660,10 +788,6 @@ SIGTERM 停止（已生成的输出会保留）。
     <message>
         <source>Unknown error.</source>
         <translation>未知错误。</translation>
-    </message>
-    <message>
-        <source>The folder &quot;%1&quot; holds no video files.</source>
-        <translation>文件夹“%1”中没有视频文件。</translation>
     </message>
     <message>
         <source>&amp;Automatic</source>
@@ -695,6 +819,62 @@ SIGTERM 停止（已生成的输出会保留）。
             <numerusform>同时转换 %n 个文件</numerusform>
         </translation>
     </message>
+    <message>
+        <source>These folders could not be read; their files are left out:</source>
+        <translation>无法读取这些文件夹，已略过其中的文件：</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>以及另外 %n 个</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>添加文件夹</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; holds no video or sound files.</source>
+        <translation>文件夹“%1”中没有视频或音频文件。</translation>
+    </message>
+    <message>
+        <source>Make a &amp;new name</source>
+        <translation>使用新名称(&amp;N)</translation>
+    </message>
+    <message>
+        <source>keep the file that is there; the new one takes the next free name</source>
+        <translation>保留已有文件；新文件使用下一个可用名称</translation>
+    </message>
+    <message>
+        <source>&amp;Skip the file</source>
+        <translation>跳过该文件(&amp;S)</translation>
+    </message>
+    <message>
+        <source>a complete file there means the item is done</source>
+        <translation>已有完整文件即视为该项目已完成</translation>
+    </message>
+    <message>
+        <source>&amp;Replace it</source>
+        <translation>替换(&amp;R)</translation>
+    </message>
+    <message>
+        <source>the new file replaces the old one once it is complete</source>
+        <translation>新文件完成后替换旧文件</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Looking for video and sound files in &quot;%1&quot;
+%2 found in %3 folders</source>
+        <translation>正在“%1”中查找视频和音频文件
+已在 %3 个文件夹中找到 %2 个</translation>
+    </message>
 </context>
 <context>
     <name>TaddDlg</name>
@@ -725,6 +905,18 @@ SIGTERM 停止（已生成的输出会保留）。
     <message>
         <source>use global path</source>
         <translation>默认文件夹</translation>
+    </message>
+    <message>
+        <source>beside each original</source>
+        <translation>放在原文件旁边</translation>
+    </message>
+    <message>
+        <source>convert each file into its own folder, next to the original</source>
+        <translation>将每个文件转换到原文件所在的文件夹，放在原文件旁边</translation>
+    </message>
+    <message>
+        <source>save to: beside each original</source>
+        <translation>保存到：原文件旁边</translation>
     </message>
 </context>
 <context>
@@ -796,6 +988,18 @@ SIGTERM 停止（已生成的输出会保留）。
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>“%1”不是有效的整数值</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file was already there, complete, and was not converted again.</source>
+        <translation>
+            <numerusform>%n 个文件已完整存在，未再次转换。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were already there, complete, and were not converted again.</source>
+        <translation>
+            <numerusform>%n 个文件已完整存在，未再次转换。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -919,6 +1123,38 @@ SIGTERM 停止（已生成的输出会保留）。
     <message>
         <source>Files to convert</source>
         <translation>待转换文件</translation>
+    </message>
+    <message>
+        <source>pause converting</source>
+        <translation>暂停转换</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>暂停(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Add folder…</source>
+        <translation>添加文件夹(&amp;A)…</translation>
+    </message>
+    <message>
+        <source>add every video in a folder and its subfolders</source>
+        <translation>添加文件夹及其子文件夹中的所有视频</translation>
+    </message>
+    <message>
+        <source>&amp;When the converted file exists</source>
+        <translation>转换后的文件已存在时(&amp;W)</translation>
+    </message>
+    <message>
+        <source>what to do when a file of the output&apos;s name is already there</source>
+        <translation>已有与输出同名的文件时如何处理</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>继续(&amp;R)</translation>
+    </message>
+    <message>
+        <source>resume converting</source>
+        <translation>继续转换</translation>
     </message>
 </context>
 </TS>
