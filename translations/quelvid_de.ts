@@ -97,10 +97,6 @@ Ohne Fenster (Skripte, Server, Batch-Systeme; siehe quelvid --convert --help):
 <context>
     <name>Console</name>
     <message>
-        <source>quelvid: no format list found (looked for %1 and %2)</source>
-        <translation>quelvid: keine Formatliste gefunden (gesucht: %1 und %2)</translation>
-    </message>
-    <message>
         <source>quelvid: the format list cannot be read: </source>
         <translation>quelvid: die Formatliste kann nicht gelesen werden: </translation>
     </message>
@@ -217,6 +213,10 @@ Ohne Fenster (Skripte, Server, Batch-Systeme; siehe quelvid --convert --help):
     <message>
         <source>it took only part of a line</source>
         <translation>es wurde nur ein Teil einer Zeile geschrieben</translation>
+    </message>
+    <message>
+        <source>no format list found (looked for %1 and %2)</source>
+        <translation>keine Formatliste gefunden (gesucht: %1 und %2)</translation>
     </message>
 </context>
 <context>

@@ -96,10 +96,6 @@ Sin ventana (scripts, servidores, lotes; ver quelvid --convert --help):
 <context>
     <name>Console</name>
     <message>
-        <source>quelvid: no format list found (looked for %1 and %2)</source>
-        <translation>quelvid: no se encontró ninguna lista de formatos (se buscó en %1 y %2)</translation>
-    </message>
-    <message>
         <source>quelvid: the format list cannot be read: </source>
         <translation>quelvid: no se puede leer la lista de formatos: </translation>
     </message>
@@ -216,6 +212,10 @@ Sin ventana (scripts, servidores, lotes; ver quelvid --convert --help):
     <message>
         <source>it took only part of a line</source>
         <translation>solo recibió parte de una línea</translation>
+    </message>
+    <message>
+        <source>no format list found (looked for %1 and %2)</source>
+        <translation>no se encontró ninguna lista de formatos (se buscó en %1 y %2)</translation>
     </message>
 </context>
 <context>

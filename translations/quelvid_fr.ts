@@ -96,10 +96,6 @@ Sans fenêtre (scripts, serveurs, lots&#xa0;; voir quelvid --convert --help)&#xa
 <context>
     <name>Console</name>
     <message>
-        <source>quelvid: no format list found (looked for %1 and %2)</source>
-        <translation>quelvid&#xa0;: aucune liste de formats trouvée (cherchée dans %1 et %2)</translation>
-    </message>
-    <message>
         <source>quelvid: the format list cannot be read: </source>
         <translation>quelvid&#xa0;: impossible de lire la liste de formats&#xa0;: </translation>
     </message>
@@ -216,6 +212,10 @@ Sans fenêtre (scripts, serveurs, lots&#xa0;; voir quelvid --convert --help)&#xa
     <message>
         <source>it took only part of a line</source>
         <translation>il n’a reçu qu’une partie d’une ligne</translation>
+    </message>
+    <message>
+        <source>no format list found (looked for %1 and %2)</source>
+        <translation>aucune liste de formats trouvée (cherchée dans %1 et %2)</translation>
     </message>
 </context>
 <context>

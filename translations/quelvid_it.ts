@@ -96,10 +96,6 @@ Senza finestra (script, server, sistemi batch; vedi quelvid --convert --help):
 <context>
     <name>Console</name>
     <message>
-        <source>quelvid: no format list found (looked for %1 and %2)</source>
-        <translation>quelvid: nessuna lista dei formati trovata (cercata in %1 e %2)</translation>
-    </message>
-    <message>
         <source>quelvid: the format list cannot be read: </source>
         <translation>quelvid: impossibile leggere la lista dei formati: </translation>
     </message>
@@ -216,6 +212,10 @@ Senza finestra (script, server, sistemi batch; vedi quelvid --convert --help):
     <message>
         <source>it took only part of a line</source>
         <translation>ha ricevuto solo parte di una riga</translation>
+    </message>
+    <message>
+        <source>no format list found (looked for %1 and %2)</source>
+        <translation>nessuna lista dei formati trovata (cercata in %1 e %2)</translation>
     </message>
 </context>
 <context>

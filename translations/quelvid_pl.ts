@@ -95,10 +95,6 @@ Bez okna (skrypty, serwery, systemy wsadowe; zob. quelvid --convert --help):
 <context>
     <name>Console</name>
     <message>
-        <source>quelvid: no format list found (looked for %1 and %2)</source>
-        <translation>quelvid: nie znaleziono listy formatów (szukano %1 i %2)</translation>
-    </message>
-    <message>
         <source>quelvid: the format list cannot be read: </source>
         <translation>quelvid: nie można odczytać listy formatów: </translation>
     </message>
@@ -215,6 +211,10 @@ Bez okna (skrypty, serwery, systemy wsadowe; zob. quelvid --convert --help):
     <message>
         <source>it took only part of a line</source>
         <translation>zapisano tylko część wiersza</translation>
+    </message>
+    <message>
+        <source>no format list found (looked for %1 and %2)</source>
+        <translation>nie znaleziono listy formatów (szukano %1 i %2)</translation>
     </message>
 </context>
 <context>

@@ -96,10 +96,6 @@ Sem janela (scripts, servidores, lotes; veja quelvid --convert --help):
 <context>
     <name>Console</name>
     <message>
-        <source>quelvid: no format list found (looked for %1 and %2)</source>
-        <translation>quelvid: nenhuma lista de formatos encontrada (procurada em %1 e %2)</translation>
-    </message>
-    <message>
         <source>quelvid: the format list cannot be read: </source>
         <translation>quelvid: não é possível ler a lista de formatos: </translation>
     </message>
@@ -216,6 +212,10 @@ Sem janela (scripts, servidores, lotes; veja quelvid --convert --help):
     <message>
         <source>it took only part of a line</source>
         <translation>ele recebeu só parte de uma linha</translation>
+    </message>
+    <message>
+        <source>no format list found (looked for %1 and %2)</source>
+        <translation>nenhuma lista de formatos encontrada (procurada em %1 e %2)</translation>
     </message>
 </context>
 <context>

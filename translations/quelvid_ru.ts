@@ -95,10 +95,6 @@ Quelvid конвертирует список видео с помощью ffmpe
 <context>
     <name>Console</name>
     <message>
-        <source>quelvid: no format list found (looked for %1 and %2)</source>
-        <translation>quelvid: список форматов не найден (искали %1 и %2)</translation>
-    </message>
-    <message>
         <source>quelvid: the format list cannot be read: </source>
         <translation>quelvid: не удаётся прочитать список форматов: </translation>
     </message>
@@ -215,6 +211,10 @@ Quelvid конвертирует список видео с помощью ffmpe
     <message>
         <source>it took only part of a line</source>
         <translation>в него записана только часть строки</translation>
+    </message>
+    <message>
+        <source>no format list found (looked for %1 and %2)</source>
+        <translation>список форматов не найден (искали %1 и %2)</translation>
     </message>
 </context>
 <context>

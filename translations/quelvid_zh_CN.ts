@@ -94,10 +94,6 @@ Quelvid 使用 ffmpeg 转换一个视频列表，逐个文件进行。
 <context>
     <name>Console</name>
     <message>
-        <source>quelvid: no format list found (looked for %1 and %2)</source>
-        <translation>quelvid：找不到格式列表（已查找 %1 和 %2）</translation>
-    </message>
-    <message>
         <source>quelvid: the format list cannot be read: </source>
         <translation>quelvid：无法读取格式列表：</translation>
     </message>
@@ -214,6 +210,10 @@ Quelvid 使用 ffmpeg 转换一个视频列表，逐个文件进行。
     <message>
         <source>it took only part of a line</source>
         <translation>只写入了一行的一部分</translation>
+    </message>
+    <message>
+        <source>no format list found (looked for %1 and %2)</source>
+        <translation>找不到格式列表（已查找 %1 和 %2）</translation>
     </message>
 </context>
 <context>

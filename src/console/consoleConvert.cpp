@@ -2,6 +2,7 @@
 
 #include "console/consoleOptions.h"
 #include "console/reportFile.h"
+#include "engine/batchSession.h"
 #include "engine/command.h"
 #include "engine/commandManager.h"
 #include "engine/folderSearch.h"
@@ -209,17 +210,14 @@ private:
 };
 
 int TConsoleRun::LoadCatalogue() {
-    CommandManager = new TCommandManager(QString());
-    try {
-        if (!CommandManager->LoadDefault()) {
-            log_.Keep(
-                QCoreApplication::translate("Console", "quelvid: no format list found (looked for %1 and %2)")
-                    .arg(TCommandManager::UserCatalogueFile(), TCommandManager::ShippedCatalogueFile()));
-            return ConsoleCannotStart;
-        }
-    } catch (const std::exception& error) {
+    const BatchSession::TCatalogueLoad load = BatchSession::LoadCatalogue();
+    if (!load.Found) {
+        log_.Keep(QStringLiteral("quelvid: ") + BatchSession::CatalogueMissingText());
+        return ConsoleCannotStart;
+    }
+    if (!load.Error.isEmpty()) {
         log_.Keep(QCoreApplication::translate("Console", "quelvid: the format list cannot be read: ") +
-                  ErrorText(error));
+                  load.Error);
         return ConsoleCannotStart;
     }
     return ConsoleConverted;
@@ -268,37 +266,35 @@ int TConsoleRun::ReadInputs(qint32 formatIndex) {
     // then moved into the list that runs.
     TPlainItemList all;
     TListFile lists(&all);
-    for (const QString& input : options_.Inputs) {
-        const QString path = AbsolutePath(input);
-        if (IsListFile(input)) {
+    const BatchSession::TInputs inputs = BatchSession::ReadInputs(options_.Inputs);
+    for (const TFolderProblem& problem : inputs.Unreadable)
+        log_.Keep(QCoreApplication::translate("Console",
+                                              "quelvid: the folder \"%1\" cannot be read (%2); its files "
+                                              "are left out")
+                      .arg(PathForDisplay(problem.Folder), problem.Reason));
+    for (const BatchSession::TInput& input : inputs.Inputs) {
+        using TKind = BatchSession::TInput::TKind;
+        if (input.Kind == TKind::ListFile) {
             try {
-                if (!PathExists(path))
-                    throw EFOpenError(MissingFileMessage(path));
-                lists.Import(path);
+                if (!PathExists(input.Path))
+                    throw EFOpenError(MissingFileMessage(input.Path));
+                lists.Import(input.Path);
             } catch (const std::exception& error) {
                 log_.Keep(QStringLiteral("quelvid: ") + ErrorText(error));
                 return ConsoleCannotStart;
             }
             continue;
         }
-        // A folder stands for its video and sound files, each converted into the same subfolder
-        // below the output folder (or beside it); a subfolder that cannot be read is named.
-        const bool folder = PathIsDir(path);
-        const TFolderSearch found =
-            folder ? SearchFolder(path) : TFolderSearch{{TFoundFile::Loose(path)}, {}};
-        for (const TFolderProblem& problem : found.Problems)
-            log_.Keep(QCoreApplication::translate("Console",
-                                                  "quelvid: the folder \"%1\" cannot be read (%2); its files "
-                                                  "are left out")
-                          .arg(PathForDisplay(problem.Folder), problem.Reason));
-        if (folder && found.Files.isEmpty() && found.Problems.isEmpty())
+        if (input.Kind == TKind::EmptyFolder)
             log_.Keep(QCoreApplication::translate("Console",
                                                   "quelvid: the folder \"%1\" holds no video or sound files")
-                          .arg(PathForDisplay(path)));
-        const QStringList folders = OutputFoldersOf(found.Files, outputFolder, options_.OutputBeside);
-        for (qsizetype i = 0; i < found.Files.size(); ++i) {
+                          .arg(PathForDisplay(input.Path)));
+        // A folder's files are each converted into the same subfolder below the output folder (or
+        // beside the file); a missing file is a row that fails, with its reason in the report.
+        const QStringList folders = OutputFoldersOf(input.Files, outputFolder, options_.OutputBeside);
+        for (qsizetype i = 0; i < input.Files.size(); ++i) {
             TItemData item;
-            item.FileName = found.Files[i].Path;
+            item.FileName = input.Files[i].Path;
             item.FormatIndex = formatIndex;
             item.OutputFolder = folders[i];
             AppendItemRow(&all, std::move(item));
@@ -547,7 +543,7 @@ int TConsoleRun::Convert() {
         return 128 + firstSignal;
     if (reportFailed_)
         return ConsoleSomeFailed;
-    return counts.Converted + counts.Skipped == rows_.TotalCount() ? ConsoleConverted : ConsoleSomeFailed;
+    return BatchSession::Tally(counts).AllDone(rows_.TotalCount()) ? ConsoleConverted : ConsoleSomeFailed;
 }
 
 int TConsoleRun::Run() {
@@ -560,8 +556,8 @@ int TConsoleRun::Run() {
     qint32 formatIndex = -1;
     if (const int status = ResolveFormat(formatIndex))
         return status;
-    if (TCommand::FindEncoder().isEmpty()) {
-        log_.Keep(QStringLiteral("quelvid: ") + TCommand::EncoderMissingMessage());
+    if (const QString missing = BatchSession::CheckBeforeRun(); !missing.isEmpty()) {
+        log_.Keep(QStringLiteral("quelvid: ") + missing);
         return ConsoleCannotStart;
     }
     if (const int status = ReadInputs(formatIndex))
@@ -599,7 +595,7 @@ int TConsoleRun::CheckReport(const TPlainItemList& all) {
     };
     QString named;
     for (const QString& input : options_.Inputs)
-        if (IsListFile(input) && isReport(input)) {
+        if (BatchSession::IsListFile(input) && isReport(input)) {
             named = input;
             break;
         }
@@ -627,19 +623,17 @@ int TConsoleRun::OpenReport() {
 }
 
 int listFormats() {
-    TCommandManager catalogue{QString()};
-    try {
-        if (!catalogue.LoadDefault()) {
-            printLine(
-                QCoreApplication::translate("Console", "quelvid: no format list found (looked for %1 and %2)")
-                    .arg(TCommandManager::UserCatalogueFile(), TCommandManager::ShippedCatalogueFile()));
-            return ConsoleCannotStart;
-        }
-    } catch (const std::exception& error) {
-        printLine(QCoreApplication::translate("Console", "quelvid: the format list cannot be read: ") +
-                  ErrorText(error));
+    const BatchSession::TCatalogueLoad load = BatchSession::LoadCatalogue();
+    if (!load.Found) {
+        printLine(QStringLiteral("quelvid: ") + BatchSession::CatalogueMissingText());
         return ConsoleCannotStart;
     }
+    if (!load.Error.isEmpty()) {
+        printLine(QCoreApplication::translate("Console", "quelvid: the format list cannot be read: ") +
+                  load.Error);
+        return ConsoleCannotStart;
+    }
+    const TCommandManager& catalogue = *CommandManager;
     QString text;
     for (qint32 i = 0; i < catalogue.Count(); ++i)
         text += QStringLiteral("%1\t%2\n").arg(i).arg(catalogue.FormatNames().at(i));

@@ -1,5 +1,7 @@
 #include "console/consoleOptions.h"
 
+#include "engine/batchSession.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -31,10 +33,6 @@ bool parseShard(const QString& text, quint32& index, quint32& count) {
 }
 
 } // namespace
-
-bool IsListFile(const QString& input) {
-    return input.endsWith(QStringLiteral(".rfl"), Qt::CaseInsensitive);
-}
 
 TConsoleOptions ParseConsoleOptions(const QStringList& arguments) {
     TConsoleOptions options;
@@ -152,7 +150,7 @@ TConsoleOptions ParseConsoleOptions(const QStringList& arguments) {
         return usageError(QCoreApplication::translate("ConsoleOptions", "no list file or file to convert"));
     if (!formatGiven) {
         for (const QString& input : options.Inputs)
-            if (!IsListFile(input))
+            if (!BatchSession::IsListFile(input))
                 return usageError(
                     QCoreApplication::translate(
                         "ConsoleOptions", "'%1' is not a list file (.rfl): give its format with --format")

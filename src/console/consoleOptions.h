@@ -32,6 +32,3 @@ TConsoleOptions ParseConsoleOptions(const QStringList& arguments);
 // The usage lines and the --help text of the console front end.
 QString ConsoleUsageText();
 QString ConsoleHelpText();
-
-// Whether an input is read as a list file: its name ends in ".rfl", in any letter case.
-bool IsListFile(const QString& input);

@@ -6,6 +6,7 @@
 #include "controls/MyListBox.h"
 #include "controls/imagebutton.h"
 #include "controls/menuDraw.h"
+#include "engine/batchSession.h"
 #include "engine/command.h"
 #include "engine/commandManager.h"
 #include "engine/folderSearch.h"
@@ -268,12 +269,9 @@ void ShowCommandError(const QString& message) {
 TUIHook::TUIHook() {
     // A command file that is not well-formed is reported once; the program starts with an empty
     // catalogue.
-    CommandManager = new TCommandManager(QString());
-    try {
-        CommandManager->LoadDefault();
-    } catch (const std::exception& error) {
-        ShowCommandError(ErrorText(error));
-    }
+    const BatchSession::TCatalogueLoad catalogue = BatchSession::LoadCatalogue();
+    if (!catalogue.Error.isEmpty())
+        ShowCommandError(catalogue.Error);
     ItemManager = new TItemManager();
     MenuDraw = new TMenuDraw();
     desktopSession_ = new TDesktopSession(this);
@@ -492,9 +490,8 @@ void TUIHook::ConvertItems(QObject*) {
     if (mainDlg->VirtualStringTree1->TotalCount() == 0 || RunInProgress())
         return;
     // Without an encoder nothing starts and no row changes.
-    if (TCommand::FindEncoder().isEmpty()) {
-        Dialogs().ShowMessage(mainDlg, TCommand::EncoderMissingMessage(), TitleText(),
-                              TDialogSeam::miCritical);
+    if (const QString missing = BatchSession::CheckBeforeRun(); !missing.isEmpty()) {
+        Dialogs().ShowMessage(mainDlg, missing, TitleText(), TDialogSeam::miCritical);
         return;
     }
     stopRequested_ = false;
@@ -630,17 +627,17 @@ void TUIHook::ConvertComplete(TCommand*, bool stopped) {
     runningPermille_.clear();
     const bool stopRequested = std::exchange(stopRequested_, false);
     const bool completed = !stopped && !stopRequested;
-    const TCommand::TCounts& counts = BatchDriver->Counts();
     // Rows whose output was already there count as done, and the message says how many they were.
-    const quint32 converted = counts.Converted + counts.Skipped;
-    const quint32 failed = counts.Failed + counts.Stopped + counts.NotStarted;
-    const bool neverStarted = counts.EncoderRuns > 0 && counts.EncoderStartFailures == counts.EncoderRuns;
+    const BatchSession::TTally tally = BatchSession::Tally(BatchDriver->Counts());
+    const quint32 converted = tally.Done;
+    const quint32 failed = tally.NotDone;
+    const bool neverStarted = tally.EncoderNeverStarted;
     // A completed run took every row; a stopped one counts the rows it never reached as not converted.
     QString endText = completed ? EndOfRunMessage(converted, failed, neverStarted,
                                                   QString::fromUtf8(BatchDriver->EncoderPath()))
                                 : StoppedRunMessage(converted, converted + failed);
-    if (counts.Skipped > 0)
-        endText += u' ' + AlreadyThereMessage(counts.Skipped);
+    if (tally.Skipped > 0)
+        endText += u' ' + AlreadyThereMessage(tally.Skipped);
     // The desktop tells the end to a user who is elsewhere, before the message box takes the focus.
     desktopSession_->RunEnded(completed, mainDlg->isActiveWindow() ? QString() : endText,
                               lastConvertedFolder_.isEmpty() ? DefaultOutputFolder() : lastConvertedFolder_);
@@ -708,36 +705,38 @@ void TUIHook::OpenFiles(const QStringList& paths) {
             OpenPendingFiles();
         return;
     }
+    searching_ = true;
+    const BatchSession::TInputs inputs = BatchSession::ReadInputs(paths, SearchFolderBusy);
+    searching_ = false;
+    // A cancelled search adds nothing of what was handed in.
+    if (inputs.Cancelled)
+        return;
     QList<TFoundFile> videos;
     QStringList problems;
-    QList<TFolderProblem> unreadable;
-    for (const QString& given : paths) {
-        const QString path = AbsolutePath(given);
-        if (PathIsDir(path)) {
-            // Every video and sound file in it and below it.
-            searching_ = true;
-            const TFolderSearch found = SearchFolderBusy(path);
-            searching_ = false;
-            // Cancelled: nothing of what was handed in is added.
-            if (found.Cancelled)
-                return;
-            if (found.Files.isEmpty() && found.Problems.isEmpty())
-                problems << TUIHook::tr("The folder \"%1\" holds no video or sound files.")
-                                .arg(PathForDisplay(path));
-            videos << found.Files;
-            unreadable << found.Problems;
-        } else if (path.endsWith(QStringLiteral(".rfl"), Qt::CaseInsensitive)) {
+    for (const BatchSession::TInput& input : inputs.Inputs) {
+        using TKind = BatchSession::TInput::TKind;
+        switch (input.Kind) {
+        case TKind::ListFile:
             try {
-                ImportListFile(path);
+                ImportListFile(input.Path);
             } catch (const std::exception& error) {
                 problems << QString::fromUtf8(error.what());
             }
-        } else if (!PathExists(path)) {
-            problems << MissingFileMessage(path);
-        } else {
-            videos << TFoundFile::Loose(path);
+            break;
+        case TKind::Missing:
+            problems << MissingFileMessage(input.Path);
+            break;
+        case TKind::EmptyFolder:
+            problems << TUIHook::tr("The folder \"%1\" holds no video or sound files.")
+                            .arg(PathForDisplay(input.Path));
+            break;
+        case TKind::File:
+        case TKind::Folder:
+            videos << input.Files;
+            break;
         }
     }
+    const QList<TFolderProblem>& unreadable = inputs.Unreadable;
     if (!unreadable.isEmpty())
         problems << UnreadableFoldersText(unreadable);
     if (!problems.isEmpty())

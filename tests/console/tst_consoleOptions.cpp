@@ -1,4 +1,5 @@
 #include "console/consoleOptions.h"
+#include "engine/batchSession.h"
 
 #include <QtTest>
 
@@ -165,7 +166,7 @@ void tst_consoleOptions::listFile_data() {
 void tst_consoleOptions::listFile() {
     QFETCH(QString, input);
     QFETCH(bool, isList);
-    QCOMPARE(IsListFile(input), isList);
+    QCOMPARE(BatchSession::IsListFile(input), isList);
 }
 
 void tst_consoleOptions::texts() {

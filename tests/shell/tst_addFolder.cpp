@@ -9,6 +9,7 @@
 #include "platform/programFolder.h"
 #include "shell/uihook.h"
 
+#include "deepFolders.h"
 #include "mainWindowFixture.h"
 
 #include <QCheckBox>
@@ -30,26 +31,6 @@ namespace {
 bool writeFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write("x") == 1;
-}
-
-// A chain of folders below `folder` deep enough that its full name is longer than a path may be:
-// no one, root included, can open its last folders by name.
-bool makeTooDeep(const QByteArray& folder) {
-    int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY);
-    const QByteArray part(200, 'd');
-    for (int depth = 0; fd >= 0 && depth < 25; ++depth) {
-        if (::mkdirat(fd, part.constData(), 0755) != 0) {
-            ::close(fd);
-            return false;
-        }
-        const int next = ::openat(fd, part.constData(), O_RDONLY | O_DIRECTORY);
-        ::close(fd);
-        fd = next;
-    }
-    if (fd < 0)
-        return false;
-    ::close(fd);
-    return true;
 }
 
 } // namespace
@@ -171,7 +152,7 @@ void TestAddFolder::unreadableFoldersInOneMessage() {
     for (int i = 1; i <= 7; ++i) {
         const QString branch = top + QStringLiteral("/deep%1").arg(i);
         QVERIFY(QDir().mkpath(branch));
-        QVERIFY(makeTooDeep(QFile::encodeName(branch)));
+        QVERIFY(MakeTooDeep(QFile::encodeName(branch)));
     }
     f.Dialogs.FolderAnswers << top;
     int listed = 0;
