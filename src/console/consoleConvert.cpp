@@ -26,6 +26,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <memory>
 #include <sys/ioctl.h>
@@ -186,6 +187,7 @@ private:
     int ResolveFormat(qint32& formatIndex);
     int ReadInputs(qint32 formatIndex);
     int CheckReport(const TPlainItemList& all);
+    int MakeOutputFolder();
     int OpenReport();
     int Convert();
     void WriteReportLine(const QJsonObject& line);
@@ -207,6 +209,7 @@ private:
     qint64 lastStatus_ = -1000;
     std::vector<TVirtualNode*> running_; // in the order they started
     bool reportFailed_ = false;          // a line could not be written: the run stops, and fails
+    bool makeOutputFolder_ = false;      // --output names a folder that is not there yet
 };
 
 int TConsoleRun::LoadCatalogue() {
@@ -227,18 +230,33 @@ int TConsoleRun::ResolveFormat(qint32& formatIndex) {
     formatIndex = -1;
     if (options_.Format.isEmpty())
         return ConsoleConverted;
-    bool number = false;
-    const qint32 index = options_.Format.toInt(&number);
-    if (number && CommandManager->IsValidIndex(index)) {
-        formatIndex = index;
+    using THow = BatchSession::TFormatMatch::THow;
+    const BatchSession::TFormatMatch match = BatchSession::MatchFormat(options_.Format);
+    switch (match.How) {
+    case THow::Number:
+    case THow::Name:
+        formatIndex = match.Index;
         return ConsoleConverted;
+    case THow::Extension:
+    case THow::Part:
+        // A short name picks a format: the first line says which.
+        formatIndex = match.Index;
+        log_.Keep(QCoreApplication::translate("Console", "quelvid: format %1: %2")
+                      .arg(match.Index)
+                      .arg(CommandManager->FormatNames().at(match.Index)));
+        return ConsoleConverted;
+    case THow::SeveralParts: {
+        QString text =
+            QCoreApplication::translate("Console", "quelvid: the format '%1' matches several; give "
+                                                   "one of them by its number or name:")
+                .arg(options_.Format);
+        log_.Keep(text);
+        for (qint32 index : match.Candidates)
+            log_.Keep(QStringLiteral("  %1  %2").arg(index).arg(CommandManager->FormatNames().at(index)));
+        return ConsoleUsageError;
     }
-    if (!number) {
-        const qsizetype byName = CommandManager->FormatNames().indexOf(options_.Format);
-        if (byName >= 0) {
-            formatIndex = qint32(byName);
-            return ConsoleConverted;
-        }
+    case THow::None:
+        break;
     }
     log_.Keep(QCoreApplication::translate("Console",
                                           "quelvid: unknown format '%1' (quelvid --list-formats lists them)")
@@ -249,15 +267,13 @@ int TConsoleRun::ResolveFormat(qint32& formatIndex) {
 int TConsoleRun::ReadInputs(qint32 formatIndex) {
     QString outputFolder;
     if (!options_.OutputFolder.isEmpty()) {
-        if (!PathIsDir(options_.OutputFolder)) {
-            log_.Keep(
-                (PathExists(options_.OutputFolder)
-                     ? QCoreApplication::translate("Console", "quelvid: the output \"%1\" is not a folder")
-                     : QCoreApplication::translate("Console",
-                                                   "quelvid: the output folder \"%1\" does not exist"))
-                    .arg(PathForDisplay(options_.OutputFolder)));
+        if (PathExists(options_.OutputFolder) && !PathIsDir(options_.OutputFolder)) {
+            log_.Keep(QCoreApplication::translate("Console", "quelvid: the output \"%1\" is not a folder")
+                          .arg(PathForDisplay(options_.OutputFolder)));
             return ConsoleUsageError;
         }
+        // A missing folder is made, with its parents, once the run is sure to start.
+        makeOutputFolder_ = !PathExists(options_.OutputFolder);
         outputFolder = AbsolutePath(options_.OutputFolder);
         if (!outputFolder.endsWith(u'/'))
             outputFolder += u'/';
@@ -564,6 +580,8 @@ int TConsoleRun::Run() {
         return status;
     // Made only once the run is sure to start: a usage error or a run that cannot start leaves
     // nothing behind.
+    if (const int status = MakeOutputFolder())
+        return status;
     if (const int status = OpenReport())
         return status;
     return Convert();
@@ -609,6 +627,30 @@ int TConsoleRun::CheckReport(const TPlainItemList& all) {
                                           "a name of its own")
                   .arg(PathForDisplay(options_.ReportFile), PathForDisplay(named)));
     return ConsoleUsageError;
+}
+
+int TConsoleRun::MakeOutputFolder() {
+    if (!makeOutputFolder_)
+        return ConsoleConverted;
+    const QByteArray folder = PathToBytes(AbsolutePath(options_.OutputFolder));
+    for (qsizetype slash = folder.indexOf('/', 1);; slash = folder.indexOf('/', slash + 1)) {
+        const QByteArray part = slash < 0 ? folder : folder.first(slash);
+        if (!part.isEmpty() && ::mkdir(part.constData(), 0777) != 0 && errno != EEXIST) {
+            log_.Keep(
+                QCoreApplication::translate("Console", "quelvid: the output folder \"%1\" cannot be made: %2")
+                    .arg(PathForDisplay(options_.OutputFolder),
+                         QString::fromLocal8Bit(std::strerror(errno))));
+            return ConsoleCannotStart;
+        }
+        if (slash < 0)
+            break;
+    }
+    if (!PathIsDir(options_.OutputFolder)) {
+        log_.Keep(QCoreApplication::translate("Console", "quelvid: the output \"%1\" is not a folder")
+                      .arg(PathForDisplay(options_.OutputFolder)));
+        return ConsoleCannotStart;
+    }
+    return ConsoleConverted;
 }
 
 int TConsoleRun::OpenReport() {

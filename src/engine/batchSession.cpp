@@ -26,6 +26,49 @@ QString CatalogueMissingText() {
         .arg(TCommandManager::UserCatalogueFile(), TCommandManager::ShippedCatalogueFile());
 }
 
+TFormatMatch MatchFormat(const QString& given) {
+    TFormatMatch match;
+    const QString word = given.trimmed();
+    if (!CommandManager || word.isEmpty())
+        return match;
+    bool number = false;
+    const qint32 index = word.toInt(&number);
+    if (number) {
+        if (CommandManager->IsValidIndex(index)) {
+            match.How = TFormatMatch::THow::Number;
+            match.Index = index;
+        }
+        return match;
+    }
+    const QStringList& names = CommandManager->FormatNames();
+    for (qint32 i = 0; i < names.size(); ++i)
+        if (names[i].compare(word, Qt::CaseInsensitive) == 0) {
+            match.How = TFormatMatch::THow::Name;
+            match.Index = i;
+            return match;
+        }
+    // ".mp4" and "mp4" alike.
+    const QString extension = word.startsWith(u'.') ? word.sliced(1) : word;
+    for (qint32 i = 0; i < names.size(); ++i)
+        if (!extension.isEmpty() &&
+            QString::fromUtf8(CommandManager->GetExt(i)).compare(extension, Qt::CaseInsensitive) == 0) {
+            match.How = TFormatMatch::THow::Extension;
+            match.Index = i;
+            return match;
+        }
+    for (qint32 i = 0; i < names.size(); ++i)
+        if (names[i].contains(word, Qt::CaseInsensitive))
+            match.Candidates << i;
+    if (match.Candidates.size() == 1) {
+        match.How = TFormatMatch::THow::Part;
+        match.Index = match.Candidates.first();
+        match.Candidates.clear();
+    } else if (match.Candidates.size() > 1) {
+        match.How = TFormatMatch::THow::SeveralParts;
+    }
+    return match;
+}
+
 bool IsListFile(const QString& path) {
     return path.endsWith(QStringLiteral(".rfl"), Qt::CaseInsensitive);
 }

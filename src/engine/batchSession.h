@@ -26,6 +26,16 @@ TCatalogueLoad LoadCatalogue();
 // "no format list found (looked for <user's> and <shipped>)", for a catalogue that is not Found.
 QString CatalogueMissingText();
 
+// Which catalogue entry a format given by a person means: its number, its whole name, an output
+// extension ("mp4": the first entry with it; the catalogue lists the most common first), or a part of
+// its name ("h.265"), letter case ignored in all but the number.
+struct TFormatMatch {
+    enum class THow { None, Number, Name, Extension, Part, SeveralParts } How = THow::None;
+    qint32 Index = -1;        // the entry chosen, unless None or SeveralParts
+    QList<qint32> Candidates; // SeveralParts: every entry whose name holds the part
+};
+TFormatMatch MatchFormat(const QString& given);
+
 // Whether a name is a list file's (".rfl", in any letter case): it is read as a list, not converted.
 bool IsListFile(const QString& path);
 

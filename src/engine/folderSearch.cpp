@@ -111,21 +111,27 @@ void makeFolders(const QByteArray& existing, const QList<QByteArray>& missing) {
 
 } // namespace
 
-const QStringList& MediaExtensions() {
-    static const QStringList extensions{
-        // containers
-        "mp4", "m4v", "mov", "mkv", "webm", "avi", "wmv", "asf", "flv", "f4v", "mpg", "mpeg", "mpe", "m2v",
-        "mpv", "vob", "ts", "mts", "m2ts", "3gp", "3g2", "ogv", "ogg", "ogx", "dv", "mxf", "nut", "rm",
-        "rmvb", "divx", "xvid", "h264", "hevc", "y4m", "gif",
-        // sound
-        "mp3", "m4a", "aac", "wav", "flac", "opus", "oga", "wma", "ac3", "eac3", "dts", "mka", "aiff", "aif",
-        "au", "caf", "amr", "ape", "wv", "mpc", "tta", "spx", "mp2"};
+const QStringList& SoundExtensions() {
+    static const QStringList extensions{"mp3", "m4a",  "aac", "wav", "flac", "opus", "oga", "wma",
+                                        "ac3", "eac3", "dts", "mka", "aiff", "aif",  "au",  "caf",
+                                        "amr", "ape",  "wv",  "mpc", "tta",  "spx",  "mp2"};
     return extensions;
 }
 
-QStringList MediaPatterns() {
+const QStringList& MediaExtensions() {
+    static const QStringList extensions =
+        QStringList{// containers
+                    "mp4", "m4v", "mov", "mkv", "webm", "avi",  "wmv",  "asf",  "flv",  "f4v", "mpg", "mpeg",
+                    "mpe", "m2v", "mpv", "vob", "ts",   "mts",  "m2ts", "3gp",  "3g2",  "ogv", "ogg", "ogx",
+                    "dv",  "mxf", "nut", "rm",  "rmvb", "divx", "xvid", "h264", "hevc", "y4m", "gif"} +
+        SoundExtensions();
+    return extensions;
+}
+
+QStringList PatternsOf(const QStringList& extensions) {
     QStringList patterns;
-    for (const QString& extension : MediaExtensions())
+    patterns.reserve(extensions.size());
+    for (const QString& extension : extensions)
         patterns << QStringLiteral("*.") + extension;
     return patterns;
 }

@@ -14,12 +14,15 @@
 // for `quelvid --convert`, and where each of them is converted to.
 
 // The extensions of the files that ffmpeg reads, containers and sound files, lower case and without
-// the dot, in the order a file dialog's "All Supported Formats" filter lists them.
+// the dot, in the order a file dialog's "All Supported Formats" filter lists them: the one table of
+// what Quelvid takes, for folders and for the Add dialog alike.
 const QStringList& MediaExtensions();
+// Of them, the sound files' (the last part of MediaExtensions), for the Add dialog's "Sound files".
+const QStringList& SoundExtensions();
 // Whether a file's name ends in one of those extensions, in any letter case.
 bool IsMediaFileName(QByteArrayView name);
 // The extensions as patterns ("*.mp4", ...), for a file dialog's filter.
-QStringList MediaPatterns();
+QStringList PatternsOf(const QStringList& extensions);
 
 // A file found below a folder (or named by itself: then its own folder is the one it was found in).
 struct TFoundFile {

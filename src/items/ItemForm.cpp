@@ -32,7 +32,7 @@ void TItemDlg::ShowItem(const TItemData& item, qint32 status) {
         ComboBox1->setPlaceholderText(tr("(format %1 is not in the format list)").arg(item.FormatIndex));
     }
 
-    etDirectory->setText(QString::fromUtf8(item.OutputFolder.toUtf8()));
+    etDirectory->setText(item.OutputFolder);
 
     const QByteArray namePart = fileName.mid(fileName.lastIndexOf('/') + 1);
     Memo1->AddLine(tr("file name: %1").arg(PathForDisplay(PathFromBytes(namePart))));

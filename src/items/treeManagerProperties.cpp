@@ -25,7 +25,7 @@ void TTreeManager::ShowItemProperties(TVirtualNode* node) {
         return;
     tree_->BeginUpdate();
     data->ItemData.FormatIndex = dialog.ChosenFormatIndex();
-    data->ItemData.OutputFolder = QString::fromUtf8(dialog.etDirectory->text().toUtf8());
+    data->ItemData.OutputFolder = dialog.etDirectory->text();
     tree_->InvalidateNode(node);
     tree_->EndUpdate();
 }

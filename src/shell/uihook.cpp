@@ -55,9 +55,13 @@
 
 namespace {
 
-const char* const AddFilter = QT_TRANSLATE_NOOP(
-    "TUIHook",
-    "All Supported Formats|*.mpg;*.mpeg;*.wmv;*.avi;*.vob;*.mov;*.mp2;*.mpv;*.mp4;*.flv|All Files|*.*");
+// The Add dialog's filters: every file of the one table of what Quelvid takes, the sound files of it,
+// and every file.
+QString AddFilter() {
+    return TUIHook::tr("All Supported Formats") + u'|' + PatternsOf(MediaExtensions()).join(u';') + u'|' +
+           TUIHook::tr("Sound files") + u'|' + PatternsOf(SoundExtensions()).join(u';') + u'|' +
+           TUIHook::tr("All Files") + QStringLiteral("|*.*");
+}
 const char* const ListFilter = QT_TRANSLATE_NOOP("TUIHook", "Ruxo File List File (*.rfl)|*.rfl");
 
 // What is remembered between runs.
@@ -415,7 +419,7 @@ void TUIHook::SetConvertingState() {
 
 void TUIHook::AddFiles(QObject*) {
     const QStringList chosen =
-        Dialogs().GetOpenFileNames(mainDlg, TUIHook::tr(AddFilter), RememberedFolder(AddFolderKey));
+        Dialogs().GetOpenFileNames(mainDlg, AddFilter(), RememberedFolder(AddFolderKey));
     if (!chosen.isEmpty())
         RememberFolderOf(AddFolderKey, chosen.constFirst());
     // Repaint what the file dialog uncovered before the next dialog opens.

@@ -225,6 +225,7 @@ private slots:
     void existingOutputs();
     void listFormats();
     void aNameThatIsNotText();
+    void shortFormatIntoANewFolder();
     void usageErrors_data();
     void usageErrors();
     void cannotStart_data();
@@ -543,6 +544,21 @@ void tst_consoleConvert::listFormats() {
     QVERIFY(printed.contains("6\tAVI video (MPEG-4 / MP3)"));
 }
 
+// A format given by its extension, the first line naming the format it picked, into an output folder
+// that is made with its parents.
+void tst_consoleConvert::shortFormatIntoANewFolder() {
+    QTemporaryDir dir;
+    const QString out = dir.filePath("new/deeper");
+    const TRun run =
+        runProgram(Program, {"--convert", "--format", "MP4", "--output", out, good_}, home_, dir.path());
+    QVERIFY2(run.Finished && run.ExitCode == 0, qPrintable(run.Err));
+    QVERIFY2(run.Err.startsWith("quelvid: format 0: " + H264Format + "\n"), qPrintable(run.Err));
+    const QStringList made = entriesOf(out);
+    QCOMPARE(made.size(), 1);
+    QVERIFY(made.first().endsWith(".mp4"));
+    QVERIFY(hasVideoStream(out + "/" + made.first()));
+}
+
 void tst_consoleConvert::usageErrors_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
@@ -556,18 +572,20 @@ void tst_consoleConvert::usageErrors_data() {
         << "unknown option '--frobnicate'";
     QTest::addRow("format number out of range")
         << QStringList{"--convert", "--format", "99"} + to + QStringList{"%GOOD"} << "unknown format '99'";
-    QTest::addRow("format name not exact")
-        << QStringList{"--convert", "--format", "mp4 video (h.264 / aac)"} + to + QStringList{"%GOOD"}
-        << "unknown format";
+    QTest::addRow("format part of several names")
+        << QStringList{"--convert", "--format", "video"} + to + QStringList{"%GOOD"}
+        << "the format 'video' matches several; give one of them by its number or name:\n  0  MP4 video";
     QTest::addRow("bad shard") << QStringList{"--convert", "--format", "0", "--shard", "4/4"} + to +
                                       QStringList{"%GOOD"}
                                << "bad --shard '4/4'";
     QTest::addRow("loose file without --format")
         << QStringList{"--convert"} + to + QStringList{"%GOOD"} << "give its format with --format";
     QTest::addRow("no inputs") << QStringList{"--convert", "--format", "0"} + to << "no list file or file";
-    QTest::addRow("output folder missing") << QStringList{"--convert",    "--format", "0",       "--output",
-                                                          "%OUT/missing", "--report", "%REPORT", "%GOOD"}
-                                           << "does not exist";
+    // A missing output folder is made only once the run is sure to start.
+    QTest::addRow("output folder missing, format unknown")
+        << QStringList{"--convert",          "--format", "zzz",     "--output",
+                       "%OUT/missing/below", "--report", "%REPORT", "%GOOD"}
+        << "unknown format 'zzz'";
     QTest::addRow("output is a file")
         << QStringList{"--convert", "--format", "0", "--output", "%GOOD", "--report", "%REPORT", "%GOOD"}
         << "is not a folder";

@@ -51,6 +51,8 @@ private slots:
     void readInputs();
     void cancelledSearchEndsTheInputs();
     void catalogue();
+    void matchFormat_data();
+    void matchFormat();
     void tally_data();
     void tally();
 };
@@ -151,6 +153,66 @@ void TestBatchSession::catalogue() {
     delete std::exchange(CommandManager, nullptr);
 
     QCOMPARE(BatchSession::CheckBeforeRun().isEmpty(), !TCommand::FindEncoder().isEmpty());
+}
+
+void TestBatchSession::matchFormat_data() {
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QList<qint32>>("found"); // the entry chosen, or the candidates
+    QTest::addRow("number") << "2"
+                            << "number" << QList<qint32>{2};
+    QTest::addRow("number outside") << "9"
+                                    << "none" << QList<qint32>{};
+    QTest::addRow("whole name") << "WebM video (VP9 / Opus)"
+                                << "name" << QList<qint32>{2};
+    QTest::addRow("whole name, other case") << "webm VIDEO (vp9 / opus)"
+                                            << "name" << QList<qint32>{2};
+    QTest::addRow("extension of one") << "webm"
+                                      << "extension" << QList<qint32>{2};
+    QTest::addRow("extension of several: the first") << "MP4"
+                                                     << "extension" << QList<qint32>{0};
+    QTest::addRow("extension with its dot") << ".gif"
+                                            << "extension" << QList<qint32>{3};
+    QTest::addRow("part of one name") << "h.265"
+                                      << "part" << QList<qint32>{1};
+    QTest::addRow("part of several names") << "video"
+                                           << "several" << QList<qint32>{0, 1, 2};
+    QTest::addRow("nothing") << "zzz"
+                             << "none" << QList<qint32>{};
+    QTest::addRow("empty") << ""
+                           << "none" << QList<qint32>{};
+}
+
+void TestBatchSession::matchFormat() {
+    QFETCH(QString, given);
+    QFETCH(QString, how);
+    QFETCH(QList<qint32>, found);
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("command")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(
+        "<list>"
+        "<item><format>MP4 video (H.264 / AAC)</format><params>-c:v libx264</params><ext>mp4</ext></item>"
+        "<item><format>MP4 video (H.265 / AAC)</format><params>-c:v libx265</params><ext>mp4</ext></item>"
+        "<item><format>WebM video (VP9 / Opus)</format><params>-c:v libvpx-vp9</params><ext>webm</ext></item>"
+        "<item><format>Animated GIF</format><params></params><ext>gif</ext></item>"
+        "</list>");
+    file.close();
+    TCommandManager catalogue(file.fileName());
+    TCommandManager* previous = std::exchange(CommandManager, &catalogue);
+    const BatchSession::TFormatMatch match = BatchSession::MatchFormat(given);
+    CommandManager = previous;
+    using THow = BatchSession::TFormatMatch::THow;
+    const QHash<QString, THow> hows{{"number", THow::Number},        {"name", THow::Name},
+                                    {"extension", THow::Extension},  {"part", THow::Part},
+                                    {"several", THow::SeveralParts}, {"none", THow::None}};
+    QCOMPARE(int(match.How), int(hows.value(how)));
+    if (match.How == THow::SeveralParts) {
+        QCOMPARE(match.Candidates, found);
+        QCOMPARE(match.Index, -1);
+    } else {
+        QCOMPARE(match.Index, found.isEmpty() ? -1 : found.first());
+    }
 }
 
 void TestBatchSession::tally_data() {

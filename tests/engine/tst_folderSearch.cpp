@@ -285,7 +285,13 @@ void TestFolderSearch::naturalOrder() {
 }
 
 void TestFolderSearch::extensionTable() {
-    QCOMPARE(MediaPatterns().size(), MediaExtensions().size());
+    QCOMPARE(PatternsOf(MediaExtensions()).size(), MediaExtensions().size());
+    QCOMPARE(PatternsOf({"mp4", "mkv"}), (QStringList{"*.mp4", "*.mkv"}));
+    // The sound files are the table's last part.
+    QCOMPARE(MediaExtensions().sliced(MediaExtensions().size() - SoundExtensions().size()),
+             SoundExtensions());
+    QCOMPARE(QSet<QString>(MediaExtensions().cbegin(), MediaExtensions().cend()).size(),
+             MediaExtensions().size());
     for (const QString& extension : MediaExtensions()) {
         QCOMPARE(extension, extension.toLower());
         QVERIFY(IsMediaFileName(("x." + extension.toUpper()).toLatin1()));

@@ -64,6 +64,8 @@ desktop_key Tab
 desktop_shot_settled "$DESKTOP_ARTEFACTS/focus-folder.png" "$add" || desktop_fail "no screenshot"
 desktop_key Tab
 desktop_shot_settled "$DESKTOP_ARTEFACTS/focus-folder-button.png" "$add" || desktop_fail "no screenshot"
+desktop_key Tab
+desktop_shot_settled "$DESKTOP_ARTEFACTS/focus-beside.png" "$add" || desktop_fail "no screenshot"
 desktop_key Tab Tab
 desktop_shot_settled "$DESKTOP_ARTEFACTS/focus-ok.png" "$add" || desktop_fail "no screenshot"
 desktop_key Return

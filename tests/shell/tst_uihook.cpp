@@ -2,6 +2,7 @@
 #include "controls/FlatEditUnit.h"
 #include "controls/MyListBox.h"
 #include "controls/imagebutton.h"
+#include "engine/folderSearch.h"
 #include "engine/madeFile.h"
 #include "items/itemManager.h"
 #include "items/treeManager.h"
@@ -174,9 +175,22 @@ void TestUIHook::addThreeFilesThenCancel() {
     f.AddFiles({"/videos/a.avi", "/videos/b.avi", "/videos/c.avi"}, 1);
     QCOMPARE(f.List().TotalCount(), 3u);
     QCOMPARE(w->lbCount->text(), QStringLiteral("3 files, finished 0 of 3"));
-    QCOMPARE(f.Dialogs.Filters.last(),
-             QStringLiteral("All Supported Formats|*.mpg;*.mpeg;*.wmv;*.avi;*.vob;*.mov;*.mp2;*.mpv;*.mp4;"
-                            "*.flv|All Files|*.*"));
+    // The first filter offers every file of the one table the folder search takes too, the second
+    // the sound files; every file comes last.
+    const QStringList filters = f.Dialogs.Filters.last().split(u'|');
+    QCOMPARE(filters.size(), 6);
+    QCOMPARE(filters[0], QStringLiteral("All Supported Formats"));
+    QCOMPARE(filters[1].split(u';'), PatternsOf(MediaExtensions()));
+    for (const char* wanted : {"mpg",  "mpeg", "wmv", "avi", "vob", "mov", "mp2", "mpv",  "mp4", "flv", "mkv",
+                               "webm", "m4v",  "ts",  "mts", "3gp", "ogv", "mp3", "flac", "wav", "m4a"}) {
+        QVERIFY2(filters[1].split(u';').contains(QStringLiteral("*.") + QLatin1String(wanted)), wanted);
+        QVERIFY(IsMediaFileName(QByteArray("clip.") + wanted));
+    }
+    QCOMPARE(filters[2], QStringLiteral("Sound files"));
+    QCOMPARE(filters[3].split(u';'), PatternsOf(SoundExtensions()));
+    QVERIFY(filters[3].contains(QStringLiteral("*.mp3")) && !filters[3].contains(QStringLiteral("*.mkv")));
+    QCOMPARE(filters[4], QStringLiteral("All Files"));
+    QCOMPARE(filters[5], QStringLiteral("*.*"));
     for (quint32 i = 0; i < 3; ++i) {
         QCOMPARE(f.Row(i).Status, stWaiting);
         QCOMPARE(f.Row(i).ItemData.FormatIndex, 1);
