@@ -105,10 +105,6 @@ Ohne Fenster (Skripte, Server, Batch-Systeme; siehe quelvid --convert --help):
         <translation>quelvid: unbekanntes Format „%1“ (quelvid --list-formats zeigt alle)</translation>
     </message>
     <message>
-        <source>quelvid: the output folder &quot;%1&quot; does not exist</source>
-        <translation>quelvid: der Zielordner „%1“ existiert nicht</translation>
-    </message>
-    <message>
         <source>  |  %1 at once</source>
         <translation>  |  %1 gleichzeitig</translation>
     </message>
@@ -218,6 +214,18 @@ Ohne Fenster (Skripte, Server, Batch-Systeme; siehe quelvid --convert --help):
         <source>no format list found (looked for %1 and %2)</source>
         <translation>keine Formatliste gefunden (gesucht: %1 und %2)</translation>
     </message>
+    <message>
+        <source>quelvid: format %1: %2</source>
+        <translation>quelvid: Format %1: %2</translation>
+    </message>
+    <message>
+        <source>quelvid: the format &apos;%1&apos; matches several; give one of them by its number or name:</source>
+        <translation>quelvid: das Format „%1“ passt auf mehrere Formate; eines davon mit Nummer oder Namen angeben:</translation>
+    </message>
+    <message>
+        <source>quelvid: the output folder &quot;%1&quot; cannot be made: %2</source>
+        <translation>quelvid: der Zielordner „%1“ kann nicht angelegt werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleOptions</name>
@@ -297,17 +305,19 @@ Ohne Fenster (Skripte, Server, Batch-Systeme; siehe quelvid --convert --help):
     <message>
         <source>
 Converts without a window: each row of the list files, and each other file given, is
-converted by ffmpeg, in list order and several at once where that is faster, with the
-same formats, output names and failure reasons as the Quelvid window. A folder
+converted by ffmpeg, in list order and by default several at once (see --jobs), with
+the same formats, output names and failure reasons as the Quelvid window. A folder
 stands for every video and sound file in it and in its subfolders (hidden ones
 aside), converted into the same subfolders below --output, or beside each original
 with --output-beside.
 
   --format N|NAME  the format of the files that are not list files: its number or its
-                   exact name, as --list-formats prints them (rows of a list file keep
-                   their own format and folder)
+                   name, as --list-formats prints them, an extension (mp4, webm: the
+                   first format with it) or a part of its name (h.265), letter case
+                   aside (rows of a list file keep their own format and folder)
   --output DIR     where those files are converted to (default: the default output folder);
-                   the files of a folder go into its subfolders&apos; names below DIR
+                   made when missing; the files of a folder go into its subfolders&apos; names
+                   below DIR
   --output-beside  convert each of those files into its own folder, beside the original
   -j, --jobs N|auto  how many files are converted at once: N, or auto (the default,
                    unless the window&apos;s &quot;Simultaneous conversions&quot; says otherwise), which
@@ -332,20 +342,23 @@ kept).
 </source>
         <translation>
 Wandelt ohne Fenster um: jede Zeile der Listendateien und jede andere angegebene
-Datei wird von ffmpeg umgewandelt, in der Reihenfolge der Liste und mehrere
-gleichzeitig, wo das schneller ist, mit denselben Formaten, Ausgabenamen und
-Fehlergründen wie im Quelvid-Fenster. Ein Ordner steht für alle Video- und
-Audiodateien darin und in seinen Unterordnern (versteckte ausgenommen), die in
-dieselben Unterordner unterhalb von --output umgewandelt werden, oder mit
---output-beside jeweils neben das Original.
+Datei wird von ffmpeg umgewandelt, in der Reihenfolge der Liste und
+standardmäßig mehrere gleichzeitig (siehe --jobs), mit denselben Formaten,
+Ausgabenamen und Fehlergründen wie im Quelvid-Fenster. Ein Ordner steht für alle
+Video- und Audiodateien darin und in seinen Unterordnern (versteckte
+ausgenommen), die in dieselben Unterordner unterhalb von --output umgewandelt
+werden, oder mit --output-beside jeweils neben das Original.
 
   --format N|NAME  das Format der Dateien, die keine Listendateien sind: seine
-                   Nummer oder sein genauer Name, wie --list-formats sie ausgibt
-                   (Zeilen einer Listendatei behalten ihr Format und ihren
-                   Ordner)
+                   Nummer oder sein Name, wie --list-formats sie ausgibt, eine
+                   Dateiendung (mp4, webm: das erste Format mit dieser Endung)
+                   oder ein Teil seines Namens (h.265), unabhängig von Groß- und
+                   Kleinschreibung (Zeilen einer Listendatei behalten ihr Format
+                   und ihren Ordner)
   --output DIR     wohin diese Dateien umgewandelt werden (Standard: der
-                   Standard-Zielordner); die Dateien eines Ordners kommen in
-                   gleichnamige Unterordner unterhalb von DIR
+                   Standard-Zielordner); wird bei Bedarf angelegt; die Dateien
+                   eines Ordners kommen in gleichnamige Unterordner unterhalb
+                   von DIR
   --output-beside  jede dieser Dateien in ihren eigenen Ordner umwandeln, neben
                    das Original
   -j, --jobs N|auto  wie viele Dateien gleichzeitig umgewandelt werden: N, oder
@@ -802,10 +815,6 @@ erhalten).
 <context>
     <name>TUIHook</name>
     <message>
-        <source>All Supported Formats|*.mpg;*.mpeg;*.wmv;*.avi;*.vob;*.mov;*.mp2;*.mpv;*.mp4;*.flv|All Files|*.*</source>
-        <translation>Alle unterstützten Formate|*.mpg;*.mpeg;*.wmv;*.avi;*.vob;*.mov;*.mp2;*.mpv;*.mp4;*.flv|Alle Dateien|*.*</translation>
-    </message>
-    <message>
         <source>Ruxo File List File (*.rfl)|*.rfl</source>
         <translation>Ruxo-Listendatei (*.rfl)|*.rfl</translation>
     </message>
@@ -900,6 +909,18 @@ erhalten).
 %2 found in %3 folders</source>
         <translation>Suche nach Video- und Audiodateien in „%1“
 %2 gefunden in %3 Ordnern</translation>
+    </message>
+    <message>
+        <source>All Supported Formats</source>
+        <translation>Alle unterstützten Formate</translation>
+    </message>
+    <message>
+        <source>Sound files</source>
+        <translation>Audiodateien</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Alle Dateien</translation>
     </message>
 </context>
 <context>

@@ -104,10 +104,6 @@ Sin ventana (scripts, servidores, lotes; ver quelvid --convert --help):
         <translation>quelvid: formato desconocido «%1» (quelvid --list-formats los muestra)</translation>
     </message>
     <message>
-        <source>quelvid: the output folder &quot;%1&quot; does not exist</source>
-        <translation>quelvid: la carpeta de salida «%1» no existe</translation>
-    </message>
-    <message>
         <source>  |  %1 at once</source>
         <translation>  |  %1 a la vez</translation>
     </message>
@@ -217,6 +213,18 @@ Sin ventana (scripts, servidores, lotes; ver quelvid --convert --help):
         <source>no format list found (looked for %1 and %2)</source>
         <translation>no se encontró ninguna lista de formatos (se buscó en %1 y %2)</translation>
     </message>
+    <message>
+        <source>quelvid: format %1: %2</source>
+        <translation>quelvid: formato %1: %2</translation>
+    </message>
+    <message>
+        <source>quelvid: the format &apos;%1&apos; matches several; give one of them by its number or name:</source>
+        <translation>quelvid: el formato «%1» coincide con varios; indique uno de ellos por su número o su nombre:</translation>
+    </message>
+    <message>
+        <source>quelvid: the output folder &quot;%1&quot; cannot be made: %2</source>
+        <translation>quelvid: no se puede crear la carpeta de salida «%1»: %2</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleOptions</name>
@@ -296,17 +304,19 @@ Sin ventana (scripts, servidores, lotes; ver quelvid --convert --help):
     <message>
         <source>
 Converts without a window: each row of the list files, and each other file given, is
-converted by ffmpeg, in list order and several at once where that is faster, with the
-same formats, output names and failure reasons as the Quelvid window. A folder
+converted by ffmpeg, in list order and by default several at once (see --jobs), with
+the same formats, output names and failure reasons as the Quelvid window. A folder
 stands for every video and sound file in it and in its subfolders (hidden ones
 aside), converted into the same subfolders below --output, or beside each original
 with --output-beside.
 
   --format N|NAME  the format of the files that are not list files: its number or its
-                   exact name, as --list-formats prints them (rows of a list file keep
-                   their own format and folder)
+                   name, as --list-formats prints them, an extension (mp4, webm: the
+                   first format with it) or a part of its name (h.265), letter case
+                   aside (rows of a list file keep their own format and folder)
   --output DIR     where those files are converted to (default: the default output folder);
-                   the files of a folder go into its subfolders&apos; names below DIR
+                   made when missing; the files of a folder go into its subfolders&apos; names
+                   below DIR
   --output-beside  convert each of those files into its own folder, beside the original
   -j, --jobs N|auto  how many files are converted at once: N, or auto (the default,
                    unless the window&apos;s &quot;Simultaneous conversions&quot; says otherwise), which
@@ -331,20 +341,23 @@ kept).
 </source>
         <translation>
 Convierte sin ventana: cada fila de los archivos de lista, y cada otro archivo
-dado, se convierte con ffmpeg, en el orden de la lista y varios a la vez cuando
-es más rápido, con los mismos formatos, nombres de salida y motivos de fallo que
-la ventana de Quelvid. Una carpeta equivale a todos los archivos de vídeo y
-audio que hay en ella y en sus subcarpetas (salvo las ocultas), que se
+dado, se convierte con ffmpeg, en el orden de la lista y por defecto varios a la
+vez (véase --jobs), con los mismos formatos, nombres de salida y motivos de
+fallo que la ventana de Quelvid. Una carpeta equivale a todos los archivos de
+vídeo y audio que hay en ella y en sus subcarpetas (salvo las ocultas), que se
 convierten en las mismas subcarpetas dentro de --output, o junto a cada original
 con --output-beside.
 
   --format N|NAME  el formato de los archivos que no son archivos de lista: su
-                   número o su nombre exacto, tal como los muestra
-                   --list-formats (las filas de un archivo de lista conservan su
+                   número o su nombre, tal como los muestra --list-formats, una
+                   extensión (mp4, webm: el primer formato que la tenga) o una
+                   parte de su nombre (h.265), sin distinguir mayúsculas de
+                   minúsculas (las filas de un archivo de lista conservan su
                    propio formato y carpeta)
   --output DIR     dónde se convierten esos archivos (por defecto: la carpeta de
-                   salida predeterminada); los archivos de una carpeta van a
-                   subcarpetas con los mismos nombres dentro de DIR
+                   salida predeterminada); se crea si no existe; los archivos de
+                   una carpeta van a subcarpetas con los mismos nombres dentro
+                   de DIR
   --output-beside  convertir cada uno de esos archivos en su propia carpeta,
                    junto al original
   -j, --jobs N|auto  cuántos archivos se convierten a la vez: N, o auto (por
@@ -800,10 +813,6 @@ detenido por SIGINT o SIGTERM (las salidas hechas hasta entonces se conservan).
 <context>
     <name>TUIHook</name>
     <message>
-        <source>All Supported Formats|*.mpg;*.mpeg;*.wmv;*.avi;*.vob;*.mov;*.mp2;*.mpv;*.mp4;*.flv|All Files|*.*</source>
-        <translation>Todos los formatos compatibles|*.mpg;*.mpeg;*.wmv;*.avi;*.vob;*.mov;*.mp2;*.mpv;*.mp4;*.flv|Todos los archivos|*.*</translation>
-    </message>
-    <message>
         <source>Ruxo File List File (*.rfl)|*.rfl</source>
         <translation>Archivo de lista Ruxo (*.rfl)|*.rfl</translation>
     </message>
@@ -898,6 +907,18 @@ detenido por SIGINT o SIGTERM (las salidas hechas hasta entonces se conservan).
 %2 found in %3 folders</source>
         <translation>Buscando archivos de vídeo y sonido en «%1»
 %2 encontrados en %3 carpetas</translation>
+    </message>
+    <message>
+        <source>All Supported Formats</source>
+        <translation>Todos los formatos compatibles</translation>
+    </message>
+    <message>
+        <source>Sound files</source>
+        <translation>Archivos de audio</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Todos los archivos</translation>
     </message>
 </context>
 <context>

@@ -104,10 +104,6 @@ Sans fenêtre (scripts, serveurs, lots&#xa0;; voir quelvid --convert --help)&#xa
         <translation>quelvid&#xa0;: format inconnu «&#xa0;%1&#xa0;» (quelvid --list-formats les affiche)</translation>
     </message>
     <message>
-        <source>quelvid: the output folder &quot;%1&quot; does not exist</source>
-        <translation>quelvid&#xa0;: le dossier de sortie «&#xa0;%1&#xa0;» n’existe pas</translation>
-    </message>
-    <message>
         <source>  |  %1 at once</source>
         <translation>  |  %1 à la fois</translation>
     </message>
@@ -217,6 +213,18 @@ Sans fenêtre (scripts, serveurs, lots&#xa0;; voir quelvid --convert --help)&#xa
         <source>no format list found (looked for %1 and %2)</source>
         <translation>aucune liste de formats trouvée (cherchée dans %1 et %2)</translation>
     </message>
+    <message>
+        <source>quelvid: format %1: %2</source>
+        <translation>quelvid&#xa0;: format %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>quelvid: the format &apos;%1&apos; matches several; give one of them by its number or name:</source>
+        <translation>quelvid&#xa0;: le format «&#xa0;%1&#xa0;» correspond à plusieurs formats&#xa0;; donnez-en un par son numéro ou son nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>quelvid: the output folder &quot;%1&quot; cannot be made: %2</source>
+        <translation>quelvid&#xa0;: impossible de créer le dossier de sortie «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleOptions</name>
@@ -296,17 +304,19 @@ Sans fenêtre (scripts, serveurs, lots&#xa0;; voir quelvid --convert --help)&#xa
     <message>
         <source>
 Converts without a window: each row of the list files, and each other file given, is
-converted by ffmpeg, in list order and several at once where that is faster, with the
-same formats, output names and failure reasons as the Quelvid window. A folder
+converted by ffmpeg, in list order and by default several at once (see --jobs), with
+the same formats, output names and failure reasons as the Quelvid window. A folder
 stands for every video and sound file in it and in its subfolders (hidden ones
 aside), converted into the same subfolders below --output, or beside each original
 with --output-beside.
 
   --format N|NAME  the format of the files that are not list files: its number or its
-                   exact name, as --list-formats prints them (rows of a list file keep
-                   their own format and folder)
+                   name, as --list-formats prints them, an extension (mp4, webm: the
+                   first format with it) or a part of its name (h.265), letter case
+                   aside (rows of a list file keep their own format and folder)
   --output DIR     where those files are converted to (default: the default output folder);
-                   the files of a folder go into its subfolders&apos; names below DIR
+                   made when missing; the files of a folder go into its subfolders&apos; names
+                   below DIR
   --output-beside  convert each of those files into its own folder, beside the original
   -j, --jobs N|auto  how many files are converted at once: N, or auto (the default,
                    unless the window&apos;s &quot;Simultaneous conversions&quot; says otherwise), which
@@ -331,20 +341,22 @@ kept).
 </source>
         <translation>
 Convertit sans fenêtre&#xa0;: chaque ligne des fichiers liste, et chaque autre
-fichier donné, est converti par ffmpeg, dans l’ordre de la liste et à plusieurs
-à la fois quand c’est plus rapide, avec les mêmes formats, noms de sortie et
+fichier donné, est converti par ffmpeg, dans l’ordre de la liste et, par défaut,
+à plusieurs à la fois (voir --jobs), avec les mêmes formats, noms de sortie et
 raisons d’échec que la fenêtre Quelvid. Un dossier représente tous les fichiers
 vidéo et audio qu’il contient, sous-dossiers compris (sauf ceux qui sont
 cachés), qui sont convertis dans les mêmes sous-dossiers sous --output, ou à
 côté de chaque original avec --output-beside.
 
   --format N|NAME  le format des fichiers qui ne sont pas des fichiers liste&#xa0;:
-                   son numéro ou son nom exact, tels que --list-formats les
-                   affiche (les lignes d’un fichier liste gardent leur propre
+                   son numéro ou son nom, tels que --list-formats les affiche,
+                   une extension (mp4, webm&#xa0;: le premier format qui l’utilise)
+                   ou une partie de son nom (h.265), sans tenir compte de la
+                   casse (les lignes d’un fichier liste gardent leur propre
                    format et leur dossier)
   --output DIR     où ces fichiers sont convertis (par défaut&#xa0;: le dossier de
-                   sortie par défaut)&#xa0;; les fichiers d’un dossier vont dans des
-                   sous-dossiers du même nom sous DIR
+                   sortie par défaut)&#xa0;; créé s’il n’existe pas&#xa0;; les fichiers
+                   d’un dossier vont dans des sous-dossiers du même nom sous DIR
   --output-beside  convertir chacun de ces fichiers dans son propre dossier, à
                    côté de l’original
   -j, --jobs N|auto  combien de fichiers sont convertis à la fois&#xa0;: N, ou auto
@@ -799,10 +811,6 @@ SIGINT ou SIGTERM (les sorties déjà produites sont gardées).
 <context>
     <name>TUIHook</name>
     <message>
-        <source>All Supported Formats|*.mpg;*.mpeg;*.wmv;*.avi;*.vob;*.mov;*.mp2;*.mpv;*.mp4;*.flv|All Files|*.*</source>
-        <translation>Tous les formats pris en charge|*.mpg;*.mpeg;*.wmv;*.avi;*.vob;*.mov;*.mp2;*.mpv;*.mp4;*.flv|Tous les fichiers|*.*</translation>
-    </message>
-    <message>
         <source>Ruxo File List File (*.rfl)|*.rfl</source>
         <translation>Fichier liste Ruxo (*.rfl)|*.rfl</translation>
     </message>
@@ -897,6 +905,18 @@ SIGINT ou SIGTERM (les sorties déjà produites sont gardées).
 %2 found in %3 folders</source>
         <translation>Recherche des fichiers vidéo et audio dans «&#xa0;%1&#xa0;»
 %2 trouvés dans %3 dossiers</translation>
+    </message>
+    <message>
+        <source>All Supported Formats</source>
+        <translation>Tous les formats pris en charge</translation>
+    </message>
+    <message>
+        <source>Sound files</source>
+        <translation>Fichiers audio</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Tous les fichiers</translation>
     </message>
 </context>
 <context>

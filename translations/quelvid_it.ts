@@ -104,10 +104,6 @@ Senza finestra (script, server, sistemi batch; vedi quelvid --convert --help):
         <translation>quelvid: formato sconosciuto «%1» (quelvid --list-formats li elenca)</translation>
     </message>
     <message>
-        <source>quelvid: the output folder &quot;%1&quot; does not exist</source>
-        <translation>quelvid: la cartella di destinazione «%1» non esiste</translation>
-    </message>
-    <message>
         <source>  |  %1 at once</source>
         <translation>  |  %1 alla volta</translation>
     </message>
@@ -217,6 +213,18 @@ Senza finestra (script, server, sistemi batch; vedi quelvid --convert --help):
         <source>no format list found (looked for %1 and %2)</source>
         <translation>nessuna lista dei formati trovata (cercata in %1 e %2)</translation>
     </message>
+    <message>
+        <source>quelvid: format %1: %2</source>
+        <translation>quelvid: formato %1: %2</translation>
+    </message>
+    <message>
+        <source>quelvid: the format &apos;%1&apos; matches several; give one of them by its number or name:</source>
+        <translation>quelvid: il formato «%1» corrisponde a più formati; indicarne uno con il suo numero o nome:</translation>
+    </message>
+    <message>
+        <source>quelvid: the output folder &quot;%1&quot; cannot be made: %2</source>
+        <translation>quelvid: impossibile creare la cartella di destinazione «%1»: %2</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleOptions</name>
@@ -296,17 +304,19 @@ Senza finestra (script, server, sistemi batch; vedi quelvid --convert --help):
     <message>
         <source>
 Converts without a window: each row of the list files, and each other file given, is
-converted by ffmpeg, in list order and several at once where that is faster, with the
-same formats, output names and failure reasons as the Quelvid window. A folder
+converted by ffmpeg, in list order and by default several at once (see --jobs), with
+the same formats, output names and failure reasons as the Quelvid window. A folder
 stands for every video and sound file in it and in its subfolders (hidden ones
 aside), converted into the same subfolders below --output, or beside each original
 with --output-beside.
 
   --format N|NAME  the format of the files that are not list files: its number or its
-                   exact name, as --list-formats prints them (rows of a list file keep
-                   their own format and folder)
+                   name, as --list-formats prints them, an extension (mp4, webm: the
+                   first format with it) or a part of its name (h.265), letter case
+                   aside (rows of a list file keep their own format and folder)
   --output DIR     where those files are converted to (default: the default output folder);
-                   the files of a folder go into its subfolders&apos; names below DIR
+                   made when missing; the files of a folder go into its subfolders&apos; names
+                   below DIR
   --output-beside  convert each of those files into its own folder, beside the original
   -j, --jobs N|auto  how many files are converted at once: N, or auto (the default,
                    unless the window&apos;s &quot;Simultaneous conversions&quot; says otherwise), which
@@ -331,19 +341,23 @@ kept).
 </source>
         <translation>
 Converte senza finestra: ogni riga dei file lista, e ogni altro file dato, viene
-convertita da ffmpeg, nell’ordine della lista e più alla volta quando è più
-veloce, con gli stessi formati, nomi di output e motivi di errore della finestra
-di Quelvid. Una cartella sta per tutti i file video e audio che contiene,
-sottocartelle comprese (tranne quelle nascoste), che vengono convertiti nelle
-stesse sottocartelle sotto --output, o accanto a ogni originale con
---output-beside.
+convertita da ffmpeg, nell’ordine della lista e, per impostazione predefinita,
+più alla volta (vedi --jobs), con gli stessi formati, nomi di output e motivi di
+errore della finestra di Quelvid. Una cartella sta per tutti i file video e
+audio che contiene, sottocartelle comprese (tranne quelle nascoste), che vengono
+convertiti nelle stesse sottocartelle sotto --output, o accanto a ogni originale
+con --output-beside.
 
   --format N|NAME  il formato dei file che non sono file lista: il suo numero o
-                   il suo nome esatto, come li mostra --list-formats (le righe
-                   di un file lista mantengono il proprio formato e cartella)
+                   il suo nome, come li mostra --list-formats, un’estensione
+                   (mp4, webm: il primo formato che la usa) o una parte del nome
+                   (h.265), senza distinzione tra maiuscole e minuscole (le
+                   righe di un file lista mantengono il proprio formato e
+                   cartella)
   --output DIR     dove vengono convertiti quei file (predefinito: la cartella
-                   di destinazione predefinita); i file di una cartella vanno
-                   nelle sottocartelle con lo stesso nome sotto DIR
+                   di destinazione predefinita); viene creata se non esiste; i
+                   file di una cartella vanno nelle sottocartelle con lo stesso
+                   nome sotto DIR
   --output-beside  converte ciascuno di quei file nella propria cartella,
                    accanto all’originale
   -j, --jobs N|auto  quanti file vengono convertiti alla volta: N, o auto (il
@@ -799,10 +813,6 @@ mantenuti).
 <context>
     <name>TUIHook</name>
     <message>
-        <source>All Supported Formats|*.mpg;*.mpeg;*.wmv;*.avi;*.vob;*.mov;*.mp2;*.mpv;*.mp4;*.flv|All Files|*.*</source>
-        <translation>Tutti i formati supportati|*.mpg;*.mpeg;*.wmv;*.avi;*.vob;*.mov;*.mp2;*.mpv;*.mp4;*.flv|Tutti i file|*.*</translation>
-    </message>
-    <message>
         <source>Ruxo File List File (*.rfl)|*.rfl</source>
         <translation>File lista Ruxo (*.rfl)|*.rfl</translation>
     </message>
@@ -897,6 +907,18 @@ mantenuti).
 %2 found in %3 folders</source>
         <translation>Ricerca di file video e audio in «%1»
 %2 trovati in %3 cartelle</translation>
+    </message>
+    <message>
+        <source>All Supported Formats</source>
+        <translation>Tutti i formati supportati</translation>
+    </message>
+    <message>
+        <source>Sound files</source>
+        <translation>File audio</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Tutti i file</translation>
     </message>
 </context>
 <context>

@@ -103,10 +103,6 @@ Bez okna (skrypty, serwery, systemy wsadowe; zob. quelvid --convert --help):
         <translation>quelvid: nieznany format „%1” (quelvid --list-formats je wypisuje)</translation>
     </message>
     <message>
-        <source>quelvid: the output folder &quot;%1&quot; does not exist</source>
-        <translation>quelvid: folder wyjściowy „%1” nie istnieje</translation>
-    </message>
-    <message>
         <source>  |  %1 at once</source>
         <translation>  |  jednocześnie: %1</translation>
     </message>
@@ -216,6 +212,18 @@ Bez okna (skrypty, serwery, systemy wsadowe; zob. quelvid --convert --help):
         <source>no format list found (looked for %1 and %2)</source>
         <translation>nie znaleziono listy formatów (szukano %1 i %2)</translation>
     </message>
+    <message>
+        <source>quelvid: format %1: %2</source>
+        <translation>quelvid: format %1: %2</translation>
+    </message>
+    <message>
+        <source>quelvid: the format &apos;%1&apos; matches several; give one of them by its number or name:</source>
+        <translation>quelvid: format „%1” pasuje do kilku formatów; podaj numer lub nazwę jednego z nich:</translation>
+    </message>
+    <message>
+        <source>quelvid: the output folder &quot;%1&quot; cannot be made: %2</source>
+        <translation>quelvid: nie można utworzyć folderu wyjściowego „%1”: %2</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleOptions</name>
@@ -295,17 +303,19 @@ Bez okna (skrypty, serwery, systemy wsadowe; zob. quelvid --convert --help):
     <message>
         <source>
 Converts without a window: each row of the list files, and each other file given, is
-converted by ffmpeg, in list order and several at once where that is faster, with the
-same formats, output names and failure reasons as the Quelvid window. A folder
+converted by ffmpeg, in list order and by default several at once (see --jobs), with
+the same formats, output names and failure reasons as the Quelvid window. A folder
 stands for every video and sound file in it and in its subfolders (hidden ones
 aside), converted into the same subfolders below --output, or beside each original
 with --output-beside.
 
   --format N|NAME  the format of the files that are not list files: its number or its
-                   exact name, as --list-formats prints them (rows of a list file keep
-                   their own format and folder)
+                   name, as --list-formats prints them, an extension (mp4, webm: the
+                   first format with it) or a part of its name (h.265), letter case
+                   aside (rows of a list file keep their own format and folder)
   --output DIR     where those files are converted to (default: the default output folder);
-                   the files of a folder go into its subfolders&apos; names below DIR
+                   made when missing; the files of a folder go into its subfolders&apos; names
+                   below DIR
   --output-beside  convert each of those files into its own folder, beside the original
   -j, --jobs N|auto  how many files are converted at once: N, or auto (the default,
                    unless the window&apos;s &quot;Simultaneous conversions&quot; says otherwise), which
@@ -330,18 +340,20 @@ kept).
 </source>
         <translation>
 Konwertuje bez okna: każdy wiersz plików listy i każdy inny podany plik jest
-konwertowany przez ffmpeg, w kolejności listy i po kilka naraz, gdy tak jest
-szybciej, z tymi samymi formatami, nazwami wyjściowymi i przyczynami błędów co
-w oknie Quelvid. Folder oznacza wszystkie pliki wideo i dźwiękowe w nim i w jego
-podfolderach (poza ukrytymi), które są konwertowane do takich samych podfolderów
-w --output albo obok każdego oryginału z --output-beside.
+konwertowany przez ffmpeg, w kolejności listy i domyślnie po kilka naraz
+(zob. --jobs), z tymi samymi formatami, nazwami wyjściowymi i przyczynami
+błędów co w oknie Quelvid. Folder oznacza wszystkie pliki wideo i dźwiękowe
+w nim i w jego podfolderach (poza ukrytymi), które są konwertowane do takich
+samych podfolderów w --output albo obok każdego oryginału z --output-beside.
 
   --format N|NAME  format plików, które nie są plikami listy: jego numer lub
-                   dokładna nazwa, tak jak wypisuje je --list-formats (wiersze
-                   pliku listy zachowują własny format i folder)
+                   nazwa, tak jak wypisuje je --list-formats, rozszerzenie (mp4,
+                   webm: pierwszy format z tym rozszerzeniem) albo część nazwy
+                   (h.265), bez względu na wielkość liter (wiersze pliku listy
+                   zachowują własny format i folder)
   --output DIR     dokąd te pliki są konwertowane (domyślnie: domyślny folder
-                   wyjściowy); pliki z folderu trafiają do podfolderów o tych
-                   samych nazwach w DIR
+                   wyjściowy); tworzony, jeśli nie istnieje; pliki z folderu
+                   trafiają do podfolderów o tych samych nazwach w DIR
   --output-beside  konwertuj każdy z tych plików do jego własnego folderu, obok
                    oryginału
   -j, --jobs N|auto  ile plików jest konwertowanych naraz: N lub auto
@@ -804,10 +816,6 @@ zostają).
 <context>
     <name>TUIHook</name>
     <message>
-        <source>All Supported Formats|*.mpg;*.mpeg;*.wmv;*.avi;*.vob;*.mov;*.mp2;*.mpv;*.mp4;*.flv|All Files|*.*</source>
-        <translation>Wszystkie obsługiwane formaty|*.mpg;*.mpeg;*.wmv;*.avi;*.vob;*.mov;*.mp2;*.mpv;*.mp4;*.flv|Wszystkie pliki|*.*</translation>
-    </message>
-    <message>
         <source>Ruxo File List File (*.rfl)|*.rfl</source>
         <translation>Plik listy Ruxo (*.rfl)|*.rfl</translation>
     </message>
@@ -904,6 +912,18 @@ zostają).
 %2 found in %3 folders</source>
         <translation>Wyszukiwanie plików wideo i dźwięku w „%1”
 znaleziono %2 w %3 folderach</translation>
+    </message>
+    <message>
+        <source>All Supported Formats</source>
+        <translation>Wszystkie obsługiwane formaty</translation>
+    </message>
+    <message>
+        <source>Sound files</source>
+        <translation>Pliki dźwiękowe</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Wszystkie pliki</translation>
     </message>
 </context>
 <context>

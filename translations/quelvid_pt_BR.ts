@@ -104,10 +104,6 @@ Sem janela (scripts, servidores, lotes; veja quelvid --convert --help):
         <translation>quelvid: formato desconhecido “%1” (quelvid --list-formats lista todos)</translation>
     </message>
     <message>
-        <source>quelvid: the output folder &quot;%1&quot; does not exist</source>
-        <translation>quelvid: a pasta de saída “%1” não existe</translation>
-    </message>
-    <message>
         <source>  |  %1 at once</source>
         <translation>  |  %1 ao mesmo tempo</translation>
     </message>
@@ -217,6 +213,18 @@ Sem janela (scripts, servidores, lotes; veja quelvid --convert --help):
         <source>no format list found (looked for %1 and %2)</source>
         <translation>nenhuma lista de formatos encontrada (procurada em %1 e %2)</translation>
     </message>
+    <message>
+        <source>quelvid: format %1: %2</source>
+        <translation>quelvid: formato %1: %2</translation>
+    </message>
+    <message>
+        <source>quelvid: the format &apos;%1&apos; matches several; give one of them by its number or name:</source>
+        <translation>quelvid: o formato “%1” corresponde a vários; informe um deles pelo número ou pelo nome:</translation>
+    </message>
+    <message>
+        <source>quelvid: the output folder &quot;%1&quot; cannot be made: %2</source>
+        <translation>quelvid: não é possível criar a pasta de saída “%1”: %2</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleOptions</name>
@@ -296,17 +304,19 @@ Sem janela (scripts, servidores, lotes; veja quelvid --convert --help):
     <message>
         <source>
 Converts without a window: each row of the list files, and each other file given, is
-converted by ffmpeg, in list order and several at once where that is faster, with the
-same formats, output names and failure reasons as the Quelvid window. A folder
+converted by ffmpeg, in list order and by default several at once (see --jobs), with
+the same formats, output names and failure reasons as the Quelvid window. A folder
 stands for every video and sound file in it and in its subfolders (hidden ones
 aside), converted into the same subfolders below --output, or beside each original
 with --output-beside.
 
   --format N|NAME  the format of the files that are not list files: its number or its
-                   exact name, as --list-formats prints them (rows of a list file keep
-                   their own format and folder)
+                   name, as --list-formats prints them, an extension (mp4, webm: the
+                   first format with it) or a part of its name (h.265), letter case
+                   aside (rows of a list file keep their own format and folder)
   --output DIR     where those files are converted to (default: the default output folder);
-                   the files of a folder go into its subfolders&apos; names below DIR
+                   made when missing; the files of a folder go into its subfolders&apos; names
+                   below DIR
   --output-beside  convert each of those files into its own folder, beside the original
   -j, --jobs N|auto  how many files are converted at once: N, or auto (the default,
                    unless the window&apos;s &quot;Simultaneous conversions&quot; says otherwise), which
@@ -331,19 +341,21 @@ kept).
 </source>
         <translation>
 Converte sem janela: cada linha dos arquivos de lista, e cada outro arquivo
-dado, é convertido pelo ffmpeg, na ordem da lista e vários ao mesmo tempo quando
-isso é mais rápido, com os mesmos formatos, nomes de saída e motivos de falha da
-janela do Quelvid. Uma pasta representa todos os arquivos de vídeo e áudio nela
-e em suas subpastas (exceto as ocultas), que são convertidos nas mesmas
+dado, é convertido pelo ffmpeg, na ordem da lista e, por padrão, vários ao mesmo
+tempo (veja --jobs), com os mesmos formatos, nomes de saída e motivos de falha
+da janela do Quelvid. Uma pasta representa todos os arquivos de vídeo e áudio
+nela e em suas subpastas (exceto as ocultas), que são convertidos nas mesmas
 subpastas dentro de --output, ou ao lado de cada original com --output-beside.
 
   --format N|NAME  o formato dos arquivos que não são arquivos de lista: seu
-                   número ou seu nome exato, como --list-formats os mostra (as
-                   linhas de um arquivo de lista mantêm formato e pasta
-                   próprios)
+                   número ou seu nome, como --list-formats os mostra, uma
+                   extensão (mp4, webm: o primeiro formato que a usa) ou uma
+                   parte do nome (h.265), sem diferenciar maiúsculas de
+                   minúsculas (as linhas de um arquivo de lista mantêm formato e
+                   pasta próprios)
   --output DIR     para onde esses arquivos são convertidos (padrão: a pasta de
-                   saída padrão); os arquivos de uma pasta vão para subpastas
-                   com os mesmos nomes dentro de DIR
+                   saída padrão); criada se não existir; os arquivos de uma
+                   pasta vão para subpastas com os mesmos nomes dentro de DIR
   --output-beside  converter cada um desses arquivos em sua própria pasta, ao
                    lado do original
   -j, --jobs N|auto  quantos arquivos são convertidos ao mesmo tempo: N, ou auto
@@ -798,10 +810,6 @@ interrompido por SIGINT ou SIGTERM (as saídas feitas até então são mantidas)
 <context>
     <name>TUIHook</name>
     <message>
-        <source>All Supported Formats|*.mpg;*.mpeg;*.wmv;*.avi;*.vob;*.mov;*.mp2;*.mpv;*.mp4;*.flv|All Files|*.*</source>
-        <translation>Todos os formatos suportados|*.mpg;*.mpeg;*.wmv;*.avi;*.vob;*.mov;*.mp2;*.mpv;*.mp4;*.flv|Todos os arquivos|*.*</translation>
-    </message>
-    <message>
         <source>Ruxo File List File (*.rfl)|*.rfl</source>
         <translation>Arquivo de lista Ruxo (*.rfl)|*.rfl</translation>
     </message>
@@ -896,6 +904,18 @@ interrompido por SIGINT ou SIGTERM (as saídas feitas até então são mantidas)
 %2 found in %3 folders</source>
         <translation>Procurando arquivos de vídeo e som em “%1”
 %2 encontrados em %3 pastas</translation>
+    </message>
+    <message>
+        <source>All Supported Formats</source>
+        <translation>Todos os formatos suportados</translation>
+    </message>
+    <message>
+        <source>Sound files</source>
+        <translation>Arquivos de áudio</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Todos os arquivos</translation>
     </message>
 </context>
 <context>

@@ -103,10 +103,6 @@ Quelvid конвертирует список видео с помощью ffmpe
         <translation>quelvid: неизвестный формат «%1» (список выводит quelvid --list-formats)</translation>
     </message>
     <message>
-        <source>quelvid: the output folder &quot;%1&quot; does not exist</source>
-        <translation>quelvid: выходная папка «%1» не существует</translation>
-    </message>
-    <message>
         <source>  |  %1 at once</source>
         <translation>  |  одновременно: %1</translation>
     </message>
@@ -216,6 +212,18 @@ Quelvid конвертирует список видео с помощью ffmpe
         <source>no format list found (looked for %1 and %2)</source>
         <translation>список форматов не найден (искали %1 и %2)</translation>
     </message>
+    <message>
+        <source>quelvid: format %1: %2</source>
+        <translation>quelvid: формат %1: %2</translation>
+    </message>
+    <message>
+        <source>quelvid: the format &apos;%1&apos; matches several; give one of them by its number or name:</source>
+        <translation>quelvid: под «%1» подходят несколько форматов; укажите один из них по номеру или названию:</translation>
+    </message>
+    <message>
+        <source>quelvid: the output folder &quot;%1&quot; cannot be made: %2</source>
+        <translation>quelvid: не удаётся создать выходную папку «%1»: %2</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleOptions</name>
@@ -296,17 +304,19 @@ Quelvid конвертирует список видео с помощью ffmpe
     <message>
         <source>
 Converts without a window: each row of the list files, and each other file given, is
-converted by ffmpeg, in list order and several at once where that is faster, with the
-same formats, output names and failure reasons as the Quelvid window. A folder
+converted by ffmpeg, in list order and by default several at once (see --jobs), with
+the same formats, output names and failure reasons as the Quelvid window. A folder
 stands for every video and sound file in it and in its subfolders (hidden ones
 aside), converted into the same subfolders below --output, or beside each original
 with --output-beside.
 
   --format N|NAME  the format of the files that are not list files: its number or its
-                   exact name, as --list-formats prints them (rows of a list file keep
-                   their own format and folder)
+                   name, as --list-formats prints them, an extension (mp4, webm: the
+                   first format with it) or a part of its name (h.265), letter case
+                   aside (rows of a list file keep their own format and folder)
   --output DIR     where those files are converted to (default: the default output folder);
-                   the files of a folder go into its subfolders&apos; names below DIR
+                   made when missing; the files of a folder go into its subfolders&apos; names
+                   below DIR
   --output-beside  convert each of those files into its own folder, beside the original
   -j, --jobs N|auto  how many files are converted at once: N, or auto (the default,
                    unless the window&apos;s &quot;Simultaneous conversions&quot; says otherwise), which
@@ -331,18 +341,21 @@ kept).
 </source>
         <translation>
 Конвертирует без окна: каждая строка файлов списков и каждый другой указанный
-файл конвертируются с помощью ffmpeg, в порядке списка и по несколько сразу, где
-это быстрее, с теми же форматами, именами выходных файлов и причинами ошибок,
-что и в окне Quelvid. Папка означает все видео- и аудиофайлы в ней и в её
-подпапках (кроме скрытых), которые конвертируются в такие же подпапки внутри
---output или рядом с каждым оригиналом при --output-beside.
+файл конвертируются с помощью ffmpeg, в порядке списка и по умолчанию
+по несколько сразу (см. --jobs), с теми же форматами, именами выходных файлов
+и причинами ошибок, что и в окне Quelvid. Папка означает все видео-
+и аудиофайлы в ней и в её подпапках (кроме скрытых), которые конвертируются
+в такие же подпапки внутри --output или рядом с каждым оригиналом
+при --output-beside.
 
   --format N|NAME  формат файлов, которые не являются файлами списков: его номер
-                   или точное название, как их выводит --list-formats (строки
-                   файла списка сохраняют свой формат и папку)
+                   или название, как их выводит --list-formats, расширение (mp4,
+                   webm: первый формат с таким расширением) или часть названия
+                   (h.265), без учёта регистра (строки файла списка сохраняют
+                   свой формат и папку)
   --output DIR     куда конвертируются эти файлы (по умолчанию: выходная папка
-                   по умолчанию); файлы из папки попадают в подпапки с теми же
-                   именами внутри DIR
+                   по умолчанию); создаётся, если её нет; файлы из папки
+                   попадают в подпапки с теми же именами внутри DIR
   --output-beside  конвертировать каждый из этих файлов в его собственную папку,
                    рядом с оригиналом
   -j, --jobs N|auto  сколько файлов конвертируется одновременно: N или auto (по
@@ -805,10 +818,6 @@ Ctrl+Z (SIGTSTP) приостанавливает кодировщики, а з�
 <context>
     <name>TUIHook</name>
     <message>
-        <source>All Supported Formats|*.mpg;*.mpeg;*.wmv;*.avi;*.vob;*.mov;*.mp2;*.mpv;*.mp4;*.flv|All Files|*.*</source>
-        <translation>Все поддерживаемые форматы|*.mpg;*.mpeg;*.wmv;*.avi;*.vob;*.mov;*.mp2;*.mpv;*.mp4;*.flv|Все файлы|*.*</translation>
-    </message>
-    <message>
         <source>Ruxo File List File (*.rfl)|*.rfl</source>
         <translation>Файл списка Ruxo (*.rfl)|*.rfl</translation>
     </message>
@@ -905,6 +914,18 @@ Ctrl+Z (SIGTSTP) приостанавливает кодировщики, а з�
 %2 found in %3 folders</source>
         <translation>Поиск видео- и звуковых файлов в «%1»
 найдено %2 в %3 папках</translation>
+    </message>
+    <message>
+        <source>All Supported Formats</source>
+        <translation>Все поддерживаемые форматы</translation>
+    </message>
+    <message>
+        <source>Sound files</source>
+        <translation>Аудиофайлы</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Все файлы</translation>
     </message>
 </context>
 <context>

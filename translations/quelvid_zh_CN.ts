@@ -102,10 +102,6 @@ Quelvid 使用 ffmpeg 转换一个视频列表，逐个文件进行。
         <translation>quelvid：未知格式“%1”（quelvid --list-formats 可列出所有格式）</translation>
     </message>
     <message>
-        <source>quelvid: the output folder &quot;%1&quot; does not exist</source>
-        <translation>quelvid：输出文件夹“%1”不存在</translation>
-    </message>
-    <message>
         <source>  |  %1 at once</source>
         <translation>  |  同时 %1 个</translation>
     </message>
@@ -215,6 +211,18 @@ Quelvid 使用 ffmpeg 转换一个视频列表，逐个文件进行。
         <source>no format list found (looked for %1 and %2)</source>
         <translation>找不到格式列表（已查找 %1 和 %2）</translation>
     </message>
+    <message>
+        <source>quelvid: format %1: %2</source>
+        <translation>quelvid：格式 %1：%2</translation>
+    </message>
+    <message>
+        <source>quelvid: the format &apos;%1&apos; matches several; give one of them by its number or name:</source>
+        <translation>quelvid：格式“%1”与多个格式匹配；请用编号或名称指定其中一个：</translation>
+    </message>
+    <message>
+        <source>quelvid: the output folder &quot;%1&quot; cannot be made: %2</source>
+        <translation>quelvid：无法创建输出文件夹“%1”：%2</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleOptions</name>
@@ -294,17 +302,19 @@ Quelvid 使用 ffmpeg 转换一个视频列表，逐个文件进行。
     <message>
         <source>
 Converts without a window: each row of the list files, and each other file given, is
-converted by ffmpeg, in list order and several at once where that is faster, with the
-same formats, output names and failure reasons as the Quelvid window. A folder
+converted by ffmpeg, in list order and by default several at once (see --jobs), with
+the same formats, output names and failure reasons as the Quelvid window. A folder
 stands for every video and sound file in it and in its subfolders (hidden ones
 aside), converted into the same subfolders below --output, or beside each original
 with --output-beside.
 
   --format N|NAME  the format of the files that are not list files: its number or its
-                   exact name, as --list-formats prints them (rows of a list file keep
-                   their own format and folder)
+                   name, as --list-formats prints them, an extension (mp4, webm: the
+                   first format with it) or a part of its name (h.265), letter case
+                   aside (rows of a list file keep their own format and folder)
   --output DIR     where those files are converted to (default: the default output folder);
-                   the files of a folder go into its subfolders&apos; names below DIR
+                   made when missing; the files of a folder go into its subfolders&apos; names
+                   below DIR
   --output-beside  convert each of those files into its own folder, beside the original
   -j, --jobs N|auto  how many files are converted at once: N, or auto (the default,
                    unless the window&apos;s &quot;Simultaneous conversions&quot; says otherwise), which
@@ -329,14 +339,17 @@ kept).
 </source>
         <translation>
 无窗口转换：列表文件的每一行以及给出的其他每个文件都由 ffmpeg 转换，按列表顺序
-进行，在更快时同时转换多个，格式、输出文件名和失败原因都与 Quelvid 窗口相同。
-文件夹代表其中及其子文件夹中的所有视频和音频文件（隐藏的除外），它们会被转换到
---output 下相同的子文件夹中；使用 --output-beside 时则转换到各原文件旁边。
+进行，默认同时转换多个（参见 --jobs），格式、输出文件名和失败原因都与 Quelvid
+窗口相同。文件夹代表其中及其子文件夹中的所有视频和音频文件（隐藏的除外），
+它们会被转换到 --output 下相同的子文件夹中；使用 --output-beside 时则转换到
+各原文件旁边。
 
-  --format N|NAME  非列表文件的格式：其编号或准确名称，与 --list-formats 的
-                   输出一致（列表文件中的行保留各自的格式和文件夹）
-  --output DIR     这些文件转换到的位置（默认：默认输出文件夹）；文件夹中的文件
-                   会放入 DIR 下同名的子文件夹
+  --format N|NAME  非列表文件的格式：其编号或名称（与 --list-formats 的输出
+                   一致）、扩展名（mp4、webm：取第一个使用该扩展名的格式）
+                   或名称的一部分（h.265），不区分大小写（列表文件中的行
+                   保留各自的格式和文件夹）
+  --output DIR     这些文件转换到的位置（默认：默认输出文件夹），不存在时会
+                   自动创建；文件夹中的文件会放入 DIR 下同名的子文件夹
   --output-beside  将这些文件分别转换到各自原文件所在的文件夹，放在原文件旁边
   -j, --jobs N|auto  同时转换多少个文件：N，或 auto（默认值，除非窗口中的
                    “同时转换数”另有设置），在批处理运行时为每个编码器
@@ -778,10 +791,6 @@ Ctrl+Z（SIGTSTP）先暂停编码器，再暂停命令本身；fg 或 bg（SIGC
 <context>
     <name>TUIHook</name>
     <message>
-        <source>All Supported Formats|*.mpg;*.mpeg;*.wmv;*.avi;*.vob;*.mov;*.mp2;*.mpv;*.mp4;*.flv|All Files|*.*</source>
-        <translation>所有支持的格式|*.mpg;*.mpeg;*.wmv;*.avi;*.vob;*.mov;*.mp2;*.mpv;*.mp4;*.flv|所有文件|*.*</translation>
-    </message>
-    <message>
         <source>Ruxo File List File (*.rfl)|*.rfl</source>
         <translation>Ruxo 列表文件 (*.rfl)|*.rfl</translation>
     </message>
@@ -874,6 +883,18 @@ Ctrl+Z（SIGTSTP）先暂停编码器，再暂停命令本身；fg 或 bg（SIGC
 %2 found in %3 folders</source>
         <translation>正在“%1”中查找视频和音频文件
 已在 %3 个文件夹中找到 %2 个</translation>
+    </message>
+    <message>
+        <source>All Supported Formats</source>
+        <translation>所有支持的格式</translation>
+    </message>
+    <message>
+        <source>Sound files</source>
+        <translation>音频文件</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>所有文件</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <utility>
 
 TImageButton::TImageButton(QWidget* owner) : QWidget(owner) {
@@ -54,6 +55,22 @@ void TImageButton::SetEnabled(bool value) {
     if (!value && std::exchange(keyPressed_, false))
         pressed_ = false;
     update();
+}
+
+void TImageButton::AnimatePress() {
+    if (!enabled_ || !isEnabled() || pressed_)
+        return;
+    pressed_ = true;
+    update();
+    // As long as a quick click holds the button down; a button that goes away meanwhile takes it along.
+    QTimer::singleShot(120, this, [this] {
+        if (!pressed_)
+            return;
+        pressed_ = false;
+        update();
+        if (enabled_ && isEnabled())
+            emit Click();
+    });
 }
 
 void TImageButton::SetFocusColor(const QColor& value) {

@@ -43,6 +43,10 @@ public:
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool value);
 
+    // Presses the button as a quick mouse click does: it shows pressed for a moment, then clicks,
+    // unless it was disabled meanwhile. Nothing while disabled (the caption's Alt+letter uses it).
+    void AnimatePress();
+
     // Run-time state: where the last paint drew its picture (empty before the first paint).
     QRect ImageRect() const { return imageRect_; }
     bool Pressed() const { return pressed_; }

@@ -91,6 +91,8 @@ QLabel* NewCaption(QWidget* parent, const QString& caption, int left, int top, i
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::RichText);
     label->setText(UnderlinedAccelerator(caption));
+    // The caption as written ("&Add"), for the Alt+letter that presses its button.
+    label->setProperty(TmainDlg::CaptionProperty, caption);
     label->setFont(TrebuchetFont(pixelSize, true));
     SetTextColor(label, Colors::DarkBlue);
     label->move(left, top);
@@ -366,7 +368,9 @@ void TmainDlg::ShowPauseFace(bool paused) {
         return;
     btnPause->setToolTip(hint);
     lbPause->setText(UnderlinedAccelerator(caption));
+    lbPause->setProperty(CaptionProperty, caption);
     lbPause->adjustSize();
+    emit CaptionsChanged();
     // A screen reader hears the button's new name (its caption) and description (its hint).
     QAccessibleEvent nameChanged(btnPause, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&nameChanged);

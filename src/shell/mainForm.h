@@ -80,6 +80,14 @@ public:
     // resume picture, "Resume" and its hint while the run is paused.
     void ShowPauseFace(bool paused);
 
+    // The property of a picture button's caption label that holds its caption as written, with the
+    // '&' before its underlined letter.
+    static constexpr const char* CaptionProperty = "caption";
+
+signals:
+    // A caption changed (Pause and Resume): its Alt+letter changes with it.
+    void CaptionsChanged();
+
 private:
     void FormCreate(QObject* sender);
     void FormDestroy(QObject* sender);

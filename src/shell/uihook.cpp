@@ -45,6 +45,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProgressDialog>
+#include <QShortcut>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
@@ -295,6 +296,19 @@ void TUIHook::BindLabel(QWidget* label, TImageButton* button) {
     button->ForwardFrom(label);
 }
 
+void TUIHook::BindAccelerator(QLabel* label, TImageButton* button) {
+    auto* shortcut = new QShortcut(mainDlg);
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, button, &TImageButton::AnimatePress);
+    accelerators_.append({shortcut, label});
+    RefreshAccelerators();
+}
+
+void TUIHook::RefreshAccelerators() {
+    for (const auto& [shortcut, label] : std::as_const(accelerators_))
+        shortcut->setKey(QKeySequence::mnemonic(label->property(TmainDlg::CaptionProperty).toString()));
+}
+
 void TUIHook::Setup() {
     TmainDlg* w = mainDlg;
     // 1. The window's caption is the application title.
@@ -307,6 +321,15 @@ void TUIHook::Setup() {
     BindLabel(w->lbPause, w->btnPause);
     BindLabel(w->lbSupport, w->btnSupport);
     BindLabel(w->lbList, w->btnList);
+    // 3b. Alt with a caption's underlined letter presses its button, as a quick click does, and only
+    // while the button is enabled.
+    for (const auto& [label, button] : {std::pair{w->lbAdd, w->btnAdd},
+                                        {w->lbConvert, w->btnConvert},
+                                        {w->lbStop, w->btnStop},
+                                        {w->lbPause, w->btnPause},
+                                        {w->lbSupport, w->btnSupport}})
+        BindAccelerator(label, button);
+    connect(w, &TmainDlg::CaptionsChanged, this, [this] { RefreshAccelerators(); });
     // 4. The window starts idle: only Stop and Pause are disabled.
     w->btnStop->SetEnabled(false);
     SetTextColor(w->lbStop, Colors::Grey);

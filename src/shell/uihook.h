@@ -132,6 +132,10 @@ public:
 
 private:
     void BindLabel(QWidget* label, class TImageButton* button);
+    // Alt with the underlined letter of `label`'s caption presses `button`; RefreshAccelerators
+    // follows a caption that changed.
+    void BindAccelerator(class QLabel* label, class TImageButton* button);
+    void RefreshAccelerators();
     // The Add Files dialog for files already chosen, then one row per file when confirmed.
     void AddChosenFiles(const QList<TFoundFile>& chosen);
     // Imports a list file chosen by the user or handed in; a name that does not exist is reported.
@@ -167,6 +171,7 @@ private:
     bool goOnNext_ = false; // the first Convert after a restore
     std::unique_ptr<TMenuDraw> jobsMenuDraw_;
     std::unique_ptr<TMenuDraw> existingMenuDraw_;
+    QList<std::pair<class QShortcut*, class QLabel*>> accelerators_;
 };
 
 // The application object. Commands are guarded where they are bound; this is the last backstop for

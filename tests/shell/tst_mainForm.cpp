@@ -18,6 +18,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
+#include <QSignalSpy>
 
 namespace {
 
@@ -56,6 +57,8 @@ private slots:
     void rightPressOnCaptionNeverClicks();
     void hintsShowInTheFlatHintWindow();
     void acceleratorsOfPushButtonsOnly();
+    void acceleratorsPressTheirButtons_data();
+    void acceleratorsPressTheirButtons();
     void brokenCommandFileReportedOnce();
     void closingFreesEveryManager();
     void keyboardFocusIsDrawn_data();
@@ -245,15 +248,12 @@ void TestMainForm::hintsShowInTheFlatHintWindow() {
     QCOMPARE(TMyFlatHint::HintOf(f.List().viewport(), QPoint(750, 12)), QString());
 }
 
-// Alt+I and Alt+E press Import and Export; the captions' letters make no shortcut.
+// Alt+I and Alt+E press Import and Export.
 void TestMainForm::acceleratorsOfPushButtonsOnly() {
     TMainWindowFixture f;
     TmainDlg* w = f.Window.get();
     w->activateWindow();
-    QTest::keyClick(w, Qt::Key_A, Qt::AltModifier);
-    QTest::keyClick(w, Qt::Key_C, Qt::AltModifier);
-    QCOMPARE(f.Dialogs.DialogsOpened, 0);
-    QVERIFY(BatchDriver->IsIdle());
+    QVERIFY(QTest::qWaitForWindowActive(w));
     QTest::keyClick(w, Qt::Key_I, Qt::AltModifier);
     QCOMPARE(f.Dialogs.DialogsOpened, 1);
     QCOMPARE(f.Dialogs.Filters.last(), QStringLiteral("Ruxo File List File (*.rfl)|*.rfl"));
@@ -262,6 +262,63 @@ void TestMainForm::acceleratorsOfPushButtonsOnly() {
     TreeManager->AddItems({"/videos/a.avi"});
     QTest::keyClick(w, Qt::Key_E, Qt::AltModifier);
     QCOMPARE(f.Dialogs.DialogsOpened, 2);
+}
+
+// Alt with a picture button's underlined letter presses it as a quick click does (pressed, then a
+// click), only while it is enabled; the Pause button's letter follows its caption (Pause, Resume).
+void TestMainForm::acceleratorsPressTheirButtons_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("paused"); // the Pause button shows Resume
+    QTest::addColumn<bool>("clicks");
+    QTest::addRow("Alt+A, Add") << int(Qt::Key_A) << "btnAdd" << true << false << true;
+    QTest::addRow("Alt+A, Add disabled") << int(Qt::Key_A) << "btnAdd" << false << false << false;
+    QTest::addRow("Alt+C, Convert") << int(Qt::Key_C) << "btnConvert" << true << false << true;
+    QTest::addRow("Alt+C, Convert disabled") << int(Qt::Key_C) << "btnConvert" << false << false << false;
+    QTest::addRow("Alt+S, Stop") << int(Qt::Key_S) << "btnStop" << true << false << true;
+    QTest::addRow("Alt+S, Stop disabled") << int(Qt::Key_S) << "btnStop" << false << false << false;
+    QTest::addRow("Alt+P, Pause") << int(Qt::Key_P) << "btnPause" << true << false << true;
+    QTest::addRow("Alt+P, Pause disabled") << int(Qt::Key_P) << "btnPause" << false << false << false;
+    QTest::addRow("Alt+R, Resume") << int(Qt::Key_R) << "btnPause" << true << true << true;
+    QTest::addRow("Alt+R, while it shows Pause") << int(Qt::Key_R) << "btnPause" << true << false << false;
+    QTest::addRow("Alt+P, while it shows Resume") << int(Qt::Key_P) << "btnPause" << true << true << false;
+    QTest::addRow("Alt+U, Support") << int(Qt::Key_U) << "btnSupport" << true << false << true;
+    QTest::addRow("Alt+U, Support disabled") << int(Qt::Key_U) << "btnSupport" << false << false << false;
+}
+
+void TestMainForm::acceleratorsPressTheirButtons() {
+    QFETCH(int, key);
+    QFETCH(QString, button);
+    QFETCH(bool, enabled);
+    QFETCH(bool, paused);
+    QFETCH(bool, clicks);
+    TMainWindowFixture f;
+    TmainDlg* w = f.Window.get();
+    const QHash<QString, TImageButton*> buttons{{"btnAdd", w->btnAdd},
+                                                {"btnConvert", w->btnConvert},
+                                                {"btnStop", w->btnStop},
+                                                {"btnPause", w->btnPause},
+                                                {"btnSupport", w->btnSupport}};
+    TImageButton* target = buttons.value(button);
+    // The state is set by hand: only the key is under test, not what the click does.
+    for (TImageButton* each : buttons)
+        QObject::disconnect(each, &TImageButton::Click, nullptr, nullptr);
+    w->ShowPauseFace(paused);
+    target->SetEnabled(enabled);
+    QSignalSpy clicked(target, &TImageButton::Click);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QTest::keyClick(w, Qt::Key(key), Qt::AltModifier);
+    // Pressed first, as under the mouse; the click follows.
+    QCOMPARE(target->Pressed(), clicks);
+    if (clicks)
+        QTRY_COMPARE(clicked.count(), 1);
+    QTest::qWait(200);
+    QCOMPARE(clicked.count(), clicks ? 1 : 0);
+    QVERIFY(!target->Pressed());
+    for (TImageButton* each : buttons)
+        QVERIFY(each == target || !each->Pressed());
 }
 
 void TestMainForm::brokenCommandFileReportedOnce() {
