@@ -126,6 +126,11 @@ void TMyButtonEx::SetColor(TColor& field, TColor value) {
     update();
 }
 
+void TMyButtonEx::SetDefault(bool value) {
+    default_ = value;
+    update();
+}
+
 void TMyButtonEx::SetDefaultColorFrom(TColor value) {
     SetColor(defaultColorFrom_, value);
 }
@@ -353,6 +358,14 @@ void TMyButtonEx::paintEvent(QPaintEvent*) {
         }
     }
     DrawRoundedOutline(image, w, h, TColorToQColor(borderColor_));
+    if (default_ && isEnabled() && w > 8 && h > 8) {
+        QPainter p(&image);
+        const QColor frame = TColorToQColor(fontColor_);
+        p.fillRect(2, 1, w - 4, 1, frame);
+        p.fillRect(2, h - 2, w - 4, 1, frame);
+        p.fillRect(1, 2, 1, h - 4, frame);
+        p.fillRect(w - 2, 2, 1, h - 4, frame);
+    }
     {
         QPainter p(&image);
         p.setFont(font());

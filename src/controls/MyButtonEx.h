@@ -58,8 +58,10 @@ public:
 
     bool DrawFocus() const { return drawFocus_; }
     void SetDrawFocus(bool value);
-    bool Default() const { return default_; } // stored only
-    void SetDefault(bool value) { default_ = value; }
+    // The default button of its dialog (Enter presses it): a second frame in the caption's colour
+    // inside its outline says so.
+    bool Default() const { return default_; }
+    void SetDefault(bool value);
 
     bool Pressed() const { return pressed_; }
 

@@ -224,6 +224,7 @@ TFileDlgForm::TFileDlgForm(QWidget* owner, const QString& caption)
 
     btnCancel = makeButton(this, tr("&Cancel"), 184, 496);
     btnOk = makeButton(this, tr("&OK"), 312, 496);
+    btnOk->SetDefault(true);
 
     // The order of the form, top to bottom; the information panel is passed by.
     setTabOrder(MyListBox1, ComboBox1);
@@ -264,6 +265,11 @@ void TFileDlgForm::btnCancelClick() {
 }
 
 bool TFileDlgForm::FormKeyDown(int key) {
+    // OK is the default button: Enter presses it (see eventFilter for the controls that keep it).
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        emit btnOk->Click();
+        return true;
+    }
     if (key != Qt::Key_Escape)
         return false;
     btnCancelClick();
@@ -285,10 +291,15 @@ QString TFileDlgForm::PickFolder() {
 }
 
 bool TFileDlgForm::eventFilter(QObject* watched, QEvent* event) {
-    // An open drop-down list is a window of its own and keeps its Escape (closing the list).
-    if (event->type() == QEvent::KeyPress && static_cast<QWidget*>(watched)->window() == this &&
-        FormKeyDown(static_cast<QKeyEvent*>(event)->key()))
-        return true;
+    // An open drop-down list is a window of its own and keeps its Escape (closing the list) and its
+    // Enter (choosing); a button takes its own Enter.
+    if (event->type() == QEvent::KeyPress && static_cast<QWidget*>(watched)->window() == this) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+        const bool button = qobject_cast<TMyButtonEx*>(watched) || watched == btDirectory;
+        if (!(enter && button) && FormKeyDown(key))
+            return true;
+    }
     // The folder button takes Enter as it takes Space, like the dialog's other buttons.
     if (watched == btDirectory && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);

@@ -112,6 +112,15 @@ private slots:
         QTest::addRow("flat face fills row 1") << "flat" << QPoint(30, 1) << QColor(200, 210, 220);
         QTest::addRow("flat face fills column W-2") << "flat" << QPoint(73, 10) << QColor(200, 210, 220);
         QTest::addRow("flat face keeps its border") << "flat" << QPoint(74, 10) << Border;
+        // The default button: a second frame in the caption's colour inside the border.
+        const QColor caption = TColorToQColor(9126421);
+        QTest::addRow("default: frame at the top") << "default" << QPoint(30, 1) << caption;
+        QTest::addRow("default: frame at the bottom") << "default" << QPoint(30, 18) << caption;
+        QTest::addRow("default: frame at the left") << "default" << QPoint(1, 10) << caption;
+        QTest::addRow("default: frame at the right") << "default" << QPoint(73, 10) << caption;
+        QTest::addRow("default: border kept") << "default" << QPoint(74, 10) << Border;
+        QTest::addRow("default: face inside") << "default" << QPoint(30, 3) << Grey(236);
+        QTest::addRow("default, disabled: no frame") << "default disabled" << QPoint(30, 1) << White;
     }
     void faceRowsAndBorder() {
         QFETCH(QString, state);
@@ -122,7 +131,8 @@ private slots:
             scene.button->SetDefaultColorFrom(RGBColor(200, 210, 220));
             scene.button->SetDefaultColorTo(RGBColor(200, 210, 220));
         }
-        scene.button->setEnabled(state != "disabled");
+        scene.button->SetDefault(state.startsWith("default"));
+        scene.button->setEnabled(!state.endsWith("disabled"));
         scene.Show();
         if (state == "pressed")
             QTest::mousePress(scene.button, Qt::LeftButton, {}, QPoint(30, 10));

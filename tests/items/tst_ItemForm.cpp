@@ -286,6 +286,27 @@ private slots:
         QCOMPARE(tree_->GetNodeData(row)->ItemData.OutputFolder, QString("/keep/"));
     }
 
+    // OK is the default button: Enter in the format box (closed) or the folder field presses it.
+    void enterPressesOk_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addRow("format box") << "combo";
+        QTest::addRow("folder field") << "folder";
+    }
+    void enterPressesOk() {
+        QFETCH(QString, control);
+        PVirtualNode row = addRow(clip_, 1, "/keep/");
+        TDialogDriver driver([&](TItemDlg& dialog) {
+            QVERIFY(dialog.btnOk->Default());
+            QTest::keyClick(dialog.ComboBox1, Qt::Key_Down);
+            QTest::keyClick(control == "combo" ? static_cast<QWidget*>(dialog.ComboBox1) : dialog.etDirectory,
+                            Qt::Key_Return);
+        });
+        manager_->ShowItemProperties(row);
+        QVERIFY(driver.Opened && !driver.TimedOut);
+        QCOMPARE(tree_->GetNodeData(row)->ItemData.FormatIndex, 2);
+        QCOMPARE(tree_->GetNodeData(row)->ItemData.OutputFolder, QString("/keep/"));
+    }
+
     void folderFieldKeepsItsFolderUnlessOneIsPicked_data() {
         QTest::addColumn<QString>("folder");
         QTest::addColumn<bool>("usePicker");

@@ -239,6 +239,11 @@ private slots:
         QTest::addRow("Return on Cancel") << "return cancel" << false;
         QTest::addRow("Space on OK") << "space ok" << true;
         QTest::addRow("Return on OK") << "return ok" << true;
+        // OK is the default button: Enter presses it from the controls that are not buttons.
+        QTest::addRow("Return in the list") << "return list" << true;
+        QTest::addRow("Enter in the format box") << "enter combo" << true;
+        QTest::addRow("Return in the folder field") << "return folder" << true;
+        QTest::addRow("Return on beside each original") << "return beside" << true;
     }
     void onlyOkAccepts() {
         QFETCH(QString, action);
@@ -275,6 +280,14 @@ private slots:
                 QTest::keyClick(dialog.btnOk, Qt::Key_Space);
             else if (action == "return ok")
                 QTest::keyClick(dialog.btnOk, Qt::Key_Return);
+            else if (action == "return list")
+                QTest::keyClick(dialog.MyListBox1, Qt::Key_Return);
+            else if (action == "enter combo")
+                QTest::keyClick(dialog.ComboBox1, Qt::Key_Enter, Qt::KeypadModifier);
+            else if (action == "return folder")
+                QTest::keyClick(dialog.etDirectory, Qt::Key_Return);
+            else if (action == "return beside")
+                QTest::keyClick(dialog.cbBeside, Qt::Key_Return);
         });
         QCOMPARE(result, accepted);
         QVERIFY(dialog.isHidden());
