@@ -27,6 +27,11 @@ TaddDlg::TaddDlg(QWidget* owner) : TFileDlgForm(owner, tr("Add Files")) {
     setTabOrder(cbBeside, btnCancel);
     cbBeside->installEventFilter(this);
     connect(cbBeside, &QCheckBox::toggled, this, [this] { cbBesideClick(); });
+    // The information line always says where the files go.
+    connect(etDirectory, &QLineEdit::textChanged, this, [this] {
+        if (Memo1->Lines().size() > 2)
+            Memo1->SetLine(2, SaveToLine());
+    });
 }
 
 void TaddDlg::WriteInformation() {
@@ -67,10 +72,11 @@ void TaddDlg::ComboBox1Change() {
 }
 
 void TaddDlg::btDirectoryClick() {
-    // A cancelled picker returns to the default output folder: the field is the only way back to
-    // it, and the information line then says where the files really go.
-    etDirectory->setText(WithTrailingSlash(PickFolder()));
-    Memo1->SetLine(2, SaveToLine());
+    // A cancelled picker changes nothing; Delete or Backspace in the field goes back to the default
+    // output folder (see TFileDlgForm).
+    const QString folder = PickFolder();
+    if (!folder.isEmpty())
+        etDirectory->setText(WithTrailingSlash(folder));
 }
 
 void TaddDlg::cbBesideClick() {

@@ -300,6 +300,15 @@ bool TFileDlgForm::eventFilter(QObject* watched, QEvent* event) {
         if (!(enter && button) && FormKeyDown(key))
             return true;
     }
+    // The folder field is chosen with the picker; Delete or Backspace empties it: the default
+    // output folder.
+    if (watched == etDirectory && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Delete || key == Qt::Key_Backspace) {
+            etDirectory->clear();
+            return true;
+        }
+    }
     // The folder button takes Enter as it takes Space, like the dialog's other buttons.
     if (watched == btDirectory && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);

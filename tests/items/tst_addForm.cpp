@@ -188,9 +188,9 @@ private slots:
         QCOMPARE(dialog.OutputFolder(), field.toUtf8());
     }
 
-    // Cancelling the picker goes back to the default output folder, and the information panel
-    // says so; the field never keeps a folder the panel does not show.
-    void cancelledPickerReturnsToTheDefaultFolder() {
+    // Cancelling the picker keeps the folder that was there; Delete in the field goes back to the
+    // default output folder. The information panel always shows the field's folder.
+    void cancelledPickerKeepsTheFolder() {
         TaddDlg dialog;
         dialog.MyListBox1->addItem("/v/a.avi");
         dialog.WriteInformation();
@@ -201,6 +201,9 @@ private slots:
         QTest::mouseClick(dialog.btDirectory, Qt::LeftButton);
         QCOMPARE(dialog.Memo1->Lines().at(2), QString("save to: /data/out/"));
         QTest::mouseClick(dialog.btDirectory, Qt::LeftButton);
+        QCOMPARE(dialog.etDirectory->text(), QString("/data/out/"));
+        QCOMPARE(dialog.Memo1->Lines().at(2), QString("save to: /data/out/"));
+        QTest::keyClick(dialog.etDirectory, Qt::Key_Delete);
         QVERIFY(dialog.etDirectory->text().isEmpty());
         QCOMPARE(dialog.Memo1->Lines().at(2), QString("save to: use global path"));
         QVERIFY(dialog.OutputFolder().isEmpty());
