@@ -922,6 +922,18 @@ erhalten).
         <source>All Files</source>
         <translation>Alle Dateien</translation>
     </message>
+    <message>
+        <source>No program on this computer opens web pages. The address is:
+%1</source>
+        <translation>Kein Programm auf diesem Computer öffnet Webseiten. Die Adresse ist:
+%1</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens folders. The folder is:
+%1</source>
+        <translation>Kein Programm auf diesem Computer öffnet Ordner. Der Ordner ist:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>TaddDlg</name>

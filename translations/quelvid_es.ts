@@ -920,6 +920,18 @@ detenido por SIGINT o SIGTERM (las salidas hechas hasta entonces se conservan).
         <source>All Files</source>
         <translation>Todos los archivos</translation>
     </message>
+    <message>
+        <source>No program on this computer opens web pages. The address is:
+%1</source>
+        <translation>Ningún programa de este equipo abre páginas web. La dirección es:
+%1</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens folders. The folder is:
+%1</source>
+        <translation>Ningún programa de este equipo abre carpetas. La carpeta es:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>TaddDlg</name>

@@ -918,6 +918,18 @@ SIGINT ou SIGTERM (les sorties déjà produites sont gardées).
         <source>All Files</source>
         <translation>Tous les fichiers</translation>
     </message>
+    <message>
+        <source>No program on this computer opens web pages. The address is:
+%1</source>
+        <translation>Aucun programme de cet ordinateur n’ouvre les pages web. L’adresse est&#xa0;:
+%1</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens folders. The folder is:
+%1</source>
+        <translation>Aucun programme de cet ordinateur n’ouvre les dossiers. Le dossier est&#xa0;:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>TaddDlg</name>

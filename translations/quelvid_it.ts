@@ -920,6 +920,18 @@ mantenuti).
         <source>All Files</source>
         <translation>Tutti i file</translation>
     </message>
+    <message>
+        <source>No program on this computer opens web pages. The address is:
+%1</source>
+        <translation>Nessun programma di questo computer apre le pagine web. L’indirizzo è:
+%1</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens folders. The folder is:
+%1</source>
+        <translation>Nessun programma di questo computer apre le cartelle. La cartella è:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>TaddDlg</name>

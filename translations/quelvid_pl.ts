@@ -925,6 +925,18 @@ znaleziono %2 w %3 folderach</translation>
         <source>All Files</source>
         <translation>Wszystkie pliki</translation>
     </message>
+    <message>
+        <source>No program on this computer opens web pages. The address is:
+%1</source>
+        <translation>Żaden program na tym komputerze nie otwiera stron WWW. Adres to:
+%1</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens folders. The folder is:
+%1</source>
+        <translation>Żaden program na tym komputerze nie otwiera folderów. Folder to:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>TaddDlg</name>

@@ -917,6 +917,18 @@ interrompido por SIGINT ou SIGTERM (as saídas feitas até então são mantidas)
         <source>All Files</source>
         <translation>Todos os arquivos</translation>
     </message>
+    <message>
+        <source>No program on this computer opens web pages. The address is:
+%1</source>
+        <translation>Nenhum programa deste computador abre páginas da web. O endereço é:
+%1</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens folders. The folder is:
+%1</source>
+        <translation>Nenhum programa deste computador abre pastas. A pasta é:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>TaddDlg</name>

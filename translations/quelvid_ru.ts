@@ -927,6 +927,18 @@ Ctrl+Z (SIGTSTP) приостанавливает кодировщики, а з�
         <source>All Files</source>
         <translation>Все файлы</translation>
     </message>
+    <message>
+        <source>No program on this computer opens web pages. The address is:
+%1</source>
+        <translation>На этом компьютере нет программы, открывающей веб-страницы. Адрес:
+%1</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens folders. The folder is:
+%1</source>
+        <translation>На этом компьютере нет программы, открывающей папки. Папка:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>TaddDlg</name>

@@ -896,6 +896,18 @@ Ctrl+Z（SIGTSTP）先暂停编码器，再暂停命令本身；fg 或 bg（SIGC
         <source>All Files</source>
         <translation>所有文件</translation>
     </message>
+    <message>
+        <source>No program on this computer opens web pages. The address is:
+%1</source>
+        <translation>此计算机上没有可以打开网页的程序。地址是：
+%1</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens folders. The folder is:
+%1</source>
+        <translation>此计算机上没有可以打开文件夹的程序。文件夹是：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>TaddDlg</name>

@@ -25,8 +25,8 @@ public:
 
 class TConsoleDesktop : public TDesktopSeam {
 public:
-    void OpenUrl(const QUrl&) override {}
-    void ShowFile(const QString&) override {}
+    bool OpenUrl(const QUrl&) override { return false; }
+    bool ShowFile(const QString&) override { return false; }
 };
 
 TDialogSeam*& defaultSeam() {

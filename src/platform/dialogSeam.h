@@ -76,11 +76,12 @@ public:
 class TDesktopSeam {
 public:
     virtual ~TDesktopSeam() = default;
-    // Opens a web page or a local folder with the user's default program; failures are not reported.
-    virtual void OpenUrl(const QUrl& url) = 0;
+    // Opens a web page or a local folder with the user's default program. False when no program
+    // could be started for it (the caller says so).
+    virtual bool OpenUrl(const QUrl& url) = 0;
     // Shows the file selected in its folder where the file manager offers that (the freedesktop
-    // FileManager1 interface on the session bus), else opens the folder.
-    virtual void ShowFile(const QString& path) = 0;
+    // FileManager1 interface on the session bus), else opens the folder. False as for OpenUrl.
+    virtual bool ShowFile(const QString& path) = 0;
 };
 
 TDesktopSeam& Desktop();
@@ -93,8 +94,15 @@ class TScriptedDesktop : public TDesktopSeam {
 public:
     QList<QUrl> OpenedUrls;
     QStringList ShownFiles;
-    void OpenUrl(const QUrl& url) override { OpenedUrls << url; }
-    void ShowFile(const QString& path) override { ShownFiles << path; }
+    bool CanOpen = true; // false: as a machine where no program opens folders or pages
+    bool OpenUrl(const QUrl& url) override {
+        OpenedUrls << url;
+        return CanOpen;
+    }
+    bool ShowFile(const QString& path) override {
+        ShownFiles << path;
+        return CanOpen;
+    }
 };
 
 // What the program remembers between runs: the folders its dialogs were last used in and the Add

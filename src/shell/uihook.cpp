@@ -165,9 +165,22 @@ void ShowStateFileNotes() {
                               TDialogSeam::miWarning);
 }
 
+// Where no program could be started to open a folder, a file's folder or a web page, a message says
+// so and names it, so that it can be copied from there.
+void CannotOpen(const QString& what) {
+    Dialogs().ShowMessage(mainDlg, what, TitleText(), TDialogSeam::miWarning);
+}
+
 void OpenWebPage(const QString& address) {
-    // A failure to open the page is not reported.
-    QDesktopServices::openUrl(QUrl(address));
+    if (!QDesktopServices::openUrl(QUrl(address)))
+        CannotOpen(
+            TUIHook::tr("No program on this computer opens web pages. The address is:\n%1").arg(address));
+}
+
+void OpenFolder(const QString& folder) {
+    if (!Desktop().OpenUrl(LocalFileUrl(folder)))
+        CannotOpen(TUIHook::tr("No program on this computer opens folders. The folder is:\n%1")
+                       .arg(PathForDisplay(folder)));
 }
 
 // A label raises its click on a left release inside it that follows a left press on it, and on
@@ -863,7 +876,7 @@ void TUIHook::OpenOutputFolder(QObject*) {
         QDir().mkpath(folder);
     if (!PathIsDir(folder))
         throw EFOpenError(MissingFileMessage(folder));
-    Desktop().OpenUrl(LocalFileUrl(folder));
+    OpenFolder(folder);
 }
 
 void TUIHook::OpenFolderOfRun(const QString& folder) {
@@ -871,7 +884,7 @@ void TUIHook::OpenFolderOfRun(const QString& folder) {
         QDir().mkpath(folder);
     if (!QFileInfo(folder).isDir())
         throw EFOpenError(MissingFileMessage(folder));
-    Desktop().OpenUrl(QUrl::fromLocalFile(folder));
+    OpenFolder(folder);
 }
 
 void TUIHook::ShowOutputFile(QObject*) {
@@ -882,7 +895,9 @@ void TUIHook::ShowOutputFile(QObject*) {
         return;
     if (!PathExists(file))
         throw EFOpenError(MissingFileMessage(file));
-    Desktop().ShowFile(file);
+    if (!Desktop().ShowFile(file))
+        CannotOpen(TUIHook::tr("No program on this computer opens folders. The folder is:\n%1")
+                       .arg(PathForDisplay(QFileInfo(file).absolutePath())));
 }
 
 bool TUIHook::HandleDeleteKeyAndDrops(QObject* watched, QEvent* event) {

@@ -62,6 +62,11 @@ QStringList MakeClips(const TEncoderFixture& encoder, int count, double seconds)
     return clips;
 }
 
+bool writeFileOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write("x") == 1;
+}
+
 bool IsIdleState(const TmainDlg* w) {
     return w->btnAdd->Enabled() && w->btnConvert->Enabled() && !w->btnStop->Enabled();
 }
@@ -96,6 +101,7 @@ private slots:
     void propertiesOfTheFocusedRow();
     void damagedListFileShowsItsMessage();
     void webPages();
+    void webPageWithoutABrowser();
     void pauseButtonHoldsTheRun();
     void closingDuringARunEndsTheEncoder();
 
@@ -646,10 +652,22 @@ void TestUIHook::webPages() {
     QTest::mouseClick(w->lbUpdate, Qt::LeftButton);
     QCOMPARE(recorder.Opened, QList<QUrl>({QUrl(WebPages::SupportPage), QUrl(WebPages::SupportPage),
                                            QUrl(WebPages::HomePage)}));
+    QCOMPARE(f.Dialogs.Messages.size(), 0);
     // The List tab only shows the list.
     f.List().hide();
     QTest::mouseClick(w->lbList, Qt::LeftButton);
     QVERIFY(f.List().isVisible());
+}
+
+// Where no program opens web pages (here, no handler and no desktop), Support says so and names the
+// address, which can be copied from the message.
+void TestUIHook::webPageWithoutABrowser() {
+    TMainWindowFixture f;
+    Click(f.Window->btnSupport);
+    QCOMPARE(f.Dialogs.Messages.size(), 1);
+    QCOMPARE(f.Dialogs.Messages[0].Text,
+             QStringLiteral("No program on this computer opens web pages. The address is:\n") +
+                 WebPages::SupportPage);
 }
 
 void TestUIHook::pauseButtonHoldsTheRun() {
@@ -875,6 +893,21 @@ void TestUIHook::outputEntriesOfTheItemMenu() {
     QCOMPARE(actions.indexOf(w->pmiOpenFolder), actions.indexOf(w->pmiProperties) + 2);
     QCOMPARE(w->pmiOpenFolder->statusTip(), QStringLiteral("open the folder of the output"));
     QCOMPARE(w->pmiShowOutput->statusTip(), QStringLiteral("show the converted file"));
+
+    // No program opens folders: a message names the folder, for both entries.
+    f.Desktop.CanOpen = false;
+    openMenuOn(1);
+    w->pmiOpenFolder->trigger();
+    QCOMPARE(f.Dialogs.Messages.size(), 2);
+    QCOMPARE(f.Dialogs.Messages[1].Text,
+             QStringLiteral("No program on this computer opens folders. The folder is:\n") + chosen);
+    QVERIFY(writeFileOf(output));
+    openMenuOn(0);
+    w->pmiShowOutput->trigger();
+    QCOMPARE(f.Dialogs.Messages.size(), 3);
+    QCOMPARE(f.Dialogs.Messages[2].Text,
+             QStringLiteral("No program on this computer opens folders. The folder is:\n") +
+                 QFileInfo(output).absolutePath());
 }
 
 void TestUIHook::deleteKeyRemovesTheSelectedRow() {

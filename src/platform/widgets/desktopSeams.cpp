@@ -62,14 +62,16 @@ public:
                                          : icon == miWarning   ? QMessageBox::Warning
                                                                : QMessageBox::Critical;
         QMessageBox box(qtIcon, caption, text, QMessageBox::Ok, owner);
+        // A name or an address in a message can be copied from it.
+        box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         box.exec();
     }
 };
 
 class TQtDesktop : public TDesktopSeam {
 public:
-    void OpenUrl(const QUrl& url) override { QDesktopServices::openUrl(url); }
-    void ShowFile(const QString& path) override {
+    bool OpenUrl(const QUrl& url) override { return QDesktopServices::openUrl(url); }
+    bool ShowFile(const QString& path) override {
         const QString service = QStringLiteral("org.freedesktop.FileManager1");
         QDBusConnection bus = QDBusConnection::sessionBus();
         QDBusConnectionInterface* names = bus.isConnected() ? bus.interface() : nullptr;
@@ -81,9 +83,9 @@ public:
             call << QStringList{LocalFileUrl(path).toString(QUrl::FullyEncoded)} << QString();
             // Not waited for: a slow file manager must not freeze the window.
             if (bus.send(call))
-                return;
+                return true;
         }
-        OpenUrl(LocalFileUrl(QFileInfo(path).absolutePath()));
+        return OpenUrl(LocalFileUrl(QFileInfo(path).absolutePath()));
     }
 };
 
