@@ -101,6 +101,8 @@ int main(int argc, char** argv) {
     }
     TreeManager->AddItems(files);
     window->UIHook()->RefreshCount(0);
+    // One row at a time, whatever the settings say: the picture shows one row converting.
+    BatchDriver->SetJobCount(TJobCount(1));
     window->UIHook()->ConvertItems(nullptr);
     WaitUntil([] { return BatchDriver->CurrentIndex() == 2 && BatchDriver->ElapsedSeconds() >= 32; }, 60000);
     // The running row unselected, so its progress fill shows on the list's own colour.
