@@ -4,20 +4,15 @@
 
 #include <QDir>
 
-QByteArray BrowseForFolder(QWidget* owner, const QByteArray& title, const QByteArray& initialFolder) {
-    const QString chosen =
-        Dialogs().BrowseForFolder(owner, QString::fromUtf8(title), QString::fromUtf8(initialFolder));
+TFileName BrowseForFolder(QWidget* owner, const QString& title, const TFileName& initialFolder) {
+    const QString chosen = Dialogs().BrowseForFolder(owner, title, initialFolder.Text());
     // Anything but an absolute path (a cancelled picker, a place without a file-system path)
     // counts as cancelled.
     if (chosen.isEmpty() || !QDir::isAbsolutePath(chosen))
-        return QByteArray();
-    return WithTrailingSlash(QDir::fromNativeSeparators(chosen).toUtf8());
+        return TFileName();
+    return TFileName::FromText(QDir::fromNativeSeparators(chosen)).AsFolder();
 }
 
 QString WithTrailingSlash(const QString& folder) {
     return folder.isEmpty() || folder.endsWith(u'/') ? folder : folder + u'/';
-}
-
-QByteArray WithTrailingSlash(const QByteArray& folder) {
-    return folder.isEmpty() || folder.endsWith('/') ? folder : folder + '/';
 }

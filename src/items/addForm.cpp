@@ -54,8 +54,8 @@ QString TaddDlg::SaveToLine() const {
     return tr("save to: %1").arg(folder.isEmpty() ? tr("use global path") : folder);
 }
 
-QByteArray TaddDlg::OutputFolder() const {
-    return etDirectory->text().toUtf8();
+TFileName TaddDlg::OutputFolder() const {
+    return TFileName::FromText(etDirectory->text());
 }
 
 bool TaddDlg::Beside() const {

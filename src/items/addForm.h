@@ -1,6 +1,7 @@
 #pragma once
 
 #include "items/fileDlgForm.h"
+#include "platform/pathNames.h"
 
 class QCheckBox;
 
@@ -23,7 +24,7 @@ public:
     QString SaveToLine() const;
 
     // The folder field's text: empty (the default output folder) or a folder ending in '/'.
-    QByteArray OutputFolder() const;
+    TFileName OutputFolder() const;
     bool Beside() const;
     void SetBeside(bool beside);
 

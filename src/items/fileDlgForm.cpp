@@ -287,7 +287,7 @@ TMyButtonEx* TFileDlgForm::MakeButton(const QString& caption, int left, int top)
 }
 
 QString TFileDlgForm::PickFolder() {
-    return QString::fromUtf8(BrowseForFolder(this, tr("Save Directory").toUtf8(), QByteArray()));
+    return BrowseForFolder(this, tr("Save Directory"), TFileName()).Text();
 }
 
 bool TFileDlgForm::eventFilter(QObject* watched, QEvent* event) {

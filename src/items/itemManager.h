@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/pathNames.h"
 #include "platform/simpleXml.h"
 
 #include <QByteArray>
@@ -11,7 +12,11 @@ class TItemManager {
 public:
     TItemManager();
 
+    // Names and folders are held as a list file writes them (the UTF-8 of their text).
     void AddItem(const QByteArray& fileName, qint32 formatIndex, const QByteArray& path);
+    void AddItem(const TFileName& fileName, qint32 formatIndex, const TFileName& path) {
+        AddItem(fileName.ListText(), formatIndex, path.ListText());
+    }
     void Clear();
     // The staged format index at a position. Raises EConvertError ("'%s' is not a valid integer
     // value") when the stored text is not an integer; a position with no entry reads as empty text

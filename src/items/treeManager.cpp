@@ -13,18 +13,31 @@ TTreeManager::TTreeManager(TVirtualStringTree* tree) : tree_(tree) {
     }
 }
 
-void TTreeManager::AddItems(const QList<QByteArray>& fileList) {
-    if (fileList.isEmpty() || !tree_ || !ItemManager)
+namespace {
+
+template <typename TName, typename TToText>
+void AddRows(TVirtualStringTree* tree, const QList<TName>& fileList, TToText toText) {
+    if (fileList.isEmpty() || !tree || !ItemManager)
         return;
     // One outer update around the per-row updates: the rows reach the view as one notification.
-    TTreeUpdate update(tree_);
+    TTreeUpdate update(tree);
     TSharedFolderText folders;
     for (int i = 0; i < fileList.size(); ++i) {
         TItemData item;
-        item.FileName = QString::fromUtf8(fileList[i]);
+        item.FileName = toText(fileList[i]);
         item.FormatIndex = ItemManager->GetFormatIndex(i);
         item.OutputFolder = folders.Widen(ItemManager->GetPath(i));
-        AppendItemRow(tree_, std::move(item));
+        AppendItemRow(tree, std::move(item));
     }
     ItemManager->Clear();
+}
+
+} // namespace
+
+void TTreeManager::AddItems(const QList<QByteArray>& fileList) {
+    AddRows(tree_, fileList, [](const QByteArray& name) { return QString::fromUtf8(name); });
+}
+
+void TTreeManager::AddFiles(const QList<TFileName>& files) {
+    AddRows(tree_, files, [](const TFileName& name) { return name.Text(); });
 }

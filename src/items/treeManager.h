@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/pathNames.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -25,8 +27,10 @@ public:
 
     // Appends one waiting row per file, in order, taking each row's format index and output
     // folder from the staging list at the same position, then empties the staging list. An empty
-    // list does nothing at all.
+    // list does nothing at all. The names as a list file writes them (the UTF-8 of their text), or
+    // as file names.
     void AddItems(const QList<QByteArray>& fileList);
+    void AddFiles(const QList<TFileName>& files);
 
     TVirtualStringTree* Tree() const { return tree_; }
 

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QStringView>
 #include <QUrl>
+#include <utility>
 
 // File names are bytes. Most are UTF-8, but old archives, Windows shares and old FAT or NTFS mounts
 // hold names in Latin-1 and other code pages, and such a name must survive every way through the
@@ -25,6 +26,36 @@ QByteArray PathToBytes(QStringView path);
 QString PathForDisplay(const QString& path);
 // Whether the name holds any byte that is not text.
 bool HasStrayBytes(QStringView path);
+
+// A file name as a value: its bytes, which is what the file system knows it by, with explicit
+// conversions to the program's text of it (the mapping above), to what a person is shown, and to the
+// way a list file writes it (the UTF-8 of its text). Conversions happen here and nowhere else.
+class TFileName {
+public:
+    TFileName() = default;
+    static TFileName FromBytes(QByteArray bytes) {
+        TFileName name;
+        name.bytes_ = std::move(bytes);
+        return name;
+    }
+    static TFileName FromText(QStringView text) { return FromBytes(PathToBytes(text)); }
+    // A name as a list file (or the list of new rows) writes it.
+    static TFileName FromListText(QByteArrayView utf8) { return FromText(QString::fromUtf8(utf8)); }
+
+    const QByteArray& Bytes() const { return bytes_; }
+    QString Text() const { return PathFromBytes(bytes_); }
+    QByteArray ListText() const { return Text().toUtf8(); }
+    QString Display() const { return PathForDisplay(Text()); }
+    bool IsEmpty() const { return bytes_.isEmpty(); }
+    // A folder's name ends in '/': one is appended unless the name is empty or ends in one already.
+    TFileName AsFolder() const {
+        return bytes_.isEmpty() || bytes_.endsWith('/') ? *this : FromBytes(bytes_ + '/');
+    }
+    friend bool operator==(const TFileName& a, const TFileName& b) { return a.bytes_ == b.bytes_; }
+
+private:
+    QByteArray bytes_;
+};
 
 // The name of an argument as the program was given it (argv).
 inline QString ArgumentPath(const char* argument) {

@@ -480,13 +480,13 @@ void TUIHook::AddFolder(QObject*) {
 
 void TUIHook::AddChosenFiles(const QList<TFoundFile>& chosen) {
     if (!chosen.isEmpty()) {
-        QList<QByteArray> files;
+        QList<TFileName> files;
         QStringList shown;
         files.reserve(chosen.size());
         shown.reserve(chosen.size());
         for (const TFoundFile& found : chosen) {
-            files << found.Path.toUtf8();
-            shown << PathForDisplay(found.Path);
+            files << TFileName::FromText(found.Path);
+            shown << files.constLast().Display();
         }
         // The dialog goes also when an error ends the steps below.
         std::unique_ptr<TaddDlg> addDlg(new TaddDlg(mainDlg));
@@ -506,19 +506,18 @@ void TUIHook::AddChosenFiles(const QList<TFoundFile>& chosen) {
         addDlg->exec();
         if (addDlg->Accepted) {
             const qint32 formatIndex = addDlg->FormatIndex();
-            const QByteArray outputFolder = addDlg->OutputFolder();
+            const TFileName outputFolder = addDlg->OutputFolder();
             // A file found below a folder goes into the same subfolder below the chosen one.
-            const QStringList folders =
-                OutputFoldersOf(chosen, QString::fromUtf8(outputFolder), addDlg->Beside());
-            QByteArray lastFolder;
+            const QStringList folders = OutputFoldersOf(chosen, outputFolder.Text(), addDlg->Beside());
+            TFileName lastFolder;
             for (qsizetype i = 0; i < files.size(); ++i) {
                 if (i == 0 || folders[i] != folders[i - 1])
-                    lastFolder = folders[i].toUtf8();
+                    lastFolder = TFileName::FromText(folders[i]);
                 ItemManager->AddItem(files[i], formatIndex, lastFolder);
             }
-            TreeManager->AddItems(files);
+            TreeManager->AddFiles(files);
             TSettingsStore::SetValue(AddFormatKey, formatIndex);
-            TSettingsStore::SetValue(AddOutputFolderKey, QString::fromUtf8(outputFolder));
+            TSettingsStore::SetValue(AddOutputFolderKey, outputFolder.Text());
             TSettingsStore::SetValue(AddBesideKey, addDlg->Beside());
         }
     }

@@ -48,7 +48,7 @@ private slots:
         dialogs.FolderAnswers << answer;
         SetDialogs(&dialogs);
         QWidget owner;
-        QCOMPARE(BrowseForFolder(&owner, "Save Directory", ""), expected);
+        QCOMPARE(BrowseForFolder(&owner, "Save Directory", TFileName()).ListText(), expected);
         QCOMPARE(dialogs.DialogsOpened, 1);
         QCOMPARE(dialogs.Owner, &owner);
         QCOMPARE(dialogs.Title, QString("Save Directory"));
@@ -58,7 +58,7 @@ private slots:
     void initialFolderReachesThePicker() {
         TRecordingDialogs dialogs;
         SetDialogs(&dialogs);
-        BrowseForFolder(nullptr, "Pick", "/srv/v\xc3\xa4");
+        BrowseForFolder(nullptr, "Pick", TFileName::FromListText("/srv/v\xc3\xa4"));
         QCOMPARE(dialogs.InitialFolder, QString::fromUtf8("/srv/v\xc3\xa4"));
     }
 
@@ -85,10 +85,11 @@ private slots:
             });
         };
         answer(true);
-        QCOMPARE(BrowseForFolder(nullptr, "Save Directory", dir.path().toUtf8()), (folder + "/").toUtf8());
+        QCOMPARE(BrowseForFolder(nullptr, "Save Directory", TFileName::FromText(dir.path())).Text(),
+                 folder + "/");
         QCOMPARE(seenTitle, QString("Save Directory"));
         answer(false);
-        QVERIFY(BrowseForFolder(nullptr, "Save Directory", dir.path().toUtf8()).isEmpty());
+        QVERIFY(BrowseForFolder(nullptr, "Save Directory", TFileName::FromText(dir.path())).IsEmpty());
     }
 };
 

@@ -140,7 +140,7 @@ private slots:
         QTest::mouseClick(dialog.btDirectory, Qt::LeftButton);
         QCOMPARE(dialog.etDirectory->text(), QString("/data/out/"));
         QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
-        QCOMPARE(dialog.OutputFolder(), QByteArray("/data/out/"));
+        QCOMPARE(dialog.OutputFolder().Text(), QString("/data/out/"));
     }
 
     void emptyCatalogueSelectsNoFormat() {
@@ -185,7 +185,7 @@ private slots:
         QCOMPARE(dialog.Memo1->Lines(), expected);
         QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
         QVERIFY(dialog.Accepted);
-        QCOMPARE(dialog.OutputFolder(), field.toUtf8());
+        QCOMPARE(dialog.OutputFolder().Text(), field);
     }
 
     // Cancelling the picker keeps the folder that was there; Delete in the field goes back to the
@@ -206,7 +206,7 @@ private slots:
         QTest::keyClick(dialog.etDirectory, Qt::Key_Delete);
         QVERIFY(dialog.etDirectory->text().isEmpty());
         QCOMPARE(dialog.Memo1->Lines().at(2), QString("save to: use global path"));
-        QVERIFY(dialog.OutputFolder().isEmpty());
+        QVERIFY(dialog.OutputFolder().IsEmpty());
     }
 
     void selectingTheThirdFormatRewritesLineOneOnly() {

@@ -59,6 +59,13 @@ private slots:
             QVERIFY((c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
                     (c >= 0x10000 && c <= 0x10FFFF));
         QCOMPARE(QString::fromUtf8(path.toUtf8()), path);
+        // The file-name value keeps the bytes through each of its ways.
+        const TFileName name = TFileName::FromBytes(bytes);
+        QCOMPARE(name.Text(), path);
+        QCOMPARE(TFileName::FromText(name.Text()), name);
+        QCOMPARE(TFileName::FromListText(name.ListText()), name);
+        QCOMPARE(name.Display(), PathForDisplay(path));
+        QCOMPARE(name.AsFolder().Bytes(), bytes.isEmpty() || bytes.endsWith('/') ? bytes : bytes + '/');
         // Shown with one replacement character for each stray byte, never the escape characters.
         const QString shown = PathForDisplay(path);
         QVERIFY(!HasStrayBytes(shown));
