@@ -70,6 +70,16 @@ QString escapedControls(const QString& text) {
     return shown;
 }
 
+// The log line for a catalogue that is missing or cannot be read; empty when it was loaded.
+QString catalogueProblem(const BatchSession::TCatalogueLoad& load) {
+    if (!load.Found)
+        return QStringLiteral("quelvid: ") + BatchSession::CatalogueMissingText();
+    if (!load.Error.isEmpty())
+        return QCoreApplication::translate("Console", "quelvid: the format list cannot be read: ") +
+               load.Error;
+    return QString();
+}
+
 void printLine(const QString& text) {
     writeLog(escapedControls(text) + u'\n');
 }
@@ -213,17 +223,11 @@ private:
 };
 
 int TConsoleRun::LoadCatalogue() {
-    const BatchSession::TCatalogueLoad load = BatchSession::LoadCatalogue();
-    if (!load.Found) {
-        log_.Keep(QStringLiteral("quelvid: ") + BatchSession::CatalogueMissingText());
-        return ConsoleCannotStart;
-    }
-    if (!load.Error.isEmpty()) {
-        log_.Keep(QCoreApplication::translate("Console", "quelvid: the format list cannot be read: ") +
-                  load.Error);
-        return ConsoleCannotStart;
-    }
-    return ConsoleConverted;
+    const QString problem = catalogueProblem(BatchSession::LoadCatalogue());
+    if (problem.isEmpty())
+        return ConsoleConverted;
+    log_.Keep(problem);
+    return ConsoleCannotStart;
 }
 
 int TConsoleRun::ResolveFormat(qint32& formatIndex) {
@@ -632,18 +636,11 @@ int TConsoleRun::CheckReport(const TPlainItemList& all) {
 int TConsoleRun::MakeOutputFolder() {
     if (!makeOutputFolder_)
         return ConsoleConverted;
-    const QByteArray folder = PathToBytes(AbsolutePath(options_.OutputFolder));
-    for (qsizetype slash = folder.indexOf('/', 1);; slash = folder.indexOf('/', slash + 1)) {
-        const QByteArray part = slash < 0 ? folder : folder.first(slash);
-        if (!part.isEmpty() && ::mkdir(part.constData(), 0777) != 0 && errno != EEXIST) {
-            log_.Keep(
-                QCoreApplication::translate("Console", "quelvid: the output folder \"%1\" cannot be made: %2")
-                    .arg(PathForDisplay(options_.OutputFolder),
-                         QString::fromLocal8Bit(std::strerror(errno))));
-            return ConsoleCannotStart;
-        }
-        if (slash < 0)
-            break;
+    if (const int error = MakeFolderPath(PathToBytes(AbsolutePath(options_.OutputFolder)))) {
+        log_.Keep(
+            QCoreApplication::translate("Console", "quelvid: the output folder \"%1\" cannot be made: %2")
+                .arg(PathForDisplay(options_.OutputFolder), QString::fromLocal8Bit(std::strerror(error))));
+        return ConsoleCannotStart;
     }
     if (!PathIsDir(options_.OutputFolder)) {
         log_.Keep(QCoreApplication::translate("Console", "quelvid: the output \"%1\" is not a folder")
@@ -665,14 +662,8 @@ int TConsoleRun::OpenReport() {
 }
 
 int listFormats() {
-    const BatchSession::TCatalogueLoad load = BatchSession::LoadCatalogue();
-    if (!load.Found) {
-        printLine(QStringLiteral("quelvid: ") + BatchSession::CatalogueMissingText());
-        return ConsoleCannotStart;
-    }
-    if (!load.Error.isEmpty()) {
-        printLine(QCoreApplication::translate("Console", "quelvid: the format list cannot be read: ") +
-                  load.Error);
+    if (const QString problem = catalogueProblem(BatchSession::LoadCatalogue()); !problem.isEmpty()) {
+        printLine(problem);
         return ConsoleCannotStart;
     }
     const TCommandManager& catalogue = *CommandManager;

@@ -254,13 +254,9 @@ void TCommand::Start(TRunRows rows) {
 }
 
 void TCommand::Stop() {
-    // A paused run goes on to take its stop: the encoders get their SIGTERM and close their files.
-    const bool wasPaused = paused_;
-    if (paused_)
-        EndPause();
     stopped_ = true;
-    if (wasPaused && OnPaused)
-        OnPaused(this, false);
+    // A paused run goes on to take its stop: the encoders get their SIGTERM and close their files.
+    EndPause();
     for (auto& job : jobs_) {
         if (job->StartOnResume) {
             // Its input was looked at during the pause and its encoder never ran: it ends as stopped.
@@ -310,6 +306,8 @@ void TCommand::Pause() {
 }
 
 void TCommand::EndPause() {
+    if (!paused_)
+        return;
     paused_ = false;
     for (auto& job : jobs_) {
         job->Runner->Resume();
@@ -319,14 +317,14 @@ void TCommand::EndPause() {
     planner_.Resume();
     timer_->start(timerLeftMs_ >= 0 ? std::max(timerLeftMs_, 1) : 1000);
     timerLeftMs_ = -1;
+    if (OnPaused)
+        OnPaused(this, false);
 }
 
 void TCommand::Resume() {
     if (!paused_)
         return;
     EndPause();
-    if (OnPaused)
-        OnPaused(this, false);
     for (auto& job : jobs_) {
         if (!job->StartOnResume)
             continue;
@@ -786,12 +784,8 @@ void TCommand::ProcessEnded(TJob& job, quint32 exitCode) {
 }
 
 void TCommand::Finish(bool stopped, PVirtualNode lastEnded) {
-    if (paused_) {
-        // The last rows under way ended during the pause.
-        EndPause();
-        if (OnPaused)
-            OnPaused(this, false);
-    }
+    // The last rows under way may have ended during a pause.
+    EndPause();
     counts_.NotStarted = runRows_ - counts_.Ended();
     nextNode_ = nullptr;
     pending_.clear();

@@ -276,7 +276,7 @@ private:
     TEnd RecordOutcome(TJob& job, quint32 exitCode);
     void ProcessEnded(TJob& job, quint32 exitCode);
     bool AnyRunning() const;
-    // Ends a pause without announcing it.
+    // Ends a pause, if any, and announces it (OnPaused false).
     void EndPause();
     // Ends a stopped or finishing run from the event loop when no row is under way any more.
     void FinishWhenIdle();

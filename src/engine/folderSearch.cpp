@@ -100,15 +100,6 @@ QString joined(const QString& folder, QByteArrayView name) {
     return path;
 }
 
-void makeFolders(const QByteArray& existing, const QList<QByteArray>& missing) {
-    QByteArray path = existing == "/" ? QByteArray() : existing;
-    for (const QByteArray& part : missing) {
-        path += '/' + part;
-        if (::mkdir(path.constData(), 0777) != 0 && errno != EEXIST)
-            return;
-    }
-}
-
 } // namespace
 
 const QStringList& SoundExtensions() {
@@ -323,6 +314,6 @@ bool MakeMirroredOutputFolder(const QByteArray& outputFolder, const QByteArray& 
     const QByteArray inputFolder = input.left(input.lastIndexOf('/'));
     if (!inputFolder.endsWith('/' + missing.join('/')))
         return false;
-    makeFolders(existing, missing);
+    MakeFolderPath(folder);
     return ::stat(folder.constData(), &info) == 0 && S_ISDIR(info.st_mode);
 }

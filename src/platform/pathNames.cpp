@@ -146,6 +146,16 @@ QString CurrentFolder() {
     return PathFromBytes(here);
 }
 
+int MakeFolderPath(const QByteArray& path) {
+    for (qsizetype slash = path.indexOf('/', 1);; slash = path.indexOf('/', slash + 1)) {
+        const QByteArray part = slash < 0 ? path : path.first(slash);
+        if (!part.isEmpty() && ::mkdir(part.constData(), 0777) != 0 && errno != EEXIST)
+            return errno;
+        if (slash < 0)
+            return 0;
+    }
+}
+
 QString AbsolutePath(const QString& path) {
     return QDir::cleanPath(path.startsWith(u'/') ? path : CurrentFolder() + u'/' + path);
 }

@@ -68,6 +68,10 @@ bool PathExists(const QString& path);
 bool PathIsDir(const QString& path);
 bool PathIsFile(const QString& path);
 
+// Makes the folder `path` (bytes) and every missing folder above it, as `mkdir -p` does: 0, or the
+// errno of the part that could not be made.
+int MakeFolderPath(const QByteArray& path);
+
 // The current folder, taken as bytes.
 QString CurrentFolder();
 

@@ -11,6 +11,7 @@
 #include "engine/commandManager.h"
 #include "engine/folderSearch.h"
 #include "engine/texts.h"
+#include "items/BrowseFolder.h"
 #include "items/addForm.h"
 #include "items/itemManager.h"
 #include "items/saveManager.h"
@@ -119,6 +120,12 @@ TFolderSearch SearchFolderBusy(const QString& folder) {
     search->wait();
     QApplication::restoreOverrideCursor();
     return found;
+}
+
+// A picture button and its caption, enabled (dark blue) or not (grey) together.
+void EnableCommand(TImageButton* button, QLabel* caption, bool enabled) {
+    button->SetEnabled(enabled);
+    SetTextColor(caption, enabled ? Colors::DarkBlue : Colors::Grey);
 }
 
 // One message for the folders that could not be read: the first few by name, then how many more.
@@ -344,10 +351,8 @@ void TUIHook::Setup() {
         BindAccelerator(label, button);
     connect(w, &TmainDlg::CaptionsChanged, this, [this] { RefreshAccelerators(); });
     // 4. The window starts idle: only Stop and Pause are disabled.
-    w->btnStop->SetEnabled(false);
-    SetTextColor(w->lbStop, Colors::Grey);
-    w->btnPause->SetEnabled(false);
-    SetTextColor(w->lbPause, Colors::Grey);
+    EnableCommand(w->btnStop, w->lbStop, false);
+    EnableCommand(w->btnPause, w->lbPause, false);
     // 5. Buttons and the update label.
     connect(w->btnAdd, &TImageButton::Click, this, Guarded([this, w] { AddFiles(w->btnAdd); }));
     connect(w->btnConvert, &TImageButton::Click, this, Guarded([this, w] { ConvertItems(w->btnConvert); }));
@@ -429,28 +434,20 @@ void TUIHook::Setup() {
 
 void TUIHook::SetIdleState() {
     TmainDlg* w = mainDlg;
-    w->btnAdd->SetEnabled(true);
-    SetTextColor(w->lbAdd, Colors::DarkBlue);
-    w->btnConvert->SetEnabled(true);
-    SetTextColor(w->lbConvert, Colors::DarkBlue);
-    w->btnStop->SetEnabled(false);
-    SetTextColor(w->lbStop, Colors::Grey);
+    EnableCommand(w->btnAdd, w->lbAdd, true);
+    EnableCommand(w->btnConvert, w->lbConvert, true);
+    EnableCommand(w->btnStop, w->lbStop, false);
     w->ShowPauseFace(false);
-    w->btnPause->SetEnabled(false);
-    SetTextColor(w->lbPause, Colors::Grey);
+    EnableCommand(w->btnPause, w->lbPause, false);
 }
 
 void TUIHook::SetConvertingState() {
     TmainDlg* w = mainDlg;
-    w->btnAdd->SetEnabled(false);
-    SetTextColor(w->lbAdd, Colors::Grey);
-    w->btnConvert->SetEnabled(false);
-    SetTextColor(w->lbConvert, Colors::Grey);
-    w->btnStop->SetEnabled(true);
-    SetTextColor(w->lbStop, Colors::DarkBlue);
+    EnableCommand(w->btnAdd, w->lbAdd, false);
+    EnableCommand(w->btnConvert, w->lbConvert, false);
+    EnableCommand(w->btnStop, w->lbStop, true);
     w->ShowPauseFace(false);
-    w->btnPause->SetEnabled(true);
-    SetTextColor(w->lbPause, Colors::DarkBlue);
+    EnableCommand(w->btnPause, w->lbPause, true);
 }
 
 void TUIHook::AddFiles(QObject*) {
@@ -469,13 +466,13 @@ void TUIHook::AddFiles(QObject*) {
 void TUIHook::AddFolder(QObject*) {
     if (RunInProgress())
         return;
-    const QString folder =
-        Dialogs().BrowseForFolder(mainDlg, tr("Add Folder"), RememberedFolder(AddWholeFolderKey));
-    if (folder.isEmpty() || !folder.startsWith(u'/'))
+    const TFileName folder =
+        BrowseForFolder(mainDlg, tr("Add Folder"), TFileName::FromText(RememberedFolder(AddWholeFolderKey)));
+    if (folder.IsEmpty())
         return;
-    TSettingsStore::SetValue(AddWholeFolderKey, folder);
+    TSettingsStore::SetValue(AddWholeFolderKey, folder.Text());
     QCoreApplication::sendPostedEvents(mainDlg, QEvent::UpdateRequest);
-    OpenFiles({folder});
+    OpenFiles({folder.Text()});
 }
 
 void TUIHook::AddChosenFiles(const QList<TFoundFile>& chosen) {
@@ -564,8 +561,7 @@ void TUIHook::StopConvert(QObject*) {
     stopRequested_ = true;
     BatchDriver->Stop();
     // A stopping run neither pauses nor goes on: it ends (its encoders were let go on to end).
-    mainDlg->btnPause->SetEnabled(false);
-    SetTextColor(mainDlg->lbPause, Colors::Grey);
+    EnableCommand(mainDlg->btnPause, mainDlg->lbPause, false);
 }
 
 void TUIHook::PauseConvert(QObject*) {

@@ -21,3 +21,16 @@ inline QList<Row> rows(const TItemList& tree) {
     }
     return list;
 }
+
+// Appends a waiting row of `fileName` in the format at `formatIndex`, into `outputFolder` (empty: the
+// default output folder), as the driver's tests build their lists.
+inline PVirtualNode addItem(TPlainItemList& tree, const QString& fileName, qint32 formatIndex,
+                            const QString& outputFolder = QString()) {
+    PVirtualNode node = tree.AddChild();
+    TItemNodeData* data = tree.GetNodeData(node);
+    data->NodeKind = 1;
+    data->ItemData.FileName = fileName;
+    data->ItemData.FormatIndex = formatIndex;
+    data->ItemData.OutputFolder = outputFolder;
+    return node;
+}

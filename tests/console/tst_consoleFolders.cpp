@@ -2,6 +2,8 @@
 // subfolders below --output, or beside each original with --output-beside; a subfolder that cannot
 // be read is one log line and the rest goes on. The built program, with the real ffmpeg.
 
+#include "deepFolders.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -58,26 +60,6 @@ QStringList filesBelow(const QString& folder, const QString& suffix) {
     }
     files.sort();
     return files;
-}
-
-// A chain of folders so deep that its full name is longer than a path may be: not even root can
-// open its last folders by name.
-bool makeTooDeep(const QByteArray& folder) {
-    int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY);
-    const QByteArray part(200, 'd');
-    for (int depth = 0; fd >= 0 && depth < 25; ++depth) {
-        if (::mkdirat(fd, part.constData(), 0755) != 0) {
-            ::close(fd);
-            return false;
-        }
-        const int next = ::openat(fd, part.constData(), O_RDONLY | O_DIRECTORY);
-        ::close(fd);
-        fd = next;
-    }
-    if (fd < 0)
-        return false;
-    ::close(fd);
-    return true;
 }
 
 } // namespace
@@ -166,7 +148,7 @@ void tst_consoleFolders::unreadableSubfolderIsOneLine() {
     QTemporaryDir dir;
     const QString tree = dir.filePath(QStringLiteral("trip"));
     QVERIFY(makeTree(tree));
-    QVERIFY(makeTooDeep(QFile::encodeName(tree + "/day1")));
+    QVERIFY(MakeTooDeep(QFile::encodeName(tree + "/day1")));
     const QString out = dir.filePath(QStringLiteral("out"));
     QVERIFY(QDir().mkpath(out));
     const TRun run = runProgram({"--convert", "--format", "0", "--output", out, tree}, home_, dir.path());

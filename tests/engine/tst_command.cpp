@@ -4,6 +4,7 @@
 #include "platform/itemList.h"
 
 #include "encoderFixture.h"
+#include "itemRows.h"
 #include "processProbe.h"
 
 #include <QDateTime>
@@ -34,17 +35,6 @@ struct TDriverRecorder {
         };
     }
 };
-
-PVirtualNode addItem(TPlainItemList& tree, const QString& fileName, qint32 formatIndex,
-                     const QString& outputFolder = QString()) {
-    PVirtualNode node = tree.AddChild();
-    TItemNodeData* data = tree.GetNodeData(node);
-    data->NodeKind = 1;
-    data->ItemData.FileName = fileName;
-    data->ItemData.FormatIndex = formatIndex;
-    data->ItemData.OutputFolder = outputFolder;
-    return node;
-}
 
 QList<qint32> statuses(const TPlainItemList& tree) {
     QList<qint32> result;

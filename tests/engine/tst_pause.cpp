@@ -6,6 +6,7 @@
 #include "platform/itemList.h"
 
 #include "encoderFixture.h"
+#include "itemRows.h"
 #include "processProbe.h"
 
 #include <QElapsedTimer>
@@ -15,17 +16,6 @@
 #include <unistd.h>
 
 namespace {
-
-PVirtualNode addItem(TPlainItemList& tree, const QString& fileName, qint32 formatIndex,
-                     const QString& outputFolder) {
-    PVirtualNode node = tree.AddChild();
-    TItemNodeData* data = tree.GetNodeData(node);
-    data->NodeKind = 1;
-    data->ItemData.FileName = fileName;
-    data->ItemData.FormatIndex = formatIndex;
-    data->ItemData.OutputFolder = outputFolder;
-    return node;
-}
 
 // The encoders this test started, below their guards.
 QList<qint64> encoders() {
