@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# What `quelvid --convert` adds to the encoder's own time: short clips (2 s, 320x240, with sound)
+# What `quelvid --convert --jobs 1` adds to the encoder's own time: short clips (2 s, 320x240, with sound)
 # converted to the catalogue's H.264 MP4 format (a) by one `quelvid --convert` process and (b) by a
 # plain shell loop that runs the very ffmpeg command lines Quelvid runs, one after another. The two
 # take turns within each round (which goes first alternates), each starting from an empty output
@@ -68,7 +68,7 @@ run_quelvid() {
     local out=$work/out-quelvid start end
     fresh_folder "$out"
     start=$(now)
-    quelvid --convert --format "$index" --output "$out" "${clips[@]}" 2>"$work/quelvid.log" || {
+    quelvid --convert --jobs 1 --format "$index" --output "$out" "${clips[@]}" 2>"$work/quelvid.log" || {
         cat "$work/quelvid.log" >&2
         exit 1
     }

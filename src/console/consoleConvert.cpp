@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QSocketNotifier>
 
@@ -428,7 +429,10 @@ void TConsoleRun::ItemEnded(const TCommand::TItemEnd& end) {
                      ::lstat(PathToBytes(outcome->OutputFile).constData(), &kept) == 0))
             ? outcome->OutputFile
             : QString();
-    const QString reason = outcome ? outcome->Reason().simplified() : QString();
+    // A converted row's reason tells what its output left out, if anything.
+    const QString reason = !outcome                               ? QString()
+                           : end.End == TCommand::TEnd::Converted ? outcome->Note().simplified()
+                                                                  : outcome->Reason().simplified();
     const QString status = end.End == TCommand::TEnd::Converted ? QStringLiteral("converted")
                            : end.End == TCommand::TEnd::Skipped ? QStringLiteral("skipped")
                            : end.End == TCommand::TEnd::Stopped ? QStringLiteral("stopped")
@@ -450,6 +454,14 @@ void TConsoleRun::ItemEnded(const TCommand::TItemEnd& end) {
         line.insert(QStringLiteral("status"), status);
         line.insert(QStringLiteral("seconds"), qRound(end.Seconds * 1000.0) / 1000.0);
         line.insert(QStringLiteral("reason"), reason);
+        QJsonArray copied;
+        if (outcome && end.End == TCommand::TEnd::Converted) {
+            if (outcome->Copied & TItemOutcome::CopiedVideo)
+                copied.append(QStringLiteral("video"));
+            if (outcome->Copied & TItemOutcome::CopiedAudio)
+                copied.append(QStringLiteral("audio"));
+        }
+        line.insert(QStringLiteral("copied"), copied);
         WriteReportLine(line);
     }
     if (end.End == TCommand::TEnd::Skipped) {
@@ -478,6 +490,7 @@ int TConsoleRun::Convert() {
     driver_ = std::make_unique<TCommand>(&rows_);
     driver_->SetJobCount(options_.JobsGiven ? options_.Jobs : TJobCount::Saved());
     driver_->SetExisting(options_.ExistingGiven ? options_.Existing : TCommand::SavedExisting());
+    driver_->SetCopy(options_.CopyGiven ? options_.Copy : TCommand::SavedCopy());
     BatchDriver = driver_.get();
     bool complete = false;
     QObject::connect(&stopSignal, &QSocketNotifier::activated, &stopSignal, [this] { TakeSignals(); });

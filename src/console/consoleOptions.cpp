@@ -109,6 +109,16 @@ TConsoleOptions ParseConsoleOptions(const QStringList& arguments) {
                                       "ConsoleOptions", "bad --existing '%1': give rename, skip or replace")
                                       .arg(value));
             options.ExistingGiven = true;
+        } else if (name == QLatin1String("--copy")) {
+            const bool taken = takeValue();
+            if (taken && (value.compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0 ||
+                          value.compare(QLatin1String("no"), Qt::CaseInsensitive) == 0))
+                options.Copy = value.compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0;
+            else
+                return usageError(
+                    QCoreApplication::translate("ConsoleOptions", "bad --copy '%1': give yes or no")
+                        .arg(value));
+            options.CopyGiven = true;
         } else if (name == QLatin1String("--shard")) {
             if (!takeValue())
                 return usageError(
@@ -140,7 +150,7 @@ TConsoleOptions ParseConsoleOptions(const QStringList& arguments) {
                                                           "--list-formats takes no other options or files"));
         if (!options.Inputs.isEmpty() || formatGiven || !options.OutputFolder.isEmpty() ||
             !options.ReportFile.isEmpty() || options.ShardCount != 1 || options.JobsGiven ||
-            options.ExistingGiven)
+            options.ExistingGiven || options.CopyGiven)
             return usageError(QCoreApplication::translate("ConsoleOptions",
                                                           "--list-formats takes no other options or files"));
         options.Action = TConsoleOptions::TAction::ListFormats;
@@ -164,8 +174,8 @@ QString ConsoleUsageText() {
     return QCoreApplication::translate(
         "ConsoleOptions",
         "Usage: quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto] [--shard I/N]\n"
-        "                         [--existing rename|skip|replace] [--report FILE] [--quiet]\n"
-        "                         [--output-beside] (LIST.rfl | FILE | FOLDER)...\n"
+        "                         [--existing rename|skip|replace] [--copy yes|no] [--report FILE]\n"
+        "                         [--quiet] [--output-beside] (LIST.rfl | FILE | FOLDER)...\n"
         "       quelvid --list-formats\n");
 }
 
@@ -198,8 +208,12 @@ QString ConsoleHelpText() {
                "                   there already: take a new name (the default, unless the window's\n"
                "                   setting says otherwise), skip the item, or replace the file once the\n"
                "                   new one is complete\n"
+               "  --copy yes|no    copy the sound and picture that already are what the format makes\n"
+               "                   instead of encoding them again: faster, no loss of quality (the\n"
+               "                   default, unless the window's setting says otherwise)\n"
                "  --report FILE    append one JSON line per item as it ends (input, output, format,\n"
-               "                   status, seconds, reason)\n"
+               "                   status, seconds, reason, copied); a converted item's reason names\n"
+               "                   the tracks its format could not hold\n"
                "  -q, --quiet      print only failures and the summary\n"
                "\n"
                "Ctrl+Z (SIGTSTP) pauses the encoders, then the command; fg or bg (SIGCONT) lets them go\n"

@@ -23,6 +23,8 @@ struct TConsoleOptions {
     TJobCount Jobs; // --jobs; without it, the saved setting (Automatic unless set)
     bool ExistingGiven = false;
     TCommand::TExisting Existing = TCommand::TExisting::Rename; // --existing; else the saved setting
+    bool CopyGiven = false;
+    bool Copy = true;   // --copy yes|no; else the saved setting
     QStringList Inputs; // list files (.rfl), other files and folders, as given, in order
     QString Error;      // for Error: what was wrong
 };

@@ -50,15 +50,23 @@ void takeModificationTime(const QByteArray& output, const QByteArray& input) {
 
 TCommand::TEncoderCommand TCommand::EncoderCommand(const QByteArray& encoder, const QByteArray& input,
                                                    const QByteArray& params, const QByteArray& output) {
-    TEncoderCommand command;
+    TEncoderCommand command =
+        EncoderCommand(encoder, input, QProcess::splitCommand(QString::fromUtf8(params)), output);
     command.CommandLine = '"' + encoder + "\" -i \"" + input + "\" " + params + " \"" + output + '"';
+    return command;
+}
+
+TCommand::TEncoderCommand TCommand::EncoderCommand(const QByteArray& encoder, const QByteArray& input,
+                                                   const QStringList& middle, const QByteArray& output) {
+    TEncoderCommand command;
+    command.CommandLine =
+        '"' + encoder + "\" -i \"" + input + "\" " + middle.join(u' ').toUtf8() + " \"" + output + '"';
     // The encoder opens both ends as local files whatever the names look like ("http://...",
     // "a:b.avi"), and the input may not lead it anywhere else either (a playlist or concat list that
     // names a URL).
     command.Arguments << QString::fromUtf8(encoder) << QStringLiteral("-protocol_whitelist")
                       << QStringLiteral("file") << QStringLiteral("-i")
-                      << QStringLiteral("file:") + PathFromBytes(input)
-                      << QProcess::splitCommand(QString::fromUtf8(params))
+                      << QStringLiteral("file:") + PathFromBytes(input) << middle
                       << QStringLiteral("file:") + PathFromBytes(output);
     return command;
 }
@@ -116,6 +124,13 @@ TCommand::TCommand(TItemList* tree) : timer_(std::make_unique<QTimer>()), tree_(
     probePath_ = PathToBytes(FindProbe());
     delete OverwriteManager;
     OverwriteManager = new TOverwriteManager;
+    probeAhead_.OnReady = [this](PVirtualNode node) {
+        for (auto& job : jobs_)
+            if (job->Node == node && job->WaitingForLook) {
+                LookedAt(*job, probeAhead_.Take(node));
+                return;
+            }
+    };
 }
 
 void TCommand::AddJob() {
@@ -176,6 +191,16 @@ bool TCommand::AnyRunning() const {
 }
 
 const QString TCommand::KeepInputTimeKey = QStringLiteral("output/keepInputTime");
+const QString TCommand::CopyKey = QStringLiteral("output/copy");
+
+bool TCommand::SavedCopy() {
+    const QVariant value = TSettingsStore::Value(CopyKey);
+    return !value.isValid() || value.toBool();
+}
+
+void TCommand::SaveCopy(bool copy) {
+    TSettingsStore::SetValue(CopyKey, copy);
+}
 const QString TCommand::ExistingKey = QStringLiteral("output/existing");
 
 QString TCommand::ExistingWord(TExisting existing) {
@@ -243,6 +268,8 @@ void TCommand::Start(TRunRows rows) {
     pending_.clear();
     waitingForRoom_ = false;
     nextNode_ = NextRunRow(nullptr);
+    lookNext_ = nextNode_;
+    probeAhead_.Begin(probePath_, Runner()->MaxTimeAfterBeginning, Runner()->MaxTimeAfterLastOutput);
     paused_ = false;
     finishing_ = false;
     timerLeftMs_ = -1;
@@ -263,7 +290,15 @@ void TCommand::Stop() {
             job->StartOnResume = false;
             TJob* self = job.get();
             QMetaObject::invokeMethod(
-                timer_.get(), [this, self] { ProbeEnded(*self, STILL_ACTIVE); }, Qt::QueuedConnection);
+                timer_.get(), [this, self] { EndWithoutEncoder(*self); }, Qt::QueuedConnection);
+        }
+        if (job->WaitingForLook) {
+            // Its input was still being looked at: it ends as stopped, its encoder never ran.
+            job->WaitingForLook = false;
+            probeAhead_.Forget(job->Node);
+            TJob* self = job.get();
+            QMetaObject::invokeMethod(
+                timer_.get(), [this, self] { EndWithoutEncoder(*self); }, Qt::QueuedConnection);
         }
         // A look at what a stopped encoder left is short (its own time limit) and is let finish: a
         // second Stop must not turn a playable partial into an unnamed one.
@@ -297,6 +332,7 @@ void TCommand::Pause() {
         job->Probe->Pause();
         job->Clock.Pause();
     }
+    probeAhead_.Pause();
     planner_.Pause();
     // The second under way when the pause came is finished after it.
     timerLeftMs_ = timer_->isActive() ? timer_->remainingTime() : -1;
@@ -314,6 +350,7 @@ void TCommand::EndPause() {
         job->Probe->Resume();
         job->Clock.Resume();
     }
+    probeAhead_.Resume();
     planner_.Resume();
     timer_->start(timerLeftMs_ >= 0 ? std::max(timerLeftMs_, 1) : 1000);
     timerLeftMs_ = -1;
@@ -373,6 +410,7 @@ QByteArray TCommand::EncoderOf(PVirtualNode node) const {
 
 void TCommand::LaunchNext() {
     waitingForRoom_ = false;
+    LookAhead();
     // With a fixed count rows start strictly in list order; Automatic looks a few rows ahead.
     const size_t lookAhead = jobCount_.Automatic() ? 8 : 1;
     while (!stopped_ && !paused_ && !finishing_) {
@@ -404,6 +442,35 @@ void TCommand::LaunchNext() {
         PVirtualNode node = *chosen;
         pending_.erase(chosen);
         Launch(*free, node);
+    }
+}
+
+bool TCommand::WorthALook(PVirtualNode node) const {
+    const TItemData& item = tree_->GetNodeData(node)->ItemData;
+    if (!CommandManager || !CommandManager->IsValidIndex(item.FormatIndex))
+        return false;
+    if (existing_ != TExisting::Skip)
+        return true;
+    const QByteArray input = PathToBytes(item.FileName);
+    QByteArray name = input.mid(input.lastIndexOf('/') + 1);
+    if (const qsizetype dot = name.lastIndexOf('.'); dot >= 0)
+        name.truncate(dot);
+    const QByteArray folder =
+        PathToBytes(item.OutputFolder.isEmpty() ? DefaultOutputFolder() : item.OutputFolder);
+    return !IsCompleteOutput(folder + name + '.' + CommandManager->GetExt(item.FormatIndex));
+}
+
+void TCommand::LookAhead() {
+    if (probePath_.isEmpty() || stopped_ || finishing_)
+        return;
+    // The rows under way and one more each are looked at: enough that no row waits, few enough that
+    // a long list keeps next to nothing.
+    const size_t ahead = jobs_.size() + 1;
+    while (lookNext_ && probeAhead_.Count() < ahead) {
+        PVirtualNode node = lookNext_;
+        lookNext_ = NextRunRow(lookNext_);
+        if (WorthALook(node))
+            probeAhead_.Want(node, PathToBytes(tree_->GetNodeData(node)->ItemData.FileName));
     }
 }
 
@@ -465,6 +532,7 @@ void TCommand::Launch(TJob& job, PVirtualNode node) {
         OnItemStarted(this, node);
 
     if (!knownFormat) {
+        probeAhead_.Forget(node);
         // A row whose format is not in the catalogue (an imported list written against another
         // catalogue, or one added while the catalogue was empty) fails without running the encoder.
         // Its end comes from the event loop, like an encoder's, so a long list of such rows never
@@ -480,6 +548,7 @@ void TCommand::Launch(TJob& job, PVirtualNode node) {
     job.AlreadyThere = existing_ == TExisting::Skip && IsCompleteOutput(job.PlainPath) &&
                        !OverwriteManager->IsReserved(job.PlainPath);
     if (job.AlreadyThere) {
+        probeAhead_.Forget(node);
         // Done already: nothing runs for the row. Its end comes from the event loop, like an
         // encoder's, so that a long list of such rows never nests calls.
         outcome.OutputFile = PathFromBytes(job.PlainPath);
@@ -507,10 +576,44 @@ void TCommand::Launch(TJob& job, PVirtualNode node) {
     outcome.OutputFile.squeeze();
     job.Params = CommandManager->GetParams(item.FormatIndex);
     job.Ext = CommandManager->GetExt(item.FormatIndex);
+    job.CopyElement = CommandManager->GetCopy(item.FormatIndex);
+    job.MaxSize = CommandManager->GetMaxSize(item.FormatIndex);
+    job.Middle.clear();
+    job.Note.clear();
+    job.Copied = 0;
+    job.Measured = true;
+    job.Pass = 0;
+    job.Size = TSizePlan();
+    job.Retries = 0;
+    job.PassLog.reset();
     TDosCommand* encoderRunner = job.Runner.get();
     job.Token = planner_.Started(EncoderKey(job.Params, job.Ext),
                                  [encoderRunner] { return encoderRunner->ProgramPeakKiB(); });
-    TEncoderCommand command = EncoderCommand(encoderPath_, input, job.Params, job.OutputPath);
+    TDosCommand& runner = *job.Runner;
+    if (&runner != Runner()) {
+        // Every job runs under the settings made on the first one.
+        runner.MaxTimeAfterBeginning = Runner()->MaxTimeAfterBeginning;
+        runner.MaxTimeAfterLastOutput = Runner()->MaxTimeAfterLastOutput;
+    }
+    SetEncoderCommand(job, QProcess::splitCommand(QString::fromUtf8(job.Params)));
+    if (OnItemLaunched)
+        OnItemLaunched(this, TItemLaunch{node, job.OutputPath, job.OutputWasFree, job.Made.Record()});
+    if (probePath_.isEmpty()) {
+        LookedAt(job, TMediaInfo());
+        return;
+    }
+    // The input was looked at ahead of time, or is now, before any other; LookedAt goes on.
+    if (probeAhead_.Ready(node)) {
+        LookedAt(job, probeAhead_.Take(node));
+        return;
+    }
+    job.WaitingForLook = true;
+    probeAhead_.Hurry(node, input);
+}
+
+void TCommand::SetEncoderCommand(TJob& job, const QStringList& middle) {
+    const QByteArray input = PathToBytes(job.Record->ItemData.FileName);
+    TEncoderCommand command = EncoderCommand(encoderPath_, input, middle, job.OutputPath);
     if (!job.Made.EncoderPath().isEmpty())
         command.Arguments.last() = QStringLiteral("file:") + PathFromBytes(job.Made.EncoderPath());
     if (job.Made.Made()) {
@@ -519,53 +622,69 @@ void TCommand::Launch(TJob& job, PVirtualNode node) {
         command.Arguments.removeAll(QStringLiteral("-n"));
         command.Arguments.insert(1, QStringLiteral("-y"));
     }
-    TDosCommand& runner = *job.Runner;
-    if (&runner != Runner()) {
-        // Every job runs under the settings made on the first one.
-        runner.MaxTimeAfterBeginning = Runner()->MaxTimeAfterBeginning;
-        runner.MaxTimeAfterLastOutput = Runner()->MaxTimeAfterLastOutput;
-    }
-    runner.CommandLine = command.CommandLine;
-    runner.Arguments = command.Arguments;
-    if (OnItemLaunched)
-        OnItemLaunched(this, TItemLaunch{node, job.OutputPath, job.OutputWasFree, job.Made.Record()});
-    if (probePath_.isEmpty()) {
-        runner.Execute();
-        return;
-    }
-    // The input is looked at first; ProbeEnded starts the encoder, or fails the row.
-    TDosCommand& probe = *job.Probe;
-    probe.MaxTimeAfterBeginning = Runner()->MaxTimeAfterBeginning;
-    probe.MaxTimeAfterLastOutput = Runner()->MaxTimeAfterLastOutput;
-    probe.Arguments = ProbeArguments(probePath_, input);
-    probe.CommandLine = '"' + probePath_ + "\" \"" + input + '"';
-    job.ProbeOutput.Clear();
-    probe.Execute();
+    job.Runner->CommandLine = command.CommandLine;
+    job.Runner->Arguments = command.Arguments;
 }
 
-void TCommand::ProbeEnded(TJob& job, quint32 exitCode) {
-    job.Probe->Stop();
+void TCommand::LookedAt(TJob& job, const TMediaInfo& info) {
+    job.WaitingForLook = false;
+    LookAhead();
+    if (stopped_) {
+        EndWithoutEncoder(job);
+        return;
+    }
+    // A prober that could not read the input, or took too long, leaves it to the encoder.
+    job.Refusal = TargetRefusal(job.Params, job.Ext, info.Kinds());
+    TStreamPlan plan;
+    if (job.Refusal.isEmpty()) {
+        plan = PlanStreams(info, job.Params, job.Ext, job.CopyElement, copy_ && job.MaxSize == 0);
+        job.Middle = plan.Arguments;
+        job.Note = plan.NoteText();
+        job.Copied = quint8((plan.CopiedVideo ? TItemOutcome::CopiedVideo : 0) |
+                            (plan.CopiedAudio ? TItemOutcome::CopiedAudio : 0));
+        // A copying row says nothing of what its encoder can do in a second.
+        job.Measured = !plan.CopiedVideo && !(plan.CopiedAudio && !plan.EncodesVideo);
+    }
+    if (job.Refusal.isEmpty() && job.MaxSize > 0) {
+        int soundTracks = 0;
+        for (qsizetype i = 0; i + 1 < job.Middle.size(); ++i)
+            if (job.Middle[i] == QLatin1String("-map")) {
+                bool ok = false;
+                const int index = job.Middle[i + 1].mid(2).toInt(&ok);
+                for (const TMediaStream& stream : info.Streams)
+                    soundTracks += ok && stream.Index == index && stream.Kind == TMediaStream::TKind::Audio;
+            }
+        if (!info.Known)
+            soundTracks = 1;
+        job.Size = PlanSize(info, job.MaxSize, soundTracks);
+        job.Refusal = job.Size.Refusal;
+        if (job.Refusal.isEmpty()) {
+            job.PassLog =
+                std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/quelvid-passes-XXXXXX"));
+            job.Pass = 1;
+            SetEncoderCommand(job,
+                              job.Middle + job.Size.FirstPass(job.PassLog->filePath(QStringLiteral("pass"))));
+        }
+    } else if (job.Refusal.isEmpty()) {
+        SetEncoderCommand(job, job.Middle);
+    }
+    if (!job.Refusal.isEmpty()) {
+        EndWithoutEncoder(job);
+        return;
+    }
+    StartEncoder(job);
+}
+
+void TCommand::StartEncoder(TJob& job) {
+    if (paused_)
+        job.StartOnResume = true; // no encoder starts during a pause
+    else
+        job.Runner->Execute();
+}
+
+void TCommand::EndWithoutEncoder(TJob& job) {
     if (!job.Node)
         return;
-    if (job.Partial == TJob::TPartial::Checking) {
-        // A check that was itself stopped says nothing either way: the file is kept, unnamed.
-        job.Partial = exitCode == STILL_ACTIVE                 ? TJob::TPartial::Unknown
-                      : job.ProbeOutput.Result(exitCode).Known ? TJob::TPartial::Plays
-                                                               : TJob::TPartial::Broken;
-        ProcessEnded(job, STILL_ACTIVE);
-        return;
-    }
-    if (!stopped_) {
-        // A prober that could not read the input, or took too long, leaves it to the encoder.
-        job.Refusal = TargetRefusal(job.Params, job.Ext, job.ProbeOutput.Result(exitCode));
-        if (job.Refusal.isEmpty()) {
-            if (paused_)
-                job.StartOnResume = true; // no encoder starts during a pause
-            else
-                job.Runner->Execute();
-            return;
-        }
-    }
     // No encoder runs for the row, so nothing is written: its output name is free again, and it names
     // no output file. A stop before the encoder ran ends it as stopped.
     PlannerEnded(job, false);
@@ -577,6 +696,47 @@ void TCommand::ProbeEnded(TJob& job, quint32 exitCode) {
     if (job.Record->ItemData.Outcome)
         job.Record->ItemData.Outcome->OutputFile.clear();
     ProcessEnded(job, stopped_ ? STILL_ACTIVE : DOS_COMMAND_NOT_STARTED);
+}
+
+bool TCommand::NextPass(TJob& job) {
+    struct stat made;
+    const qint64 bytes =
+        ::stat(job.OutputPath.constData(), &made) == 0 ? qint64(made.st_size) : job.MaxSize + 1;
+    if (bytes <= job.MaxSize) {
+        job.Pass = 0;
+        return false;
+    }
+    if (job.Pass == 2 && job.Retries >= 2) {
+        // Stays over the limit even at a lower bit rate: no output is better than one that does not fit.
+        job.Pass = 0;
+        job.Refusal = QCoreApplication::translate("TCommand", "came to %1, more than the %2 it has to fit in")
+                          .arg(SpokenSize(bytes), SpokenSize(job.MaxSize));
+        return false;
+    }
+    if (job.Pass == 2) {
+        ++job.Retries;
+        job.Size.VideoBitRate = LowerVideoBitRate(job.Size.VideoBitRate, bytes, job.MaxSize);
+    }
+    job.Pass = 2;
+    PlannerEnded(job, true);
+    TDosCommand* encoderRunner = job.Runner.get();
+    job.Token = planner_.Started(EncoderKey(job.Params, job.Ext),
+                                 [encoderRunner] { return encoderRunner->ProgramPeakKiB(); });
+    job.Output.Clear();
+    SetEncoderCommand(job, job.Middle + job.Size.SecondPass(job.PassLog->filePath(QStringLiteral("pass"))));
+    StartEncoder(job);
+    return true;
+}
+
+void TCommand::ProbeEnded(TJob& job, quint32 exitCode) {
+    job.Probe->Stop();
+    if (!job.Node || job.Partial != TJob::TPartial::Checking)
+        return;
+    // A check that was itself stopped says nothing either way: the file is kept, unnamed.
+    job.Partial = exitCode == STILL_ACTIVE                 ? TJob::TPartial::Unknown
+                  : job.ProbeOutput.Result(exitCode).Known ? TJob::TPartial::Plays
+                                                           : TJob::TPartial::Broken;
+    ProcessEnded(job, STILL_ACTIVE);
 }
 
 void TCommand::OutputLine(TJob& job, const QByteArray& line, TOutputType type) {
@@ -591,7 +751,10 @@ void TCommand::OutputLine(TJob& job, const QByteArray& line, TOutputType type) {
     if (waitingForRoom_)
         LaunchNext();
     TItemOutcome& outcome = *job.Record->ItemData.Outcome.get();
-    const qint32 permille = job.Output.Permille();
+    qint32 permille = job.Output.Permille();
+    // Of a size that is fitted, the first pass is the first half of the way, the second the rest.
+    if (job.Pass > 0 && permille >= 0)
+        permille = (job.Pass == 2 ? 500 : 0) + permille / 2;
     outcome.Permille = permille;
     outcome.SecondsLeft = -1;
     if (permille > 0) {
@@ -675,8 +838,11 @@ TCommand::TEnd TCommand::RecordOutcome(TJob& job, quint32 exitCode) {
             "TCommand", "another program put a file at the output's name while it was converted; that file "
                         "was left as it is");
     }
+    outcome.Copied = 0;
     if (exitCode == 0 && !wroteNothing) {
         outcome.ClearFailure();
+        outcome.SetNote(job.Note);
+        outcome.Copied = job.Copied;
         if (keepInputTime_)
             takeModificationTime(job.OutputPath, PathToBytes(job.Record->ItemData.FileName));
         job.Made.Keep();
@@ -741,7 +907,12 @@ void TCommand::ProcessEnded(TJob& job, quint32 exitCode) {
     if (exitCode == STILL_ACTIVE && stopped_ && job.Made.Made() && job.Partial == TJob::TPartial::Unchecked &&
         CheckPartial(job))
         return;
-    PlannerEnded(job, exitCode == 0);
+    if (job.Pass > 0 && exitCode == 0 && !stopped_ && NextPass(job))
+        return;
+    if (exitCode == 0 && !job.Refusal.isEmpty())
+        exitCode = 1; // the passes could not make it fit
+    job.PassLog.reset();
+    PlannerEnded(job, exitCode == 0 && job.Measured);
     const QByteArray madeRecord = job.Made.Record();
     const TEnd end = RecordOutcome(job, exitCode);
     switch (end) {
@@ -788,6 +959,8 @@ void TCommand::Finish(bool stopped, PVirtualNode lastEnded) {
     EndPause();
     counts_.NotStarted = runRows_ - counts_.Ended();
     nextNode_ = nullptr;
+    lookNext_ = nullptr;
+    probeAhead_.Clear();
     pending_.clear();
     waitingForRoom_ = false;
     planner_.End();

@@ -6,12 +6,16 @@
 #include "engine/jobPlanner.h"
 #include "engine/madeFile.h"
 #include "engine/overwriteManager.h"
+#include "engine/probeAhead.h"
 #include "engine/runClock.h"
+#include "engine/sizeFit.h"
+#include "engine/streamPlan.h"
 #include "platform/itemRecord.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <deque>
 #include <functional>
@@ -39,11 +43,14 @@ struct TVirtualNode;
 // and only ever when it is still that very file. A file that appears at the output name after the
 // name was reserved is never touched: the row takes the next free name.
 //
-// Before its encoder runs, a row's input is looked at with ffprobe (see FindProbe), through a
-// runner of the row's own: a target that cannot hold the input (an audio format and an input
-// without sound, a video format and an input without a picture) fails the row at once with a plain
-// reason, and no encoder is started for it. Where there is no ffprobe, or it cannot read the input,
-// the encoder decides, and its own words are the reason.
+// Before its encoder runs, a row's input is looked at once with ffprobe (see FindProbe), ahead of
+// time while earlier rows convert (TProbeAhead), so that only the first row waits for it. A target
+// that cannot hold the input (an audio format and an input without sound, a video format and an
+// input without a picture) fails the row at once with a plain reason, and no encoder is started for
+// it. Otherwise the look decides which of the input's streams go into the output and which are
+// copied rather than encoded again (TStreamPlan), and, for a format with a size limit, the bit rate
+// of its two passes (TSizePlan). Where there is no ffprobe, or it cannot read the input, the
+// encoder decides, and its own words are the reason.
 class TCommand {
 public:
     // The encoder command of one item: the text shown to the user and the argument vector that
@@ -56,6 +63,9 @@ public:
     };
     static TEncoderCommand EncoderCommand(const QByteArray& encoder, const QByteArray& input,
                                           const QByteArray& params, const QByteArray& output);
+    // The same with the arguments between input and output given as words.
+    static TEncoderCommand EncoderCommand(const QByteArray& encoder, const QByteArray& input,
+                                          const QStringList& middle, const QByteArray& output);
 
     // The encoder a run uses: <program folder>bin/ffmpeg when it is an executable file, else ffmpeg
     // found on the PATH, else empty (no encoder at all). Start asks this afresh for every run.
@@ -144,6 +154,14 @@ public:
     // so that a folder of outputs sorts by when the videos were made. In the window and in
     // `quelvid --convert` alike (the settings file's [output] section).
     static const QString KeepInputTimeKey;
+    // The setting, on unless set to false: a stream that already is what the format would make is
+    // copied, not encoded again, where the format allows it ([output] copy). A change takes effect
+    // at the next Start.
+    static const QString CopyKey;
+    static bool SavedCopy();
+    static void SaveCopy(bool copy);
+    bool Copy() const { return copy_; }
+    void SetCopy(bool copy) { copy_ = copy; }
     // Asks the running encoder to stop and returns at once; OnComplete follows when it has ended.
     void Stop();
 
@@ -234,8 +252,21 @@ private:
     // One row under way and everything its run needs.
     struct TJob {
         std::unique_ptr<TDosCommand> Runner;
-        std::unique_ptr<TDosCommand> Probe; // looks at the input before Runner starts the encoder
+        std::unique_ptr<TDosCommand> Probe; // looks at what a stopped encoder left
         TProbeReader ProbeOutput;
+        bool WaitingForLook = false; // the encoder starts once the look inside the input has ended
+        QByteArray CopyElement;      // the format's copy element
+        qint64 MaxSize = 0;          // the format's size limit in bytes; 0: none
+        QStringList Middle;          // the encoder's arguments between input and output (the stream plan's)
+        QString Note;                // what the output leaves out
+        quint8 Copied = 0;           // TItemOutcome's Copied
+        bool Measured = true;        // the encoder's throughput counts for Automatic (nothing copied)
+        // Fitting a size: which pass runs (0: the only one), the plan, the second passes run, and
+        // the folder of the passes' statistics.
+        int Pass = 0;
+        TSizePlan Size;
+        int Retries = 0;
+        std::unique_ptr<QTemporaryDir> PassLog;
         QString Refusal;              // why the target cannot hold the input; the encoder was not started
         QByteArray Params, Ext;       // the row's format, as the catalogue had it when the row started
         TVirtualNode* Node = nullptr; // nullptr while the job is free
@@ -268,6 +299,23 @@ private:
     TVirtualNode* NextRunRow(TVirtualNode* node) const;
     void Launch(TJob& job, TVirtualNode* node);
     void ProbeEnded(TJob& job, quint32 exitCode);
+    // Asks for looks inside the inputs of the rows ahead.
+    void LookAhead();
+    // Whether a row's input is worth a look ahead of time: its format is known, and the row will
+    // not be skipped for an output that is there already.
+    bool WorthALook(TVirtualNode* node) const;
+    // The look inside the row's input has ended: plans its streams and starts its encoder, or fails
+    // the row at once.
+    void LookedAt(TJob& job, const TMediaInfo& info);
+    // Sets the runner's command line: the encoder, the input, `middle`, the output.
+    void SetEncoderCommand(TJob& job, const QStringList& middle);
+    // Starts the row's encoder, or holds it until Resume during a pause.
+    void StartEncoder(TJob& job);
+    // Ends a row whose encoder never ran: failed (Refusal says why), or stopped.
+    void EndWithoutEncoder(TJob& job);
+    // After a pass of a size-limited row: starts the next pass and returns true, or returns false
+    // when the row is done (its output fits, or failed with Refusal set).
+    bool NextPass(TJob& job);
     // After a stop: looks at what the encoder left with the prober; false when there is nothing to
     // look at (ProcessEnded goes on at once).
     bool CheckPartial(TJob& job);
@@ -301,7 +349,10 @@ private:
     bool waitingForRoom_ = false; // a free job waits for the planner
     TJobCount jobCount_{1};
     TExisting existing_ = TExisting::Rename;
+    bool copy_ = true;
     TJobPlanner planner_;
+    TProbeAhead probeAhead_;
+    TVirtualNode* lookNext_ = nullptr; // the next row whose input is to be looked at ahead of time
     TCounts counts_;
     TRunRows runMode_ = TRunRows::Every;
     quint32 runRows_ = 0;

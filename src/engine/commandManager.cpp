@@ -61,3 +61,13 @@ QByteArray TCommandManager::GetParams(qint32 index) const {
 QByteArray TCommandManager::GetExt(qint32 index) const {
     return childText(index, "ext");
 }
+
+QByteArray TCommandManager::GetCopy(qint32 index) const {
+    return childText(index, "copy");
+}
+
+qint64 TCommandManager::GetMaxSize(qint32 index) const {
+    bool ok = false;
+    const qint64 bytes = childText(index, "maxsize").trimmed().toLongLong(&ok);
+    return ok && bytes > 0 ? bytes : 0;
+}

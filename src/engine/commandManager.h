@@ -43,6 +43,12 @@ public:
     // catalogue (check IsValidIndex to tell the two apart). Each call reads the document again.
     QByteArray GetParams(qint32 index) const;
     QByteArray GetExt(qint32 index) const;
+    // The entry's optional "copy" element: the codecs whose streams the format may copy instead of
+    // encoding them again ("h264 aac"); empty when the entry has none, and then nothing is copied.
+    QByteArray GetCopy(qint32 index) const;
+    // The entry's optional "maxsize" element: the most bytes an output of this format may take
+    // (decimal, 10000000 for 10 MB); 0 when the entry sets no limit or its text is no number.
+    qint64 GetMaxSize(qint32 index) const;
 
 private:
     QByteArray childText(qint32 index, QByteArrayView name) const;

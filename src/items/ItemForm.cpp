@@ -45,6 +45,16 @@ void TItemDlg::ShowItem(const TItemData& item, qint32 status) {
         // A failed row's output is gone (or, when stopped, named by its reason).
         if (!failed && !outcome->OutputFile.isEmpty())
             Memo1->AddLine(tr("output: %1").arg(PathForDisplay(outcome->OutputFile)));
+        if (status == stConverted) {
+            const bool video = outcome->Copied & TItemOutcome::CopiedVideo;
+            const bool audio = outcome->Copied & TItemOutcome::CopiedAudio;
+            if (video || audio)
+                Memo1->AddLine(video && audio ? tr("copied without encoding: the picture and the sound")
+                               : video        ? tr("copied without encoding: the picture")
+                                              : tr("copied without encoding: the sound"));
+            if (!outcome->Note().isEmpty())
+                Memo1->AddLine(tr("left out: %1").arg(outcome->Note()));
+        }
         // The row's own time, from its start to its end, whatever ran beside it.
         if ((failed || status == stConverted) && !item.Running && outcome->EncodeMilliseconds >= 0)
             Memo1->AddLine(

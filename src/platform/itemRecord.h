@@ -13,10 +13,12 @@ struct TItemRootData {
     QString Caption;
 };
 
-// Why a row failed: kept apart from the outcome, so that only failed rows pay for it.
+// Why a row failed, or what a converted row left out: kept apart from the outcome, so that only
+// the rows that have something to say pay for it.
 struct TItemFailure {
     QString Reason;     // one line saying why the row failed
     QByteArray Details; // the encoder's last lines (at most 20 lines, 8 KiB)
+    QString Note;       // converted rows: what the output's container could not hold, one line
 };
 
 // What a run left on a row beyond its status. Rows that never ran have none, so a fresh list of a
@@ -28,6 +30,7 @@ public:
     TItemOutcome(const TItemOutcome& other)
         : OutputFile(other.OutputFile), Permille(other.Permille), SecondsLeft(other.SecondsLeft),
           EncodeMilliseconds(other.EncodeMilliseconds), AlreadyThere(other.AlreadyThere),
+          Copied(other.Copied),
           failure_(other.failure_ ? std::make_unique<TItemFailure>(*other.failure_) : nullptr) {}
     TItemOutcome& operator=(const TItemOutcome& other) {
         if (this != &other)
@@ -42,6 +45,8 @@ public:
     qint32 SecondsLeft = -1;        // running row: estimated seconds to go; -1 unknown
     qint32 EncodeMilliseconds = -1; // ended row: from its start to its end; -1 unknown
     bool AlreadyThere = false;      // converted row: its output was there already and was kept
+    enum : quint8 { CopiedVideo = 1, CopiedAudio = 2 };
+    quint8 Copied = 0; // converted row: the kinds of stream copied from the input, not encoded
 
     // Failed rows: one line why, and the encoder's last lines; empty for every other row.
     const QString& Reason() const { return failure_ ? failure_->Reason : Empty().Reason; }
@@ -49,9 +54,21 @@ public:
     void SetFailure(QString reason, QByteArray details) {
         reason.squeeze();
         details.squeeze();
-        failure_ = std::make_unique<TItemFailure>(TItemFailure{std::move(reason), std::move(details)});
+        failure_ =
+            std::make_unique<TItemFailure>(TItemFailure{std::move(reason), std::move(details), QString()});
     }
     void ClearFailure() { failure_.reset(); }
+    // Converted rows: what was left out of the output ("2 picture subtitle tracks cannot go into a
+    // .mp4 file"); empty when nothing was.
+    const QString& Note() const { return failure_ ? failure_->Note : Empty().Note; }
+    void SetNote(QString note) {
+        if (note.isEmpty() && !failure_)
+            return;
+        note.squeeze();
+        if (!failure_)
+            failure_ = std::make_unique<TItemFailure>();
+        failure_->Note = std::move(note);
+    }
 
 private:
     static const TItemFailure& Empty() {

@@ -340,6 +340,10 @@ TmainDlg::TmainDlg(QWidget* owner)
     ExistingMenu = new QMenu(tr("&When the converted file exists"), this);
     pmiExisting = PopupMenu1->addMenu(ExistingMenu);
     pmiExisting->setStatusTip(tr("what to do when a file of the output's name is already there"));
+    pmiCopy = PopupMenu1->addAction(tr("&Copy what already fits (faster, no loss of quality)"));
+    pmiCopy->setStatusTip(
+        tr("sound and picture that already are what the format makes are copied, not encoded again"));
+    pmiCopy->setCheckable(true);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect desktop = screen->availableGeometry();

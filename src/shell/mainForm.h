@@ -73,6 +73,7 @@ public:
     // "When the converted file exists": make a new name, skip the file, or replace it.
     QMenu* ExistingMenu = nullptr;
     QAction* pmiExisting = nullptr;
+    QAction* pmiCopy = nullptr;
 
     TUIHook* UIHook() const { return hook_; }
 

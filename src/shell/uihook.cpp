@@ -854,6 +854,14 @@ void TUIHook::SetUpExistingMenu() {
     existingMenuDraw_ = std::make_unique<TMenuDraw>();
     existingMenuDraw_->Attach(w->ExistingMenu);
     BatchDriver->SetExisting(saved);
+
+    const bool copy = TCommand::SavedCopy();
+    w->pmiCopy->setChecked(copy);
+    BatchDriver->SetCopy(copy);
+    connect(w->pmiCopy, &QAction::toggled, this, Guarded([](bool on) {
+                TCommand::SaveCopy(on);
+                BatchDriver->SetCopy(on);
+            }));
 }
 
 void TUIHook::ChooseJobCount(TJobCount count) {

@@ -837,6 +837,54 @@ private slots:
                  QStringLiteral("Output file #0 does not contain any stream"));
     }
 
+    // Each row's input is looked at once, one prober at a time, ahead of time: while a row converts,
+    // the next row's input is being looked at, so only the first row waits for its look.
+    void inputsAreLookedAtAheadOneAtATime() {
+        TEncoderFixture fixture;
+        const QString looks = fixture.Folder() + "looks";
+        QVERIFY(writeScript(fixture.Folder() + "bin/ffprobe",
+                            "for last; do :; done\nname=\"${last##*/}\"\n"
+                            "echo \"start $name $(date +%s%3N)\" >> '" +
+                                looks.toUtf8() +
+                                "'\n'" QUELVID_FFPROBE
+                                "' \"$@\"\nstatus=$?\necho \"end $name $(date +%s%3N)\" >> '" +
+                                looks.toUtf8() + "'\nexit $status\n"));
+        QTemporaryDir out;
+        TPlainItemList tree;
+        const QStringList names{"a.avi", "b.avi", "c.avi", "d.avi"};
+        for (const QString& name : names)
+            addItem(tree, input(shortClip_, name), TEncoderFixture::fmtRealTime, out.path() + u'/');
+        TCommand driver(&tree);
+        TDriverRecorder recorder;
+        recorder.Bind(driver);
+        QHash<QString, qint64> ended;
+        driver.OnItemEnded = [&](TCommand*, const TCommand::TItemEnd& end) {
+            const QString file = tree.GetNodeData(end.Node)->ItemData.FileName;
+            ended[file.mid(file.lastIndexOf(u'/') + 1)] = QDateTime::currentMSecsSinceEpoch();
+        };
+        driver.Start();
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.Complete, 60000);
+        QCOMPARE(statuses(tree), QList<qint32>(4, stConverted));
+
+        QFile file(looks);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        // One look per row, in list order, never two at once.
+        QCOMPARE(lines.size(), 2 * names.size());
+        QHash<QString, qint64> started;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const QStringList words = lines[i].split(u' ');
+            QCOMPARE(words.size(), 3);
+            QCOMPARE(words[0], i % 2 == 0 ? QStringLiteral("start") : QStringLiteral("end"));
+            QCOMPARE(words[1], names[i / 2]);
+            if (i % 2 == 0)
+                started[words[1]] = words[2].toLongLong();
+        }
+        // Each later row's look began while the row before it was still converting.
+        for (qsizetype i = 1; i < names.size(); ++i)
+            QVERIFY2(started[names[i]] < ended[names[i - 1]], qPrintable(names[i]));
+    }
+
     // A prober that never answers: a stop ends the row before any encoder runs; without a stop the
     // row's time-out ends the look, and the encoder decides.
     void aProberWithoutAnAnswer_data() {
@@ -1285,7 +1333,8 @@ private slots:
         driver->OnOutputLine = [&](TDosCommand*, qint32) { callbacksAfterFree += freed; };
         driver->Start();
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(fixture.ConvertFolder() + "a.mp4").size() > 0, 60000);
-        QCOMPARE(ChildProcesses().size(), 1);
+        // The encoder, once the look inside the next row's input is done.
+        QTRY_COMPARE_WITH_TIMEOUT(ChildProcesses().size(), 1, 10000);
         freed = true;
         delete driver;
         QVERIFY(!OverwriteManager);
