@@ -185,7 +185,17 @@ TMediaStream readStream(const QJsonObject& s) {
             stream.FrameRate = frameRate(s.value(QLatin1String("r_frame_rate")));
     }
 
+    // A phone video shot upright is stored lying and turned by a display matrix when it plays.
+    for (const QJsonValue& data : s.value(QLatin1String("side_data_list")).toArray())
+        if (const std::optional<qint64> degrees =
+                whole(data.toObject().value(QLatin1String("rotation")), -360, 360))
+            stream.Rotation = int(*degrees % 360);
+
     const QJsonObject tags = s.value(QLatin1String("tags")).toObject();
+    if (stream.Rotation == 0)
+        if (const std::optional<qint64> degrees =
+                whole(QJsonValue(tag(tags, QLatin1StringView("rotate"))), -360, 360))
+            stream.Rotation = int(*degrees % 360);
     stream.Language = tag(tags, QLatin1StringView("language")).trimmed();
     if (stream.Language.compare(QLatin1String("und"), Qt::CaseInsensitive) == 0)
         stream.Language.clear();

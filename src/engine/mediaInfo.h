@@ -19,30 +19,32 @@ struct TMediaStream {
     QString Profile;     // "High", "Main", "High 10", "LC"; empty when not told
     QString PixelFormat; // "yuv420p", "yuv420p10le"; video only
     int Width = 0, Height = 0;
-    int Level = -1;                  // H.264's level times ten (41 for 4.1); -1 when not told
-    double FrameRate = 0;            // frames a second (avg_frame_rate, else r_frame_rate); 0 unknown
-    int SampleRate = 0;              // audio: samples a second
-    int Channels = 0;                // audio
-    QString ChannelLayout;           // audio: "stereo", "5.1(side)"
-    QString Language;                // tags.language ("eng", "ger"); empty when not told or "und"
-    QString Title;                   // tags.title
-    QString FileName;                // attachments: tags.filename
-    QString MimeType;                // attachments: tags.mimetype
-    bool Default = false;            // disposition.default
-    bool AttachedPicture = false;    // disposition.attached_pic: cover art
-    double Duration = -1;            // seconds; -1 unknown
-    qint64 BitRate = -1;             // bits a second; -1 unknown
-    bool IsTextSubtitle() const;     // a subtitle of text (SubRip, ASS, WebVTT, mov_text, ...)
-    bool IsPictureSubtitle() const;  // a subtitle of pictures (DVD, Blu-ray PGS, DVB, XSUB)
+    int Level = -1;                 // H.264's level times ten (41 for 4.1); -1 when not told
+    double FrameRate = 0;           // frames a second (avg_frame_rate, else r_frame_rate); 0 unknown
+    int SampleRate = 0;             // audio: samples a second
+    int Channels = 0;               // audio
+    QString ChannelLayout;          // audio: "stereo", "5.1(side)"
+    QString Language;               // tags.language ("eng", "ger"); empty when not told or "und"
+    QString Title;                  // tags.title
+    QString FileName;               // attachments: tags.filename
+    QString MimeType;               // attachments: tags.mimetype
+    bool Default = false;           // disposition.default
+    bool AttachedPicture = false;   // disposition.attached_pic: cover art
+    int Rotation = 0;               // degrees a player turns the picture by (its display matrix); 0 upright
+    double Duration = -1;           // seconds; -1 unknown
+    qint64 BitRate = -1;            // bits a second; -1 unknown
+    bool IsTextSubtitle() const;    // a subtitle of text (SubRip, ASS, WebVTT, mov_text, ...)
+    bool IsPictureSubtitle() const; // a subtitle of pictures (DVD, Blu-ray PGS, DVB, XSUB)
 };
 
 struct TMediaInfo {
     bool Known = false; // the prober read the file and listed at least one stream
     std::vector<TMediaStream> Streams;
     int Chapters = 0;
-    double Duration = -1;  // the file's length in seconds, from the format, else its longest stream; -1 unknown
-    qint64 BitRate = -1;   // the whole file's bits a second; -1 unknown
-    QString FormatName;    // the container as the prober names it ("matroska,webm", "mov,mp4,m4a,3gp,3g2,mj2")
+    double Duration =
+        -1;              // the file's length in seconds, from the format, else its longest stream; -1 unknown
+    qint64 BitRate = -1; // the whole file's bits a second; -1 unknown
+    QString FormatName;  // the container as the prober names it ("matroska,webm", "mov,mp4,m4a,3gp,3g2,mj2")
 
     // The kinds of stream, as the check of a target's needs takes them.
     TInputStreams Kinds() const;

@@ -208,6 +208,9 @@ QString videoRefusal(const TMediaStream& stream, const TParams& params, const QB
                      const TContainer* container) {
     if (stream.AttachedPicture)
         return QStringLiteral("cover art is encoded, not copied");
+    // Encoding turns the picture upright; a copy would leave it to each player's display matrix.
+    if (stream.Rotation != 0)
+        return QStringLiteral("turned by a display matrix");
     if (params.Has(QStringLiteral("-vn")) || (container && !container->Picture))
         return QStringLiteral("the format takes no picture");
     if (!containerTakes(stream.Codec, ext))
@@ -380,8 +383,15 @@ TStreamPlan PlanStreams(const TMediaInfo& info, const QByteArray& params, const 
     TStreamPlan plan;
     QStringList maps, codecs;
     int out = 0; // the output's stream index of the next stream mapped
+    // MP4 and QuickTime keep a track's name as its handler's name, not as a title.
+    const bool namesByHandler = file == QLatin1String("mp4") || file == QLatin1String("m4v") ||
+                                file == QLatin1String("mov") || file == QLatin1String("m4a");
     const auto map = [&](const TMediaStream& stream) {
         maps << QStringLiteral("-map") << QStringLiteral("0:%1").arg(stream.Index);
+        if (namesByHandler && !stream.Title.isEmpty() &&
+            (stream.Kind == TKind::Audio || stream.Kind == TKind::Subtitle))
+            codecs << QStringLiteral("-metadata:s:%1").arg(out)
+                   << QStringLiteral("handler_name=") + stream.Title;
         return out++;
     };
     const auto copyInto = [&](int index) {

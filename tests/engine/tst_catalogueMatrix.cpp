@@ -7,6 +7,7 @@
 
 #include "engine/command.h"
 #include "engine/inputProbe.h"
+#include "engine/sizeFit.h"
 #include "platform/itemList.h"
 
 #include "encoderFixture.h"
@@ -33,6 +34,7 @@ struct TKind {
     double Seconds = 1.0; // its length; negative for a picture without one
     bool Upright = false; // a display rotation turns it from landscape to portrait
     bool Tagged = false;  // carries a title and a creation time
+    int SoundTracks = 1;  // of them, with Sound
 };
 
 const QString kPicture = QStringLiteral("testsrc=size=96x64:rate=10");
@@ -126,7 +128,14 @@ QList<TKind> kinds() {
          "tracks.mkv",
          {lavfi(kPicture) + lavfi(kSound) + lavfi("sine=frequency=660") +
           QStringList{"-i", "%1/words.srt", "-t", "1", "-map", "0", "-map", "1", "-map", "2", "-map", "3",
-                      "-c:v", "ffv1", "-c:a", "flac", "-c:s", "srt", "%1/tracks.mkv"}}});
+                      "-c:v", "ffv1", "-c:a", "flac", "-c:s", "srt", "%1/tracks.mkv"}},
+         true,
+         true,
+         10,
+         1.0,
+         false,
+         false,
+         2});
     add({"4K",
          "uhd.mp4",
          {lavfi("testsrc=size=3840x2160:rate=10") + lavfi(kSound) +
@@ -234,7 +243,9 @@ QString judgeOutput(const TKind& input, const QByteArray& params, const QString&
         if (input.Frames > 1 ? frames < 2 : frames != 1)
             return QStringLiteral("%1 frame(s) from %2").arg(frames).arg(input.Frames);
     } else {
-        if (pictures.size() != 1 || sounds.size() != (input.Sound ? 1 : 0))
+        // Every sound track goes along, where the container holds more than one.
+        const int tracks = !input.Sound ? 0 : ext == QLatin1String("flv") ? 1 : input.SoundTracks;
+        if (pictures.size() != 1 || sounds.size() != tracks)
             return count(pictures, "video") + ", " + count(sounds, "audio");
         const QString codec = pictures[0][QStringLiteral("codec_name")].toString();
         const int width = pictures[0][QStringLiteral("width")].toInt();
@@ -317,6 +328,8 @@ private slots:
         const QByteArray params = shipped_->GetParams(format);
         const QString ext = QString::fromUtf8(shipped_->GetExt(format));
         const TTargetNeeds needs = TargetNeeds(params);
+        // A format that fits a size needs to know how long its input is; a still picture says not.
+        const bool fitsSize = shipped_->GetMaxSize(format) > 0;
         const QString folder = outputs_.filePath(QString::number(format)) + u'/';
         QVERIFY(QDir().mkpath(folder));
 
@@ -376,6 +389,8 @@ private slots:
                 refusal = QStringLiteral("has no sound track to put in a .%1 file").arg(ext);
             else if (needs.Picture && !input.Picture)
                 refusal = QStringLiteral("has no picture to put in a .%1 file").arg(ext);
+            else if (fitsSize && input.Seconds < 0)
+                refusal = PlanSize(TMediaInfo(), shipped_->GetMaxSize(format), 1).Refusal;
             if (!outcome) {
                 problem = QStringLiteral("no outcome");
             } else if (!refusal.isEmpty()) {
@@ -394,7 +409,8 @@ private slots:
         // Only the cells the format can hold ran the encoder.
         quint32 held = 0;
         for (const TKind& input : kinds_)
-            held += !((needs.Sound && !input.Sound) || (needs.Picture && !input.Picture));
+            held += !((needs.Sound && !input.Sound) || (needs.Picture && !input.Picture) ||
+                      (fitsSize && input.Seconds < 0));
         QCOMPARE(encoderRuns, held);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
         QVERIFY(QDir(folder).isEmpty());

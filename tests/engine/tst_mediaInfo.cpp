@@ -314,6 +314,30 @@ class TestMediaInfo : public QObject {
     Q_OBJECT
 
 private slots:
+    // A phone video shot upright: its display matrix (or an old "rotate" tag) turns it.
+    void rotation_data() {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<int>("rotation");
+        const QByteArray head = R"({"streams": [{"index": 0, "codec_type": "video", "codec_name": "h264", )";
+        QTest::addRow("display matrix") << head + R"("side_data_list": [{"side_data_type": "Display Matrix",
+            "displaymatrix": "\n00000000: 0 -65536 0\n", "rotation": 90}]}]})"
+                                        << 90;
+        QTest::addRow("turned the other way") << head + R"("side_data_list": [{"rotation": -90}]}]})" << -90;
+        QTest::addRow("old rotate tag") << head + R"("tags": {"rotate": "270"}}]})" << 270;
+        QTest::addRow("side data without a rotation")
+            << head + R"("side_data_list": [{"side_data_type": "CPB"}]}]})" << 0;
+        QTest::addRow("damaged rotation")
+            << head + R"("side_data_list": [{"rotation": "sideways"}], "tags": {"rotate": 1e300}}]})" << 0;
+        QTest::addRow("upright") << head + R"("width": 64, "height": 48}]})" << 0;
+    }
+    void rotation() {
+        QFETCH(QByteArray, json);
+        QFETCH(int, rotation);
+        const TMediaInfo info = ParseMediaInfo(json);
+        QVERIFY(info.Known);
+        QCOMPARE(info.Streams.at(0).Rotation, rotation);
+    }
+
     // What the whole file comes to: kinds, counts, chapters, length, container, main streams.
     void wholeFile_data() {
         QTest::addColumn<QByteArray>("json");

@@ -39,6 +39,8 @@ class TestShippedCatalogue : public QObject {
         {"Ogg Vorbis audio only", {"ogg", {"vorbis"}}},
         {"FLAC audio only (lossless)", {"flac", {"flac"}}},
         {"WAV audio only (uncompressed)", {"wav", {"pcm_s16le"}}},
+        {"MP4 video for chat, at most 10 MB (H.264 / AAC)", {"mp4", {"aac", "h264"}}},
+        {"MP4 video for e-mail, at most 25 MB (H.264 / AAC)", {"mp4", {"aac", "h264"}}},
     };
 
     QTemporaryDir dir_;

@@ -226,6 +226,10 @@ private slots:
                                          << QByteArray("mp4") << mp4Copy << "picture size 5120x2880";
         QTest::newRow("cover art") << cover(0) << Mp4 << QByteArray("mp4") << QByteArray("mjpeg h264")
                                    << "cover";
+        TMediaStream upright = h264();
+        upright.Rotation = 90;
+        QTest::newRow("phone video shot upright")
+            << upright << Mp4 << QByteArray("mp4") << mp4Copy << "display matrix";
         QTest::newRow("copy element empty")
             << h264() << Mp4 << QByteArray("mp4") << QByteArray() << "copies nothing";
         QTest::newRow("codec not in the copy element")
@@ -440,7 +444,8 @@ private slots:
             << QStringList{} << false << QStringList{} << QStringList{};
         QTest::newRow("many tracks kept in order")
             << titled << Mp4 << QByteArray("mp4") << QByteArray("h264") << true << "v0 a1 a2 a3 a4"
-            << QStringList{} << QStringList{"video"} << false << QStringList{"-c:0 copy"}
+            << QStringList{} << QStringList{"video"} << false
+            << QStringList{"-c:0 copy", "-metadata:s:1 handler_name=Commentary"}
             << QStringList{"-c:1", "-c:s"};
         QTest::newRow("a titled track left out")
             << infoOf({sound(0, "aac", "LC", "", false, "Commentary"), sound(1, "aac", "LC", "", true)})
@@ -541,7 +546,8 @@ private slots:
         if (firstMap >= 0) {
             const QStringList added = plan.Arguments.mid(firstMap);
             for (qsizetype i = 0; i < added.size(); i += 2)
-                QVERIFY2(added[i] == QLatin1String("-map") || added[i].startsWith(QLatin1String("-c:")),
+                QVERIFY2(added[i] == QLatin1String("-map") || added[i].startsWith(QLatin1String("-c:")) ||
+                             added[i].startsWith(QLatin1String("-metadata:s:")),
                          qPrintable(arguments));
         }
         // A sound track the format excludes with -an is no news to anybody.
