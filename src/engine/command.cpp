@@ -616,9 +616,9 @@ void TCommand::SetEncoderCommand(TJob& job, const QStringList& middle) {
     TEncoderCommand command = EncoderCommand(encoderPath_, input, middle, job.OutputPath);
     if (!job.Made.EncoderPath().isEmpty())
         command.Arguments.last() = QStringLiteral("file:") + PathFromBytes(job.Made.EncoderPath());
-    if (job.Made.Made()) {
-        // The encoder writes into the file made for it: told to replace it, it never asks, and a
-        // format's "never replace" (-n) would refuse the file that is ours.
+    if (job.Made.Made() || job.Pass == 2) {
+        // The encoder writes into the file made for it (or, in a second pass, the first pass made): told to
+        // replace it, it never asks, and a format's "never replace" (-n) would refuse the file that is ours.
         command.Arguments.removeAll(QStringLiteral("-n"));
         command.Arguments.insert(1, QStringLiteral("-y"));
     }
@@ -702,7 +702,11 @@ bool TCommand::NextPass(TJob& job) {
     struct stat made;
     const qint64 bytes =
         ::stat(job.OutputPath.constData(), &made) == 0 ? qint64(made.st_size) : job.MaxSize + 1;
-    if (bytes <= job.MaxSize) {
+    // The second pass writes fresh statistics: one that came out well under the limit gets one
+    // more go at the same bit rate, which lands closer.
+    const bool again =
+        job.Pass == 2 && job.Retries == 0 && bytes <= job.MaxSize && WorthAnotherPass(bytes, job.MaxSize);
+    if (bytes <= job.MaxSize && !again) {
         job.Pass = 0;
         return false;
     }
@@ -715,7 +719,8 @@ bool TCommand::NextPass(TJob& job) {
     }
     if (job.Pass == 2) {
         ++job.Retries;
-        job.Size.VideoBitRate = LowerVideoBitRate(job.Size.VideoBitRate, bytes, job.MaxSize);
+        if (!again)
+            job.Size.VideoBitRate = LowerVideoBitRate(job.Size.VideoBitRate, bytes, job.MaxSize);
     }
     job.Pass = 2;
     PlannerEnded(job, true);

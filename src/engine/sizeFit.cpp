@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 // How a video is fitted into a size
 // =================================
@@ -18,8 +19,8 @@
 // tracks), less the sound, spread over the input's length.
 //
 // The size of the picture: its shape is kept and it is never made larger. Of the input's own
-// height, 1080, 720, 540, 480, 360, 240 and 144 lines, the largest is taken at which each pixel
-// of each frame still gets 0.05 bits (the frame rate is the input's, at most 60; 30 when not
+// height (as it is shown, upright), 1080, 720, 540, 480, 360, 240 and 144 lines, the largest is taken at
+// which each pixel of each frame still gets 0.05 bits (the frame rate is the input's, at most 60; 30 when not
 // known). When even 144 lines get less, 144 lines are taken (or the input's own height, when that
 // is smaller), as long as each pixel gets at least 0.015 bits; below that, or when the sound
 // alone does not fit, the input is refused as too long for the size.
@@ -29,14 +30,19 @@
 //
 // The encoder runs once at constant quality (CRF 23), which also writes the statistics of a
 // second pass; when that output fits, it is the result, and is never larger than a plain CRF 23
-// encode. Otherwise the second pass encodes at the bit rate computed here, which libx264 meets
-// within about one percent. Should it still come out too large, the picture's bit rate is
-// lowered and the second pass runs again.
+// encode. Otherwise the second pass encodes at the bit rate computed here. libx264 meets it within
+// a few percent for most inputs, but from a CRF pass's statistics it can miss by a fifth either
+// way on a short input that has to shrink a lot, or on an unusual picture. So the second pass
+// writes its own statistics in place of the first's, and runs once more: with a lower bit rate
+// when it came out over the limit (twice at most), at the same bit rate when it came out under
+// 85 % of it. From a second pass's statistics libx264 lands within a few percent.
 
 namespace {
 
 // Of the limit, what the plan aims at: what is left is the room for the encoder's error.
 constexpr double kAim = 0.95;
+// A second pass that comes to less of the limit than this runs once more.
+constexpr double kLeastShare = 0.85;
 // The MP4 container's bytes that do not depend on the length: its headers, the tags copied from
 // the input and the encoder's own settings written into the stream.
 constexpr qint64 kFixedOverhead = 8000;
@@ -106,8 +112,10 @@ QStringList TSizePlan::FirstPass(const QString& passLog) const {
 QStringList TSizePlan::SecondPass(const QString& passLog) const {
     if (VideoBitRate <= 0)
         return SoundArguments(AudioBitRate);
+    // Pass 3 is libx264's "read the statistics and write them anew": another second pass reads
+    // this one's, which are closer to what it aims at than the CRF pass's.
     return QStringList{QStringLiteral("-b:v"),         Rate(VideoBitRate),
-                       QStringLiteral("-pass"),        QStringLiteral("2"),
+                       QStringLiteral("-pass"),        QStringLiteral("3"),
                        QStringLiteral("-passlogfile"), passLog} +
            SoundArguments(AudioBitRate) + ScaleArguments(Height);
 }
@@ -189,8 +197,11 @@ TSizePlan PlanSize(const TMediaInfo& info, qint64 limitBytes, int soundTracks) {
     }
     const qint64 videoRate = qint64(bitsPerSecond - double(plan.AudioBitRate * soundTracks)) / 1000 * 1000;
 
-    // The heights to try, largest first: the input's own, then the smaller ones of the ladder.
-    const int ownHeight = video->Height, ownWidth = video->Width;
+    // The heights to try, largest first: the input's own, then the smaller ones of the ladder. The
+    // encoder turns a picture upright before it scales it, so a turned picture's height is its width.
+    const bool turned = std::abs(video->Rotation) % 180 == 90;
+    const int ownHeight = turned ? video->Width : video->Height,
+              ownWidth = turned ? video->Height : video->Width;
     const bool sizeKnown = ownHeight > 0 && ownWidth > 0;
     const double shape = sizeKnown ? double(ownWidth) / double(ownHeight) : 16.0 / 9.0;
     std::vector<int> heights;
@@ -223,12 +234,16 @@ TSizePlan PlanSize(const TMediaInfo& info, qint64 limitBytes, int soundTracks) {
 }
 
 qint64 LowerVideoBitRate(qint64 videoBitRate, qint64 madeBytes, qint64 limitBytes) {
-    // The picture's share of the file is not known here. Taking it as half, the picture's bit rate
-    // comes down so that the file comes to 95 % of the limit; where the picture takes more than
-    // half, the file comes out smaller, and where the sound takes more than half, the next try
-    // comes down again.
+    // The pass that came out over wrote its statistics, so at the same bit rate the next one would
+    // land close to the aim. It comes down 5 % for safety and by half the part it was over besides
+    // (the square root of the shortfall), which also covers a file whose excess is not the
+    // picture's: two tries at most bring it under.
     if (videoBitRate <= 0 || madeBytes <= 0 || limitBytes <= 0)
         return videoBitRate;
-    const double factor = std::clamp(2.0 * kAim * double(limitBytes) / double(madeBytes) - 1.0, 0.25, kAim);
+    const double factor = kAim * std::sqrt(std::min(1.0, double(limitBytes) / double(madeBytes)));
     return std::max<qint64>(qint64(double(videoBitRate) * factor) / 1000 * 1000, 1000);
+}
+
+bool WorthAnotherPass(qint64 madeBytes, qint64 limitBytes) {
+    return madeBytes > 0 && madeBytes <= limitBytes && double(madeBytes) < kLeastShare * double(limitBytes);
 }
