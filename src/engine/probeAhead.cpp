@@ -1,13 +1,22 @@
 #include "engine/probeAhead.h"
 
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <algorithm>
 
-TProbeAhead::TProbeAhead() {
+TProbeAhead::TProbeAhead() : kick_(std::make_unique<QTimer>()) {
+    kick_->setSingleShot(true);
+    kick_->setInterval(0);
+    QObject::connect(kick_.get(), &QTimer::timeout, kick_.get(), [this] { Next(); });
+    // The idle scheduling class: the prober runs only on time no encoder wants, so looking ahead
+    // never slows the conversions down. Without chrt, the lowest nice value does nearly as well.
+    const QString chrt = QStandardPaths::findExecutable(QStringLiteral("chrt"));
     const QString nice = QStandardPaths::findExecutable(QStringLiteral("nice"));
-    if (!nice.isEmpty())
-        lowerPriority_ = QStringList{nice, QStringLiteral("-n"), QStringLiteral("10")};
+    if (!chrt.isEmpty())
+        lowerPriority_ = QStringList{chrt, QStringLiteral("--idle"), QStringLiteral("0")};
+    else if (!nice.isEmpty())
+        lowerPriority_ = QStringList{nice, QStringLiteral("-n"), QStringLiteral("19")};
     NewRunner();
 }
 
@@ -63,7 +72,9 @@ void TProbeAhead::Want(TVirtualNode* node, const QByteArray& input) {
     // Without a prober there is nothing to wait for: the row is unknown at once.
     look.Done = probe_.isEmpty();
     looks_.push_back(std::move(look));
-    Next();
+    // From the event loop: a row asked for and waited for at once (Hurry) then starts at the
+    // encoders' priority rather than on idle time and over again.
+    kick_->start();
 }
 
 void TProbeAhead::Hurry(TVirtualNode* node, const QByteArray& input) {
@@ -72,11 +83,18 @@ void TProbeAhead::Hurry(TVirtualNode* node, const QByteArray& input) {
         Want(node, input);
         look = Find(node);
     }
-    if (look->Done || running_ == node)
+    if (look->Done || (running_ == node && !runningOnIdleTime_))
         return;
+    // A row waits for this look: it runs at once, at the encoders' own priority. A look at it that
+    // runs on idle time may never get any on a busy machine, so it starts over.
     TLook moved = std::move(*look);
+    moved.Urgent = true;
     looks_.erase(look);
     looks_.push_front(std::move(moved));
+    if (running_ == node || (running_ && runningOnIdleTime_)) {
+        running_ = nullptr;
+        NewRunner();
+    }
     Next();
 }
 
@@ -141,9 +159,11 @@ void TProbeAhead::Next() {
     if (look == looks_.end())
         return;
     running_ = look->Node;
+    runningOnIdleTime_ = !look->Urgent && !lowerPriority_.isEmpty();
     output_.clear();
     outputTooLong_ = false;
-    runner_->Arguments = lowerPriority_ + MediaInfoArguments(probe_, look->Input);
+    runner_->Arguments =
+        (look->Urgent ? QStringList() : lowerPriority_) + MediaInfoArguments(probe_, look->Input);
     runner_->CommandLine = '"' + probe_ + "\" \"" + look->Input + '"';
     runner_->Execute();
 }

@@ -4,6 +4,7 @@
 #include "engine/mediaInfo.h"
 
 #include <QByteArray>
+#include <QTimer>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -11,8 +12,9 @@
 struct TVirtualNode;
 
 // Looks inside the inputs of the rows ahead while earlier rows convert, so that a row's encoder
-// starts as soon as the row does: one prober at a time, at a lower priority than the encoders, in
-// the order the rows were asked for. It keeps what it found only for the rows asked for and not
+// starts as soon as the row does: one prober at a time, on time no encoder wants (the idle
+// scheduling class), in the order the rows were asked for; a look that a row waits for runs at once,
+// at the encoders' own priority. It keeps what it found only for the rows asked for and not
 // taken yet (a few rows ahead of the run), never for a whole list.
 class TProbeAhead {
 public:
@@ -56,6 +58,7 @@ private:
         TVirtualNode* Node = nullptr;
         QByteArray Input;
         bool Done = false;
+        bool Urgent = false; // a row waits for it
         TMediaInfo Info;
     };
     std::deque<TLook>::iterator Find(TVirtualNode* node);
@@ -66,12 +69,14 @@ private:
 
     std::deque<TLook> looks_;
     TVirtualNode* running_ = nullptr; // the row whose look is under way
+    bool runningOnIdleTime_ = false;  // it runs only on time no other program wants
     QByteArray output_;
     bool outputTooLong_ = false;
     std::unique_ptr<TDosCommand> runner_;
     QByteArray probe_;
-    QStringList lowerPriority_; // the words that start a program at a lower priority ("nice -n 10")
+    QStringList lowerPriority_; // the words that start a program on idle time ("chrt --idle 0")
     bool paused_ = false;
+    std::unique_ptr<QTimer> kick_; // starts the next look from the event loop
     qint32 maxTimeAfterBeginning_ = MaxSeconds;
     qint32 maxTimeAfterLastOutput_ = 0;
 };

@@ -192,6 +192,51 @@ private slots:
         QCOMPARE(data->Status, status);
     }
 
+    // A converted row also says what was copied rather than encoded, and what its output's
+    // container could not hold; a failed row says neither.
+    void showsWhatWasCopiedAndLeftOut_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("copied");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QStringList>("extraLines");
+        const QString out = "/home/ana/Videos/Quelvid/film.mp4";
+        const QString note = "2 picture subtitle tracks cannot go into a .mp4 file";
+        QTest::addRow("both copied, something left out")
+            << int(stConverted) << int(TItemOutcome::CopiedVideo | TItemOutcome::CopiedAudio) << note
+            << QStringList{"output: " + out, "copied without encoding: the picture and the sound",
+                           "left out: " + note};
+        QTest::addRow("the sound copied") << int(stConverted) << int(TItemOutcome::CopiedAudio) << ""
+                                          << QStringList{"output: " + out, "copied without encoding: the sound"};
+        QTest::addRow("the picture copied")
+            << int(stConverted) << int(TItemOutcome::CopiedVideo) << ""
+            << QStringList{"output: " + out, "copied without encoding: the picture"};
+        QTest::addRow("nothing copied, nothing left out")
+            << int(stConverted) << 0 << "" << QStringList{"output: " + out};
+        QTest::addRow("failed: neither") << int(stFailed) << int(TItemOutcome::CopiedVideo) << note
+                                         << QStringList{};
+    }
+    void showsWhatWasCopiedAndLeftOut() {
+        QFETCH(int, status);
+        QFETCH(int, copied);
+        QFETCH(QString, note);
+        QFETCH(QStringList, extraLines);
+        PVirtualNode row = addRow(clip_, 1, "");
+        TItemNodeData* data = tree_->GetNodeData(row);
+        data->Status = status;
+        TItemOutcome& outcome = data->ItemData.Outcome.GetOrCreate();
+        outcome.OutputFile = "/home/ana/Videos/Quelvid/film.mp4";
+        outcome.Copied = quint8(copied);
+        outcome.SetNote(note);
+        QStringList lines;
+        TDialogDriver driver([&](TItemDlg& dialog) {
+            lines = dialog.Memo1->Lines();
+            QTest::keyClick(dialog.MyListBox1, Qt::Key_Escape);
+        });
+        manager_->ShowItemProperties(row);
+        QVERIFY(driver.Opened && !driver.TimedOut);
+        QCOMPARE(lines, QStringList({"file name: clip.avi", "file size: 1234 Bytes"}) + extraLines);
+    }
+
     // The whole tail goes on the clipboard, byte for byte as UTF-8 text, also its last line.
     void copyDetailsPutsTheWholeTailOnTheClipboard() {
         PVirtualNode row = addRow(clip_, 1, "");

@@ -95,6 +95,7 @@ private slots:
     void severalAtOnce();
     void jobsMenuChoosesTheCount();
     void existingMenuSkipsCompleteOutputs();
+    void copyMenuEntryIsKeptAndFollowed();
     void exportThenImportRoundTrip();
     void listCommandsRefusedWhileConverting();
     void menuEntriesDeleteAndClear();
@@ -429,6 +430,26 @@ void TestUIHook::jobsMenuChoosesTheCount() {
     f.Restart();
     QVERIFY(f.Window->JobsMenu->actions().at(1)->isChecked());
     QCOMPARE(BatchDriver->JobCount().Fixed, 1);
+}
+
+// The item menu's "Copy what already fits": on at first; turned off, the driver encodes everything,
+// and the next start of the program shows and follows the choice.
+void TestUIHook::copyMenuEntryIsKeptAndFollowed() {
+    TMainWindowFixture f;
+    TmainDlg* w = f.Window.get();
+    QVERIFY(w->PopupMenu1->actions().contains(w->pmiCopy));
+    QCOMPARE(w->pmiCopy->text(), QStringLiteral("&Copy what already fits (faster, no loss of quality)"));
+    QVERIFY(w->pmiCopy->isCheckable() && w->pmiCopy->isChecked());
+    QVERIFY(BatchDriver->Copy());
+    w->pmiCopy->trigger();
+    QVERIFY(!BatchDriver->Copy());
+    QCOMPARE(TSettingsStore::Value(TCommand::CopyKey).toBool(), false);
+    f.Restart();
+    w = f.Window.get();
+    QVERIFY(!w->pmiCopy->isChecked());
+    QVERIFY(!BatchDriver->Copy());
+    w->pmiCopy->trigger();
+    QVERIFY(BatchDriver->Copy());
 }
 
 // The item menu's "When the converted file exists": the choice is kept and followed. With "Skip the
