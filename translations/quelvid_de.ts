@@ -290,15 +290,18 @@ Ohne Fenster (Skripte, Server, Batch-Systeme; siehe quelvid --convert --help):
         <translation>--output und --output-beside passen nicht zusammen</translation>
     </message>
     <message>
+        <source>bad --copy &apos;%1&apos;: give yes or no</source>
+        <translation>falsches --copy „%1“: yes oder no angeben</translation>
+    </message>
+    <message>
         <source>Usage: quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto] [--shard I/N]
-                         [--existing rename|skip|replace] [--report FILE] [--quiet]
-                         [--output-beside] (LIST.rfl | FILE | FOLDER)...
+                         [--existing rename|skip|replace] [--copy yes|no] [--report FILE]
+                         [--quiet] [--output-beside] (LIST.rfl | FILE | FOLDER)...
        quelvid --list-formats
 </source>
-        <translation>Aufruf: quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto]
-                          [--shard I/N] [--existing rename|skip|replace]
-                          [--report FILE] [--quiet] [--output-beside]
-                          (LIST.rfl | FILE | FOLDER)...
+        <translation>Aufruf: quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto] [--shard I/N]
+                          [--existing rename|skip|replace] [--copy yes|no] [--report FILE]
+                          [--quiet] [--output-beside] (LIST.rfl | FILE | FOLDER)...
         quelvid --list-formats
 </translation>
     </message>
@@ -328,8 +331,12 @@ with --output-beside.
                    there already: take a new name (the default, unless the window&apos;s
                    setting says otherwise), skip the item, or replace the file once the
                    new one is complete
+  --copy yes|no    copy the sound and picture that already are what the format makes
+                   instead of encoding them again: faster, no loss of quality (the
+                   default, unless the window&apos;s setting says otherwise)
   --report FILE    append one JSON line per item as it ends (input, output, format,
-                   status, seconds, reason)
+                   status, seconds, reason, copied); a converted item&apos;s reason names
+                   the tracks its format could not hold
   -q, --quiet      print only failures and the summary
 
 Ctrl+Z (SIGTSTP) pauses the encoders, then the command; fg or bg (SIGCONT) lets them go
@@ -341,51 +348,48 @@ that cannot be read), 130 or 143 stopped by SIGINT or SIGTERM (outputs made so f
 kept).
 </source>
         <translation>
-Wandelt ohne Fenster um: jede Zeile der Listendateien und jede andere angegebene
-Datei wird von ffmpeg umgewandelt, in der Reihenfolge der Liste und
-standardmäßig mehrere gleichzeitig (siehe --jobs), mit denselben Formaten,
-Ausgabenamen und Fehlergründen wie im Quelvid-Fenster. Ein Ordner steht für alle
-Video- und Audiodateien darin und in seinen Unterordnern (versteckte
-ausgenommen), die in dieselben Unterordner unterhalb von --output umgewandelt
-werden, oder mit --output-beside jeweils neben das Original.
+Wandelt ohne Fenster um: jede Zeile der Listendateien und jede andere angegebene Datei wird
+von ffmpeg umgewandelt, in der Reihenfolge der Liste und standardmäßig mehrere gleichzeitig
+(siehe --jobs), mit denselben Formaten, Ausgabenamen und Fehlergründen wie im
+Quelvid-Fenster. Ein Ordner steht für alle Video- und Audiodateien darin und in seinen
+Unterordnern (außer versteckten), umgewandelt in dieselben Unterordner unterhalb
+von --output oder, mit --output-beside, neben das jeweilige Original.
 
-  --format N|NAME  das Format der Dateien, die keine Listendateien sind: seine
-                   Nummer oder sein Name, wie --list-formats sie ausgibt, eine
-                   Dateiendung (mp4, webm: das erste Format mit dieser Endung)
-                   oder ein Teil seines Namens (h.265), unabhängig von Groß- und
-                   Kleinschreibung (Zeilen einer Listendatei behalten ihr Format
-                   und ihren Ordner)
-  --output DIR     wohin diese Dateien umgewandelt werden (Standard: der
-                   Standard-Zielordner); wird bei Bedarf angelegt; die Dateien
-                   eines Ordners kommen in gleichnamige Unterordner unterhalb
-                   von DIR
-  --output-beside  jede dieser Dateien in ihren eigenen Ordner umwandeln, neben
-                   das Original
-  -j, --jobs N|auto  wie viele Dateien gleichzeitig umgewandelt werden: N, oder
-                   auto (der Standard, sofern „Gleichzeitige Umwandlungen“ im
-                   Fenster nichts anderes sagt), das für jeden Encoder während
-                   des Laufs die schnellste Anzahl findet
-  --shard I/N      nur die Zeilen umwandeln, deren Position in der gesamten
-                   Eingabe modulo N gleich I ist, damit N Prozesse, jeder mit
-                   seinem eigenen I, sich eine Eingabe teilen
-  --existing rename|skip|replace  wenn schon eine vollständige Datei mit dem
-                   Namen der Ausgabe vorhanden ist: einen neuen Namen nehmen
-                   (der Standard, sofern die Einstellung im Fenster nichts
-                   anderes sagt), den Eintrag überspringen oder die Datei
-                   ersetzen, sobald die neue vollständig ist
-  --report FILE    eine JSON-Zeile pro Eintrag anhängen, sobald er endet (input,
-                   output, format, status, seconds, reason)
+  --format N|NAME  das Format der Dateien, die keine Listendateien sind: seine Nummer oder
+                   sein Name, wie --list-formats sie ausgibt, eine Dateiendung (mp4, webm:
+                   das erste Format mit ihr) oder ein Teil seines Namens (h.265), ohne
+                   Beachtung der Groß- und Kleinschreibung (Zeilen einer Listendatei
+                   behalten ihr eigenes Format und ihren eigenen Ordner)
+  --output DIR     wohin diese Dateien umgewandelt werden (Standard: der Standardordner);
+                   wird angelegt, wenn er fehlt; die Dateien eines Ordners kommen in
+                   Unterordner gleichen Namens unterhalb von DIR
+  --output-beside  jede dieser Dateien in ihren eigenen Ordner umwandeln, neben das Original
+  -j, --jobs N|auto  wie viele Dateien gleichzeitig umgewandelt werden: N oder auto
+                   (Standard, sofern „Gleichzeitige Umwandlungen“ im Fenster nichts anderes
+                   sagt), das während des Laufs für jeden Encoder die schnellste Anzahl
+                   ermittelt
+  --shard I/N      nur die Zeilen umwandeln, deren Position in der gesamten Eingabe modulo N
+                   gleich I ist, damit sich N Prozesse mit je eigenem I eine Eingabe teilen
+  --existing rename|skip|replace  wenn schon eine vollständige Datei mit dem Namen der
+                   Ausgabe vorhanden ist: einen neuen Namen vergeben (Standard, sofern die
+                   Einstellung im Fenster nichts anderes sagt), den Eintrag überspringen
+                   oder die Datei ersetzen, sobald die neue vollständig ist
+  --copy yes|no    Ton und Bild, die schon dem entsprechen, was das Format erzeugt, kopieren
+                   statt sie neu zu kodieren: schneller, ohne Qualitätsverlust (Standard,
+                   sofern die Einstellung im Fenster nichts anderes sagt)
+  --report FILE    pro Eintrag eine JSON-Zeile anhängen, sobald er endet (input, output,
+                   format, status, seconds, reason, copied); bei einem umgewandelten Eintrag
+                   nennt reason die Spuren, die sein Format nicht aufnehmen konnte
   -q, --quiet      nur Fehlschläge und die Zusammenfassung ausgeben
 
-Ctrl+Z (SIGTSTP) hält erst die Encoder an, dann den Befehl; fg oder bg (SIGCONT)
-lässt sie weiterlaufen. SIGUSR1 (kill -USR1) lässt die laufenden Umwandlungen
-fertig werden und startet keine weiteren.
+Strg+Z (SIGTSTP) pausiert die Encoder, dann den Befehl; fg oder bg (SIGCONT) lässt sie
+weiterlaufen. SIGUSR1 (kill -USR1) lässt die laufenden Dateien fertig werden und startet
+keine weiteren.
 
-Exit-Status: 0 jeder Eintrag umgewandelt, 1 ein Eintrag fehlgeschlagen oder
-nicht begonnen (SIGUSR1), 2 ein Aufruffehler (nichts gestartet), 3 nichts konnte
-starten (kein Encoder, kein Katalog, eine Liste, die nicht lesbar ist), 130 oder
-143 durch SIGINT oder SIGTERM angehalten (bisher erzeugte Ausgaben bleiben
-erhalten).
+Exit-Status: 0 jeder Eintrag umgewandelt, 1 ein Eintrag fehlgeschlagen oder nicht begonnen
+(SIGUSR1), 2 ein Aufruffehler (nichts ausgeführt), 3 nichts konnte starten (kein Encoder,
+keine Formatliste, eine nicht lesbare Liste), 130 oder 143 durch SIGINT oder SIGTERM
+angehalten (bis dahin erstellte Ausgaben bleiben erhalten).
 </translation>
     </message>
 </context>
@@ -459,6 +463,34 @@ erhalten).
 [already there]: </source>
         <translation>
 [schon vorhanden]: </translation>
+    </message>
+</context>
+<context>
+    <name>MediaInfo</name>
+    <message>
+        <source>%1 s</source>
+        <extracomment>A length under a minute, in seconds: &quot;40 s&quot;.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <extracomment>A length of whole minutes: &quot;5 min&quot;.</extracomment>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <extracomment>A length in minutes and seconds: &quot;5 min 3 s&quot;.</extracomment>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <extracomment>A length of whole hours: &quot;2 h&quot;.</extracomment>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <extracomment>A length in hours and minutes: &quot;2 h 10 min&quot;.</extracomment>
+        <translation>%1 h %2 min</translation>
     </message>
 </context>
 <context>
@@ -544,6 +576,165 @@ erhalten).
     </message>
 </context>
 <context>
+    <name>SizeFit</name>
+    <message>
+        <source>is %1 long; it cannot fit in %2</source>
+        <extracomment>Why an input cannot be fitted into a size: &quot;is 2 h 10 min long; it cannot fit in 10 MB&quot;.</extracomment>
+        <translation>ist %1 lang; das passt nicht in %2</translation>
+    </message>
+    <message>
+        <source>%1 B</source>
+        <extracomment>A size in bytes: &quot;512 B&quot;.</extracomment>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 kB</source>
+        <extracomment>A size in kilobytes (1000 bytes): &quot;900 kB&quot;.</extracomment>
+        <translation>%1 kB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <extracomment>A size in megabytes (1,000,000 bytes): &quot;1.5 MB&quot;.</extracomment>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <extracomment>A size in gigabytes (1,000,000,000 bytes): &quot;4.7 GB&quot;.</extracomment>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>its length is not known, so it cannot be fitted in %1</source>
+        <extracomment>Why an input cannot be fitted into a size (&quot;10 MB&quot;): the prober did not tell its length.</extracomment>
+        <translation>die Länge ist unbekannt, daher kann es nicht in %1 eingepasst werden</translation>
+    </message>
+</context>
+<context>
+    <name>StreamPlan</name>
+    <message>
+        <source>“%1”</source>
+        <extracomment>A sound track&apos;s title in a list of tracks that were left out.</extracomment>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>track %1</source>
+        <extracomment>A sound track in a list of tracks that were left out, by its number in the file.</extracomment>
+        <translation>Spur %1</translation>
+    </message>
+    <message>
+        <source>the %1 sound track was left out: a .%2 file holds one</source>
+        <extracomment>%1 is a language (&quot;German&quot;), %2 a file extension.</extracomment>
+        <translation>die Tonspur auf %1 wurde ausgelassen: eine .%2-Datei fasst nur eine</translation>
+    </message>
+    <message>
+        <source>the sound track “%1” was left out: a .%2 file holds one</source>
+        <translation>die Tonspur „%1“ wurde ausgelassen: eine .%2-Datei fasst nur eine</translation>
+    </message>
+    <message>
+        <source>sound track %1 was left out: a .%2 file holds one</source>
+        <translation>Tonspur %1 wurde ausgelassen: eine .%2-Datei fasst nur eine</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sound tracks were left out (%1): a .%2 file holds one</source>
+        <extracomment>%1 lists the tracks (&quot;English, “Commentary”, track 4&quot;), %2 is a file extension.</extracomment>
+        <translation>
+            <numerusform>%n Tonspur wurde ausgelassen (%1): eine .%2-Datei fasst nur eine</numerusform>
+            <numerusform>%n Tonspuren wurden ausgelassen (%1): eine .%2-Datei fasst nur eine</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a second picture stream was left out: the converted file gets one picture</source>
+        <translation>ein zweiter Bildstrom wurde ausgelassen: die umgewandelte Datei erhält nur ein Bild</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more picture streams were left out: the converted file gets one picture</source>
+        <translation>
+            <numerusform>%n weiterer Bildstrom wurde ausgelassen: die umgewandelte Datei erhält nur ein Bild</numerusform>
+            <numerusform>%n weitere Bildströme wurden ausgelassen: die umgewandelte Datei erhält nur ein Bild</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the cover picture was left out</source>
+        <translation>das Coverbild wurde ausgelassen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cover pictures were left out</source>
+        <translation>
+            <numerusform>%n Coverbild wurde ausgelassen</numerusform>
+            <numerusform>%n Coverbilder wurden ausgelassen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the subtitle track cannot go into a .%1 file</source>
+        <translation>die Untertitelspur passt nicht in eine .%1-Datei</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n subtitle tracks cannot go into a .%1 file</source>
+        <translation>
+            <numerusform>%n Untertitelspur passt nicht in eine .%1-Datei</numerusform>
+            <numerusform>%n Untertitelspuren passen nicht in eine .%1-Datei</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the subtitle track was left out: this format takes none</source>
+        <translation>die Untertitelspur wurde ausgelassen: dieses Format nimmt keine auf</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n subtitle tracks were left out: this format takes none</source>
+        <translation>
+            <numerusform>%n Untertitelspur wurde ausgelassen: dieses Format nimmt keine auf</numerusform>
+            <numerusform>%n Untertitelspuren wurden ausgelassen: dieses Format nimmt keine auf</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the picture subtitle track cannot go into a .%1 file</source>
+        <translation>die Bild-Untertitelspur passt nicht in eine .%1-Datei</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture subtitle tracks cannot go into a .%1 file</source>
+        <translation>
+            <numerusform>%n Bild-Untertitelspur passt nicht in eine .%1-Datei</numerusform>
+            <numerusform>%n Bild-Untertitelspuren passen nicht in eine .%1-Datei</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a subtitle track of a kind a .%1 file cannot hold was left out</source>
+        <translation>eine Untertitelspur einer Art, die eine .%1-Datei nicht aufnehmen kann, wurde ausgelassen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n subtitle tracks of a kind a .%1 file cannot hold were left out</source>
+        <translation>
+            <numerusform>%n Untertitelspur einer Art, die eine .%1-Datei nicht aufnehmen kann, wurde ausgelassen</numerusform>
+            <numerusform>%n Untertitelspuren einer Art, die eine .%1-Datei nicht aufnehmen kann, wurden ausgelassen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the attached font cannot go into a .%1 file</source>
+        <translation>die angehängte Schriftart passt nicht in eine .%1-Datei</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attached fonts cannot go into a .%1 file</source>
+        <translation>
+            <numerusform>%n angehängte Schriftart passt nicht in eine .%1-Datei</numerusform>
+            <numerusform>%n angehängte Schriftarten passen nicht in eine .%1-Datei</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the attached file cannot go into a .%1 file</source>
+        <translation>die angehängte Datei passt nicht in eine .%1-Datei</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attached files cannot go into a .%1 file</source>
+        <translation>
+            <numerusform>%n angehängte Datei passt nicht in eine .%1-Datei</numerusform>
+            <numerusform>%n angehängte Dateien passen nicht in eine .%1-Datei</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the chapters were left out: a .%1 file cannot hold them</source>
+        <translation>die Kapitel wurden ausgelassen: eine .%1-Datei kann sie nicht aufnehmen</translation>
+    </message>
+</context>
+<context>
     <name>TCommand</name>
     <message>
         <source>Quelvid needs ffmpeg to convert. It looked for %1 and for ffmpeg on the PATH (%2), and found neither. Install ffmpeg (apt install ffmpeg) and try again.</source>
@@ -592,6 +783,10 @@ erhalten).
     <message>
         <source>another program put a file at the output&apos;s name while it was converted; that file was left as it is</source>
         <translation>ein anderes Programm hat während der Umwandlung eine Datei unter dem Namen der Ausgabe abgelegt; diese Datei wurde belassen, wie sie ist</translation>
+    </message>
+    <message>
+        <source>came to %1, more than the %2 it has to fit in</source>
+        <translation>wurde %1 groß, mehr als die %2, in die es passen muss</translation>
     </message>
 </context>
 <context>
@@ -691,6 +886,22 @@ erhalten).
     <message>
         <source>encoding time: %1 s</source>
         <translation>Umwandlungsdauer: %1 s</translation>
+    </message>
+    <message>
+        <source>copied without encoding: the picture and the sound</source>
+        <translation>Ohne Neukodierung kopiert: Bild und Ton</translation>
+    </message>
+    <message>
+        <source>copied without encoding: the picture</source>
+        <translation>Ohne Neukodierung kopiert: Bild</translation>
+    </message>
+    <message>
+        <source>copied without encoding: the sound</source>
+        <translation>Ohne Neukodierung kopiert: Ton</translation>
+    </message>
+    <message>
+        <source>left out: %1</source>
+        <translation>Ausgelassen: %1</translation>
     </message>
 </context>
 <context>
@@ -1221,6 +1432,14 @@ erhalten).
     <message>
         <source>resume converting</source>
         <translation>Umwandlung fortsetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy what already fits (faster, no loss of quality)</source>
+        <translation>&amp;Kopieren, was schon passt (schneller, ohne Qualitätsverlust)</translation>
+    </message>
+    <message>
+        <source>sound and picture that already are what the format makes are copied, not encoded again</source>
+        <translation>Ton und Bild, die schon dem Format entsprechen, werden kopiert statt neu kodiert</translation>
     </message>
 </context>
 </TS>

@@ -289,15 +289,18 @@ Sin ventana (scripts, servidores, lotes; ver quelvid --convert --help):
         <translation>--output y --output-beside no van juntos</translation>
     </message>
     <message>
+        <source>bad --copy &apos;%1&apos;: give yes or no</source>
+        <translation>--copy «%1» incorrecto: indique yes o no</translation>
+    </message>
+    <message>
         <source>Usage: quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto] [--shard I/N]
-                         [--existing rename|skip|replace] [--report FILE] [--quiet]
-                         [--output-beside] (LIST.rfl | FILE | FOLDER)...
+                         [--existing rename|skip|replace] [--copy yes|no] [--report FILE]
+                         [--quiet] [--output-beside] (LIST.rfl | FILE | FOLDER)...
        quelvid --list-formats
 </source>
-        <translation>Uso: quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto]
-                       [--shard I/N] [--existing rename|skip|replace]
-                       [--report FILE] [--quiet] [--output-beside]
-                       (LIST.rfl | FILE | FOLDER)...
+        <translation>Uso: quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto] [--shard I/N]
+                       [--existing rename|skip|replace] [--copy yes|no] [--report FILE]
+                       [--quiet] [--output-beside] (LIST.rfl | FILE | FOLDER)...
      quelvid --list-formats
 </translation>
     </message>
@@ -327,8 +330,12 @@ with --output-beside.
                    there already: take a new name (the default, unless the window&apos;s
                    setting says otherwise), skip the item, or replace the file once the
                    new one is complete
+  --copy yes|no    copy the sound and picture that already are what the format makes
+                   instead of encoding them again: faster, no loss of quality (the
+                   default, unless the window&apos;s setting says otherwise)
   --report FILE    append one JSON line per item as it ends (input, output, format,
-                   status, seconds, reason)
+                   status, seconds, reason, copied); a converted item&apos;s reason names
+                   the tracks its format could not hold
   -q, --quiet      print only failures and the summary
 
 Ctrl+Z (SIGTSTP) pauses the encoders, then the command; fg or bg (SIGCONT) lets them go
@@ -340,50 +347,49 @@ that cannot be read), 130 or 143 stopped by SIGINT or SIGTERM (outputs made so f
 kept).
 </source>
         <translation>
-Convierte sin ventana: cada fila de los archivos de lista, y cada otro archivo
-dado, se convierte con ffmpeg, en el orden de la lista y por defecto varios a la
-vez (véase --jobs), con los mismos formatos, nombres de salida y motivos de
-fallo que la ventana de Quelvid. Una carpeta equivale a todos los archivos de
-vídeo y audio que hay en ella y en sus subcarpetas (salvo las ocultas), que se
-convierten en las mismas subcarpetas dentro de --output, o junto a cada original
-con --output-beside.
+Convierte sin ventana: cada fila de los archivos de lista, y cada otro archivo dado, se
+convierte con ffmpeg, en el orden de la lista y por omisión varios a la vez (ver --jobs),
+con los mismos formatos, nombres de salida y motivos de fallo que la ventana de Quelvid. Una
+carpeta equivale a todos los archivos de vídeo y audio que hay en ella y en sus subcarpetas
+(salvo las ocultas), convertidos en las mismas subcarpetas dentro de --output, o junto a
+cada original con --output-beside.
 
-  --format N|NAME  el formato de los archivos que no son archivos de lista: su
-                   número o su nombre, tal como los muestra --list-formats, una
-                   extensión (mp4, webm: el primer formato que la tenga) o una
-                   parte de su nombre (h.265), sin distinguir mayúsculas de
-                   minúsculas (las filas de un archivo de lista conservan su
-                   propio formato y carpeta)
-  --output DIR     dónde se convierten esos archivos (por defecto: la carpeta de
-                   salida predeterminada); se crea si no existe; los archivos de
-                   una carpeta van a subcarpetas con los mismos nombres dentro
-                   de DIR
-  --output-beside  convertir cada uno de esos archivos en su propia carpeta,
-                   junto al original
-  -j, --jobs N|auto  cuántos archivos se convierten a la vez: N, o auto (por
-                   defecto, salvo que «Conversiones simultáneas» de la ventana
-                   diga otra cosa), que busca la cantidad más rápida para cada
-                   codificador mientras avanza el lote
-  --shard I/N      convertir solo las filas cuya posición en toda la entrada es
-                   I módulo N, para que N procesos, cada uno con su propio I, se
-                   repartan una misma entrada
-  --existing rename|skip|replace  cuando ya existe un archivo completo con el
-                   nombre de la salida: tomar un nombre nuevo (por defecto,
-                   salvo que el ajuste de la ventana diga otra cosa), omitir el
-                   elemento, o reemplazar el archivo cuando el nuevo esté
-                   completo
-  --report FILE    añadir una línea JSON por elemento al terminar (input,
-                   output, format, status, seconds, reason)
+  --format N|NAME  el formato de los archivos que no son archivos de lista: su número o su
+                   nombre, tal como los muestra --list-formats, una extensión (mp4, webm: el
+                   primer formato que la tenga) o una parte de su nombre (h.265), sin
+                   distinguir mayúsculas de minúsculas (las filas de un archivo de lista
+                   conservan su propio formato y su carpeta)
+  --output DIR     dónde se convierten esos archivos (por omisión: la carpeta de salida
+                   predeterminada); se crea si no existe; los archivos de una carpeta van a
+                   subcarpetas con los mismos nombres dentro de DIR
+  --output-beside  convertir cada uno de esos archivos en su propia carpeta, junto al
+                   original
+  -j, --jobs N|auto  cuántos archivos se convierten a la vez: N, o auto (por omisión, salvo
+                   que «Conversiones simultáneas» en la ventana diga otra cosa), que busca
+                   la cantidad más rápida para cada codificador mientras se procesa el lote
+  --shard I/N      convertir solo las filas cuya posición en toda la entrada es I módulo N,
+                   para que N procesos, cada uno con su propio I, se repartan una misma
+                   entrada
+  --existing rename|skip|replace  cuando ya hay un archivo completo con el nombre de la
+                   salida: tomar un nombre nuevo (por omisión, salvo que el ajuste de la
+                   ventana diga otra cosa), omitir el elemento, o reemplazar el archivo
+                   cuando el nuevo esté completo
+  --copy yes|no    copiar el sonido y la imagen que ya son lo que produce el formato en
+                   lugar de volver a codificarlos: más rápido, sin pérdida de calidad (por
+                   omisión, salvo que el ajuste de la ventana diga otra cosa)
+  --report FILE    añadir una línea JSON por elemento cuando este termina (input, output,
+                   format, status, seconds, reason, copied); en un elemento convertido,
+                   reason nombra las pistas que su formato no pudo contener
   -q, --quiet      mostrar solo los fallos y el resumen
 
-Ctrl+Z (SIGTSTP) pausa los codificadores y después la orden; fg o bg (SIGCONT)
-los deja continuar. SIGUSR1 (kill -USR1) deja terminar los archivos que se están
-convirtiendo y no empieza más.
+Ctrl+Z (SIGTSTP) pausa los codificadores y luego la orden; fg o bg (SIGCONT) los deja
+seguir. SIGUSR1 (kill -USR1) deja terminar los archivos que se están convirtiendo y no
+empieza ninguno más.
 
-Estado de salida: 0 todos los elementos convertidos, 1 algún elemento fallido o
-sin empezar (SIGUSR1), 2 un error de uso (nada ejecutado), 3 nada pudo empezar
-(sin codificador, sin catálogo, una lista que no se puede leer), 130 o 143
-detenido por SIGINT o SIGTERM (las salidas hechas hasta entonces se conservan).
+Estado de salida: 0 todos los elementos convertidos, 1 algún elemento falló o no se empezó
+(SIGUSR1), 2 un error de uso (no se ejecutó nada), 3 no pudo empezar nada (sin codificador,
+sin lista de formatos, una lista que no se puede leer), 130 o 143 detenido por SIGINT o
+SIGTERM (se conservan las salidas hechas hasta entonces).
 </translation>
     </message>
 </context>
@@ -457,6 +463,34 @@ detenido por SIGINT o SIGTERM (las salidas hechas hasta entonces se conservan).
 [already there]: </source>
         <translation>
 [ya existía]: </translation>
+    </message>
+</context>
+<context>
+    <name>MediaInfo</name>
+    <message>
+        <source>%1 s</source>
+        <extracomment>A length under a minute, in seconds: &quot;40 s&quot;.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <extracomment>A length of whole minutes: &quot;5 min&quot;.</extracomment>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <extracomment>A length in minutes and seconds: &quot;5 min 3 s&quot;.</extracomment>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <extracomment>A length of whole hours: &quot;2 h&quot;.</extracomment>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <extracomment>A length in hours and minutes: &quot;2 h 10 min&quot;.</extracomment>
+        <translation>%1 h %2 min</translation>
     </message>
 </context>
 <context>
@@ -542,6 +576,165 @@ detenido por SIGINT o SIGTERM (las salidas hechas hasta entonces se conservan).
     </message>
 </context>
 <context>
+    <name>SizeFit</name>
+    <message>
+        <source>is %1 long; it cannot fit in %2</source>
+        <extracomment>Why an input cannot be fitted into a size: &quot;is 2 h 10 min long; it cannot fit in 10 MB&quot;.</extracomment>
+        <translation>dura %1; no cabe en %2</translation>
+    </message>
+    <message>
+        <source>%1 B</source>
+        <extracomment>A size in bytes: &quot;512 B&quot;.</extracomment>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 kB</source>
+        <extracomment>A size in kilobytes (1000 bytes): &quot;900 kB&quot;.</extracomment>
+        <translation>%1 kB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <extracomment>A size in megabytes (1,000,000 bytes): &quot;1.5 MB&quot;.</extracomment>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <extracomment>A size in gigabytes (1,000,000,000 bytes): &quot;4.7 GB&quot;.</extracomment>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>its length is not known, so it cannot be fitted in %1</source>
+        <extracomment>Why an input cannot be fitted into a size (&quot;10 MB&quot;): the prober did not tell its length.</extracomment>
+        <translation>no se conoce su duración, así que no se puede ajustar a %1</translation>
+    </message>
+</context>
+<context>
+    <name>StreamPlan</name>
+    <message>
+        <source>“%1”</source>
+        <extracomment>A sound track&apos;s title in a list of tracks that were left out.</extracomment>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>track %1</source>
+        <extracomment>A sound track in a list of tracks that were left out, by its number in the file.</extracomment>
+        <translation>pista %1</translation>
+    </message>
+    <message>
+        <source>the %1 sound track was left out: a .%2 file holds one</source>
+        <extracomment>%1 is a language (&quot;German&quot;), %2 a file extension.</extracomment>
+        <translation>se omitió la pista de sonido en %1: un archivo .%2 solo admite una</translation>
+    </message>
+    <message>
+        <source>the sound track “%1” was left out: a .%2 file holds one</source>
+        <translation>se omitió la pista de sonido «%1»: un archivo .%2 solo admite una</translation>
+    </message>
+    <message>
+        <source>sound track %1 was left out: a .%2 file holds one</source>
+        <translation>se omitió la pista de sonido %1: un archivo .%2 solo admite una</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sound tracks were left out (%1): a .%2 file holds one</source>
+        <extracomment>%1 lists the tracks (&quot;English, “Commentary”, track 4&quot;), %2 is a file extension.</extracomment>
+        <translation>
+            <numerusform>se omitió %n pista de sonido (%1): un archivo .%2 solo admite una</numerusform>
+            <numerusform>se omitieron %n pistas de sonido (%1): un archivo .%2 solo admite una</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a second picture stream was left out: the converted file gets one picture</source>
+        <translation>se omitió un segundo flujo de imagen: el archivo convertido lleva una sola imagen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more picture streams were left out: the converted file gets one picture</source>
+        <translation>
+            <numerusform>se omitió %n flujo de imagen más: el archivo convertido lleva una sola imagen</numerusform>
+            <numerusform>se omitieron %n flujos de imagen más: el archivo convertido lleva una sola imagen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the cover picture was left out</source>
+        <translation>se omitió la imagen de portada</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cover pictures were left out</source>
+        <translation>
+            <numerusform>se omitió %n imagen de portada</numerusform>
+            <numerusform>se omitieron %n imágenes de portada</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the subtitle track cannot go into a .%1 file</source>
+        <translation>la pista de subtítulos no cabe en un archivo .%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n subtitle tracks cannot go into a .%1 file</source>
+        <translation>
+            <numerusform>%n pista de subtítulos no cabe en un archivo .%1</numerusform>
+            <numerusform>%n pistas de subtítulos no caben en un archivo .%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the subtitle track was left out: this format takes none</source>
+        <translation>se omitió la pista de subtítulos: este formato no admite ninguna</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n subtitle tracks were left out: this format takes none</source>
+        <translation>
+            <numerusform>se omitió %n pista de subtítulos: este formato no admite ninguna</numerusform>
+            <numerusform>se omitieron %n pistas de subtítulos: este formato no admite ninguna</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the picture subtitle track cannot go into a .%1 file</source>
+        <translation>la pista de subtítulos en imagen no cabe en un archivo .%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture subtitle tracks cannot go into a .%1 file</source>
+        <translation>
+            <numerusform>%n pista de subtítulos en imagen no cabe en un archivo .%1</numerusform>
+            <numerusform>%n pistas de subtítulos en imagen no caben en un archivo .%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a subtitle track of a kind a .%1 file cannot hold was left out</source>
+        <translation>se omitió una pista de subtítulos de un tipo que un archivo .%1 no admite</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n subtitle tracks of a kind a .%1 file cannot hold were left out</source>
+        <translation>
+            <numerusform>se omitió %n pista de subtítulos de un tipo que un archivo .%1 no admite</numerusform>
+            <numerusform>se omitieron %n pistas de subtítulos de un tipo que un archivo .%1 no admite</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the attached font cannot go into a .%1 file</source>
+        <translation>la fuente adjunta no cabe en un archivo .%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attached fonts cannot go into a .%1 file</source>
+        <translation>
+            <numerusform>%n fuente adjunta no cabe en un archivo .%1</numerusform>
+            <numerusform>%n fuentes adjuntas no caben en un archivo .%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the attached file cannot go into a .%1 file</source>
+        <translation>el archivo adjunto no cabe en un archivo .%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attached files cannot go into a .%1 file</source>
+        <translation>
+            <numerusform>%n archivo adjunto no cabe en un archivo .%1</numerusform>
+            <numerusform>%n archivos adjuntos no caben en un archivo .%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the chapters were left out: a .%1 file cannot hold them</source>
+        <translation>se omitieron los capítulos: un archivo .%1 no puede contenerlos</translation>
+    </message>
+</context>
+<context>
     <name>TCommand</name>
     <message>
         <source>Quelvid needs ffmpeg to convert. It looked for %1 and for ffmpeg on the PATH (%2), and found neither. Install ffmpeg (apt install ffmpeg) and try again.</source>
@@ -590,6 +783,10 @@ detenido por SIGINT o SIGTERM (las salidas hechas hasta entonces se conservan).
     <message>
         <source>another program put a file at the output&apos;s name while it was converted; that file was left as it is</source>
         <translation>otro programa puso un archivo con el nombre de la salida durante la conversión; ese archivo se dejó como estaba</translation>
+    </message>
+    <message>
+        <source>came to %1, more than the %2 it has to fit in</source>
+        <translation>ocupó %1, más que los %2 en los que debe caber</translation>
     </message>
 </context>
 <context>
@@ -689,6 +886,22 @@ detenido por SIGINT o SIGTERM (las salidas hechas hasta entonces se conservan).
     <message>
         <source>encoding time: %1 s</source>
         <translation>tiempo de codificación: %1 s</translation>
+    </message>
+    <message>
+        <source>copied without encoding: the picture and the sound</source>
+        <translation>copiado sin codificar: la imagen y el sonido</translation>
+    </message>
+    <message>
+        <source>copied without encoding: the picture</source>
+        <translation>copiado sin codificar: la imagen</translation>
+    </message>
+    <message>
+        <source>copied without encoding: the sound</source>
+        <translation>copiado sin codificar: el sonido</translation>
+    </message>
+    <message>
+        <source>left out: %1</source>
+        <translation>omitido: %1</translation>
     </message>
 </context>
 <context>
@@ -1219,6 +1432,14 @@ detenido por SIGINT o SIGTERM (las salidas hechas hasta entonces se conservan).
     <message>
         <source>resume converting</source>
         <translation>reanudar la conversión</translation>
+    </message>
+    <message>
+        <source>&amp;Copy what already fits (faster, no loss of quality)</source>
+        <translation>Copia&amp;r lo que ya es compatible (más rápido, sin pérdida de calidad)</translation>
+    </message>
+    <message>
+        <source>sound and picture that already are what the format makes are copied, not encoded again</source>
+        <translation>el sonido y la imagen que ya están en el formato de salida se copian sin volver a codificar</translation>
     </message>
 </context>
 </TS>

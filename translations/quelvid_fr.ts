@@ -289,15 +289,18 @@ Sans fenêtre (scripts, serveurs, lots&#xa0;; voir quelvid --convert --help)&#xa
         <translation>--output et --output-beside ne vont pas ensemble</translation>
     </message>
     <message>
+        <source>bad --copy &apos;%1&apos;: give yes or no</source>
+        <translation>--copy «&#xa0;%1&#xa0;» incorrect&#xa0;: donnez yes ou no</translation>
+    </message>
+    <message>
         <source>Usage: quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto] [--shard I/N]
-                         [--existing rename|skip|replace] [--report FILE] [--quiet]
-                         [--output-beside] (LIST.rfl | FILE | FOLDER)...
+                         [--existing rename|skip|replace] [--copy yes|no] [--report FILE]
+                         [--quiet] [--output-beside] (LIST.rfl | FILE | FOLDER)...
        quelvid --list-formats
 </source>
-        <translation>Usage&#xa0;: quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto]
-                          [--shard I/N] [--existing rename|skip|replace]
-                          [--report FILE] [--quiet] [--output-beside]
-                          (LIST.rfl | FILE | FOLDER)...
+        <translation>Usage&#xa0;: quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto] [--shard I/N]
+                          [--existing rename|skip|replace] [--copy yes|no] [--report FILE]
+                          [--quiet] [--output-beside] (LIST.rfl | FILE | FOLDER)...
         quelvid --list-formats
 </translation>
     </message>
@@ -327,8 +330,12 @@ with --output-beside.
                    there already: take a new name (the default, unless the window&apos;s
                    setting says otherwise), skip the item, or replace the file once the
                    new one is complete
+  --copy yes|no    copy the sound and picture that already are what the format makes
+                   instead of encoding them again: faster, no loss of quality (the
+                   default, unless the window&apos;s setting says otherwise)
   --report FILE    append one JSON line per item as it ends (input, output, format,
-                   status, seconds, reason)
+                   status, seconds, reason, copied); a converted item&apos;s reason names
+                   the tracks its format could not hold
   -q, --quiet      print only failures and the summary
 
 Ctrl+Z (SIGTSTP) pauses the encoders, then the command; fg or bg (SIGCONT) lets them go
@@ -340,48 +347,50 @@ that cannot be read), 130 or 143 stopped by SIGINT or SIGTERM (outputs made so f
 kept).
 </source>
         <translation>
-Convertit sans fenêtre&#xa0;: chaque ligne des fichiers liste, et chaque autre
-fichier donné, est converti par ffmpeg, dans l’ordre de la liste et, par défaut,
-à plusieurs à la fois (voir --jobs), avec les mêmes formats, noms de sortie et
-raisons d’échec que la fenêtre Quelvid. Un dossier représente tous les fichiers
-vidéo et audio qu’il contient, sous-dossiers compris (sauf ceux qui sont
-cachés), qui sont convertis dans les mêmes sous-dossiers sous --output, ou à
-côté de chaque original avec --output-beside.
+Convertit sans fenêtre&#xa0;: chaque ligne des fichiers liste, et chaque autre fichier donné, est
+converti par ffmpeg, dans l’ordre de la liste et par défaut plusieurs à la fois
+(voir --jobs), avec les mêmes formats, noms de sortie et raisons d’échec que la fenêtre
+Quelvid. Un dossier représente tous les fichiers vidéo et audio qu’il contient,
+sous-dossiers compris (sauf ceux qui sont cachés), convertis dans les mêmes sous-dossiers
+sous --output, ou à côté de chaque original avec --output-beside.
 
-  --format N|NAME  le format des fichiers qui ne sont pas des fichiers liste&#xa0;:
-                   son numéro ou son nom, tels que --list-formats les affiche,
-                   une extension (mp4, webm&#xa0;: le premier format qui l’utilise)
-                   ou une partie de son nom (h.265), sans tenir compte de la
-                   casse (les lignes d’un fichier liste gardent leur propre
-                   format et leur dossier)
-  --output DIR     où ces fichiers sont convertis (par défaut&#xa0;: le dossier de
-                   sortie par défaut)&#xa0;; créé s’il n’existe pas&#xa0;; les fichiers
-                   d’un dossier vont dans des sous-dossiers du même nom sous DIR
-  --output-beside  convertir chacun de ces fichiers dans son propre dossier, à
-                   côté de l’original
-  -j, --jobs N|auto  combien de fichiers sont convertis à la fois&#xa0;: N, ou auto
-                   (par défaut, sauf si «&#xa0;Conversions simultanées&#xa0;» dans la
-                   fenêtre dit autre chose), qui trouve le nombre le plus rapide
-                   pour chaque encodeur pendant le lot
-  --shard I/N      ne convertir que les lignes dont la position dans l’ensemble
-                   des entrées vaut I modulo N, pour que N processus, chacun
-                   avec son propre I, se partagent une même entrée
-  --existing rename|skip|replace  quand un fichier complet du nom de la sortie
-                   existe déjà&#xa0;: prendre un nouveau nom (par défaut, sauf si le
-                   réglage de la fenêtre dit autre chose), ignorer l’élément, ou
-                   remplacer le fichier une fois le nouveau complet
-  --report FILE    ajouter une ligne JSON par élément dès qu’il se termine
-                   (input, output, format, status, seconds, reason)
+  --format N|NAME  le format des fichiers qui ne sont pas des fichiers liste&#xa0;: son numéro ou
+                   son nom, tels que --list-formats les affiche, une extension (mp4, webm&#xa0;:
+                   le premier format qui l’a) ou une partie de son nom (h.265), sans tenir
+                   compte de la casse (les lignes d’un fichier liste gardent leur propre
+                   format et leur propre dossier)
+  --output DIR     où ces fichiers sont convertis (par défaut&#xa0;: le dossier de sortie par
+                   défaut)&#xa0;; créé s’il n’existe pas&#xa0;; les fichiers d’un dossier vont dans
+                   des sous-dossiers de même nom sous DIR
+  --output-beside  convertir chacun de ces fichiers dans son propre dossier, à côté de
+                   l’original
+  -j, --jobs N|auto  combien de fichiers sont convertis à la fois&#xa0;: N, ou auto (par défaut,
+                   sauf si «&#xa0;Conversions simultanées&#xa0;» dans la fenêtre dit autre chose), qui
+                   trouve le nombre le plus rapide pour chaque encodeur pendant que le lot
+                   tourne
+  --shard I/N      ne convertir que les lignes dont la position dans toute l’entrée vaut I
+                   modulo N, pour que N processus, chacun avec son propre I, se partagent
+                   une même entrée
+  --existing rename|skip|replace  quand un fichier complet au nom de la sortie existe déjà&#xa0;:
+                   prendre un nouveau nom (par défaut, sauf si le réglage de la fenêtre dit
+                   autre chose), ignorer l’élément, ou remplacer le fichier une fois le
+                   nouveau complet
+  --copy yes|no    copier le son et l’image qui sont déjà ce que le format produit au lieu
+                   de les réencoder&#xa0;: plus rapide, sans perte de qualité (par défaut, sauf
+                   si le réglage de la fenêtre dit autre chose)
+  --report FILE    ajouter une ligne JSON par élément quand il se termine (input, output,
+                   format, status, seconds, reason, copied)&#xa0;; pour un élément converti,
+                   reason nomme les pistes que son format n’a pas pu contenir
   -q, --quiet      n’afficher que les échecs et le résumé
 
-Ctrl+Z (SIGTSTP) suspend les encodeurs, puis la commande&#xa0;; fg ou bg (SIGCONT)
-les laisse reprendre. SIGUSR1 (kill -USR1) laisse finir les fichiers en cours de
-conversion et n’en lance plus d’autres.
+Ctrl+Z (SIGTSTP) met en pause les encodeurs, puis la commande&#xa0;; fg ou bg (SIGCONT) les
+laisse reprendre. SIGUSR1 (kill -USR1) laisse finir les fichiers en cours de conversion et
+n’en lance pas d’autres.
 
-Statut de sortie&#xa0;: 0 tous les éléments convertis, 1 un élément en échec ou non
-commencé (SIGUSR1), 2 une erreur d’usage (rien de lancé), 3 rien n’a pu démarrer
-(pas d’encodeur, pas de catalogue, une liste illisible), 130 ou 143 arrêté par
-SIGINT ou SIGTERM (les sorties déjà produites sont gardées).
+Code de sortie&#xa0;: 0 tous les éléments convertis, 1 un élément a échoué ou n’a pas été lancé
+(SIGUSR1), 2 une erreur d’utilisation (rien n’a été lancé), 3 rien n’a pu démarrer (pas
+d’encodeur, pas de liste de formats, une liste illisible), 130 ou 143 arrêté par SIGINT ou
+SIGTERM (les sorties déjà faites sont gardées).
 </translation>
     </message>
 </context>
@@ -455,6 +464,34 @@ SIGINT ou SIGTERM (les sorties déjà produites sont gardées).
 [already there]: </source>
         <translation>
 [déjà présent]&#xa0;: </translation>
+    </message>
+</context>
+<context>
+    <name>MediaInfo</name>
+    <message>
+        <source>%1 s</source>
+        <extracomment>A length under a minute, in seconds: &quot;40 s&quot;.</extracomment>
+        <translation>%1&#xa0;s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <extracomment>A length of whole minutes: &quot;5 min&quot;.</extracomment>
+        <translation>%1&#xa0;min</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <extracomment>A length in minutes and seconds: &quot;5 min 3 s&quot;.</extracomment>
+        <translation>%1&#xa0;min %2&#xa0;s</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <extracomment>A length of whole hours: &quot;2 h&quot;.</extracomment>
+        <translation>%1&#xa0;h</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <extracomment>A length in hours and minutes: &quot;2 h 10 min&quot;.</extracomment>
+        <translation>%1&#xa0;h %2&#xa0;min</translation>
     </message>
 </context>
 <context>
@@ -540,6 +577,165 @@ SIGINT ou SIGTERM (les sorties déjà produites sont gardées).
     </message>
 </context>
 <context>
+    <name>SizeFit</name>
+    <message>
+        <source>is %1 long; it cannot fit in %2</source>
+        <extracomment>Why an input cannot be fitted into a size: &quot;is 2 h 10 min long; it cannot fit in 10 MB&quot;.</extracomment>
+        <translation>dure %1&#xa0;; impossible de le faire tenir dans %2</translation>
+    </message>
+    <message>
+        <source>%1 B</source>
+        <extracomment>A size in bytes: &quot;512 B&quot;.</extracomment>
+        <translation>%1&#xa0;o</translation>
+    </message>
+    <message>
+        <source>%1 kB</source>
+        <extracomment>A size in kilobytes (1000 bytes): &quot;900 kB&quot;.</extracomment>
+        <translation>%1&#xa0;ko</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <extracomment>A size in megabytes (1,000,000 bytes): &quot;1.5 MB&quot;.</extracomment>
+        <translation>%1&#xa0;Mo</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <extracomment>A size in gigabytes (1,000,000,000 bytes): &quot;4.7 GB&quot;.</extracomment>
+        <translation>%1&#xa0;Go</translation>
+    </message>
+    <message>
+        <source>its length is not known, so it cannot be fitted in %1</source>
+        <extracomment>Why an input cannot be fitted into a size (&quot;10 MB&quot;): the prober did not tell its length.</extracomment>
+        <translation>sa durée n’est pas connue, il ne peut donc pas être ajusté à %1</translation>
+    </message>
+</context>
+<context>
+    <name>StreamPlan</name>
+    <message>
+        <source>“%1”</source>
+        <extracomment>A sound track&apos;s title in a list of tracks that were left out.</extracomment>
+        <translation>«&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>track %1</source>
+        <extracomment>A sound track in a list of tracks that were left out, by its number in the file.</extracomment>
+        <translation>piste %1</translation>
+    </message>
+    <message>
+        <source>the %1 sound track was left out: a .%2 file holds one</source>
+        <extracomment>%1 is a language (&quot;German&quot;), %2 a file extension.</extracomment>
+        <translation>la piste son en %1 a été laissée de côté&#xa0;: un fichier .%2 n’en contient qu’une</translation>
+    </message>
+    <message>
+        <source>the sound track “%1” was left out: a .%2 file holds one</source>
+        <translation>la piste son «&#xa0;%1&#xa0;» a été laissée de côté&#xa0;: un fichier .%2 n’en contient qu’une</translation>
+    </message>
+    <message>
+        <source>sound track %1 was left out: a .%2 file holds one</source>
+        <translation>la piste son %1 a été laissée de côté&#xa0;: un fichier .%2 n’en contient qu’une</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sound tracks were left out (%1): a .%2 file holds one</source>
+        <extracomment>%1 lists the tracks (&quot;English, “Commentary”, track 4&quot;), %2 is a file extension.</extracomment>
+        <translation>
+            <numerusform>%n piste son a été laissée de côté (%1)&#xa0;: un fichier .%2 n’en contient qu’une</numerusform>
+            <numerusform>%n pistes son ont été laissées de côté (%1)&#xa0;: un fichier .%2 n’en contient qu’une</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a second picture stream was left out: the converted file gets one picture</source>
+        <translation>un deuxième flux d’image a été laissé de côté&#xa0;: le fichier converti n’a qu’une image</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more picture streams were left out: the converted file gets one picture</source>
+        <translation>
+            <numerusform>%n flux d’image supplémentaire a été laissé de côté&#xa0;: le fichier converti n’a qu’une image</numerusform>
+            <numerusform>%n flux d’image supplémentaires ont été laissés de côté&#xa0;: le fichier converti n’a qu’une image</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the cover picture was left out</source>
+        <translation>l’image de couverture a été laissée de côté</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cover pictures were left out</source>
+        <translation>
+            <numerusform>%n image de couverture a été laissée de côté</numerusform>
+            <numerusform>%n images de couverture ont été laissées de côté</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the subtitle track cannot go into a .%1 file</source>
+        <translation>la piste de sous-titres ne peut pas aller dans un fichier .%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n subtitle tracks cannot go into a .%1 file</source>
+        <translation>
+            <numerusform>%n piste de sous-titres ne peut pas aller dans un fichier .%1</numerusform>
+            <numerusform>%n pistes de sous-titres ne peuvent pas aller dans un fichier .%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the subtitle track was left out: this format takes none</source>
+        <translation>la piste de sous-titres a été laissée de côté&#xa0;: ce format n’en accepte aucune</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n subtitle tracks were left out: this format takes none</source>
+        <translation>
+            <numerusform>%n piste de sous-titres a été laissée de côté&#xa0;: ce format n’en accepte aucune</numerusform>
+            <numerusform>%n pistes de sous-titres ont été laissées de côté&#xa0;: ce format n’en accepte aucune</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the picture subtitle track cannot go into a .%1 file</source>
+        <translation>la piste de sous-titres en image ne peut pas aller dans un fichier .%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture subtitle tracks cannot go into a .%1 file</source>
+        <translation>
+            <numerusform>%n piste de sous-titres en image ne peut pas aller dans un fichier .%1</numerusform>
+            <numerusform>%n pistes de sous-titres en image ne peuvent pas aller dans un fichier .%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a subtitle track of a kind a .%1 file cannot hold was left out</source>
+        <translation>une piste de sous-titres d’un type qu’un fichier .%1 ne peut pas contenir a été laissée de côté</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n subtitle tracks of a kind a .%1 file cannot hold were left out</source>
+        <translation>
+            <numerusform>%n piste de sous-titres d’un type qu’un fichier .%1 ne peut pas contenir a été laissée de côté</numerusform>
+            <numerusform>%n pistes de sous-titres d’un type qu’un fichier .%1 ne peut pas contenir ont été laissées de côté</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the attached font cannot go into a .%1 file</source>
+        <translation>la police jointe ne peut pas aller dans un fichier .%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attached fonts cannot go into a .%1 file</source>
+        <translation>
+            <numerusform>%n police jointe ne peut pas aller dans un fichier .%1</numerusform>
+            <numerusform>%n polices jointes ne peuvent pas aller dans un fichier .%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the attached file cannot go into a .%1 file</source>
+        <translation>le fichier joint ne peut pas aller dans un fichier .%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attached files cannot go into a .%1 file</source>
+        <translation>
+            <numerusform>%n fichier joint ne peut pas aller dans un fichier .%1</numerusform>
+            <numerusform>%n fichiers joints ne peuvent pas aller dans un fichier .%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the chapters were left out: a .%1 file cannot hold them</source>
+        <translation>les chapitres ont été laissés de côté&#xa0;: un fichier .%1 ne peut pas les contenir</translation>
+    </message>
+</context>
+<context>
     <name>TCommand</name>
     <message>
         <source>Quelvid needs ffmpeg to convert. It looked for %1 and for ffmpeg on the PATH (%2), and found neither. Install ffmpeg (apt install ffmpeg) and try again.</source>
@@ -588,6 +784,10 @@ SIGINT ou SIGTERM (les sorties déjà produites sont gardées).
     <message>
         <source>another program put a file at the output&apos;s name while it was converted; that file was left as it is</source>
         <translation>un autre programme a créé un fichier au nom de la sortie pendant la conversion&#xa0;; ce fichier a été laissé tel quel</translation>
+    </message>
+    <message>
+        <source>came to %1, more than the %2 it has to fit in</source>
+        <translation>a atteint %1, plus que les %2 dans lesquels il doit tenir</translation>
     </message>
 </context>
 <context>
@@ -687,6 +887,22 @@ SIGINT ou SIGTERM (les sorties déjà produites sont gardées).
     <message>
         <source>encoding time: %1 s</source>
         <translation>durée d’encodage&#xa0;: %1&#xa0;s</translation>
+    </message>
+    <message>
+        <source>copied without encoding: the picture and the sound</source>
+        <translation>copié sans réencodage&#xa0;: l’image et le son</translation>
+    </message>
+    <message>
+        <source>copied without encoding: the picture</source>
+        <translation>copié sans réencodage&#xa0;: l’image</translation>
+    </message>
+    <message>
+        <source>copied without encoding: the sound</source>
+        <translation>copié sans réencodage&#xa0;: le son</translation>
+    </message>
+    <message>
+        <source>left out: %1</source>
+        <translation>laissé de côté&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1217,6 +1433,14 @@ SIGINT ou SIGTERM (les sorties déjà produites sont gardées).
     <message>
         <source>resume converting</source>
         <translation>reprendre la conversion</translation>
+    </message>
+    <message>
+        <source>&amp;Copy what already fits (faster, no loss of quality)</source>
+        <translation>Copier ce qui est &amp;déjà au bon format (plus rapide, sans perte de qualité)</translation>
+    </message>
+    <message>
+        <source>sound and picture that already are what the format makes are copied, not encoded again</source>
+        <translation>le son et l’image déjà conformes au format sont copiés, pas réencodés</translation>
     </message>
 </context>
 </TS>

@@ -289,15 +289,18 @@ Senza finestra (script, server, sistemi batch; vedi quelvid --convert --help):
         <translation>--output e --output-beside non vanno insieme</translation>
     </message>
     <message>
+        <source>bad --copy &apos;%1&apos;: give yes or no</source>
+        <translation>--copy «%1» non valido: indicare yes o no</translation>
+    </message>
+    <message>
         <source>Usage: quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto] [--shard I/N]
-                         [--existing rename|skip|replace] [--report FILE] [--quiet]
-                         [--output-beside] (LIST.rfl | FILE | FOLDER)...
+                         [--existing rename|skip|replace] [--copy yes|no] [--report FILE]
+                         [--quiet] [--output-beside] (LIST.rfl | FILE | FOLDER)...
        quelvid --list-formats
 </source>
-        <translation>Uso: quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto]
-                       [--shard I/N] [--existing rename|skip|replace]
-                       [--report FILE] [--quiet] [--output-beside]
-                       (LIST.rfl | FILE | FOLDER)...
+        <translation>Uso: quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto] [--shard I/N]
+                       [--existing rename|skip|replace] [--copy yes|no] [--report FILE]
+                       [--quiet] [--output-beside] (LIST.rfl | FILE | FOLDER)...
      quelvid --list-formats
 </translation>
     </message>
@@ -327,8 +330,12 @@ with --output-beside.
                    there already: take a new name (the default, unless the window&apos;s
                    setting says otherwise), skip the item, or replace the file once the
                    new one is complete
+  --copy yes|no    copy the sound and picture that already are what the format makes
+                   instead of encoding them again: faster, no loss of quality (the
+                   default, unless the window&apos;s setting says otherwise)
   --report FILE    append one JSON line per item as it ends (input, output, format,
-                   status, seconds, reason)
+                   status, seconds, reason, copied); a converted item&apos;s reason names
+                   the tracks its format could not hold
   -q, --quiet      print only failures and the summary
 
 Ctrl+Z (SIGTSTP) pauses the encoders, then the command; fg or bg (SIGCONT) lets them go
@@ -340,50 +347,48 @@ that cannot be read), 130 or 143 stopped by SIGINT or SIGTERM (outputs made so f
 kept).
 </source>
         <translation>
-Converte senza finestra: ogni riga dei file lista, e ogni altro file dato, viene
-convertita da ffmpeg, nell’ordine della lista e, per impostazione predefinita,
-più alla volta (vedi --jobs), con gli stessi formati, nomi di output e motivi di
-errore della finestra di Quelvid. Una cartella sta per tutti i file video e
-audio che contiene, sottocartelle comprese (tranne quelle nascoste), che vengono
-convertiti nelle stesse sottocartelle sotto --output, o accanto a ogni originale
-con --output-beside.
+Converte senza finestra: ogni riga dei file lista, e ogni altro file dato, viene convertito
+da ffmpeg, nell’ordine della lista e per impostazione predefinita più di uno alla volta
+(vedi --jobs), con gli stessi formati, nomi di destinazione e motivi di errore della
+finestra di Quelvid. Una cartella sta per tutti i file video e audio che contiene,
+sottocartelle comprese (tranne quelle nascoste), convertiti nelle stesse sottocartelle
+sotto --output, o accanto a ciascun originale con --output-beside.
 
-  --format N|NAME  il formato dei file che non sono file lista: il suo numero o
-                   il suo nome, come li mostra --list-formats, un’estensione
-                   (mp4, webm: il primo formato che la usa) o una parte del nome
-                   (h.265), senza distinzione tra maiuscole e minuscole (le
-                   righe di un file lista mantengono il proprio formato e
-                   cartella)
-  --output DIR     dove vengono convertiti quei file (predefinito: la cartella
-                   di destinazione predefinita); viene creata se non esiste; i
-                   file di una cartella vanno nelle sottocartelle con lo stesso
-                   nome sotto DIR
-  --output-beside  converte ciascuno di quei file nella propria cartella,
-                   accanto all’originale
-  -j, --jobs N|auto  quanti file vengono convertiti alla volta: N, o auto (il
-                   predefinito, salvo che «Conversioni simultanee» nella
-                   finestra dica altro), che trova il numero più veloce per ogni
-                   encoder mentre il lotto procede
-  --shard I/N      converte solo le righe la cui posizione nell’intero input è I
-                   modulo N, così che N processi, ognuno con il proprio I, si
-                   dividano un unico input
-  --existing rename|skip|replace  quando esiste già un file completo con il nome
-                   dell’output: prende un nuovo nome (il predefinito, salvo che
-                   l’impostazione della finestra dica altro), salta l’elemento,
-                   o sostituisce il file quando quello nuovo è completo
-  --report FILE    aggiunge una riga JSON per elemento quando termina (input,
-                   output, format, status, seconds, reason)
+  --format N|NAME  il formato dei file che non sono file lista: il suo numero o il suo nome,
+                   come li mostra --list-formats, un’estensione (mp4, webm: il primo formato
+                   che la usa) o una parte del suo nome (h.265), senza distinguere maiuscole
+                   e minuscole (le righe di un file lista mantengono il proprio formato e la
+                   propria cartella)
+  --output DIR     dove vengono convertiti quei file (predefinita: la cartella di
+                   destinazione predefinita); creata se manca; i file di una cartella vanno
+                   in sottocartelle con gli stessi nomi sotto DIR
+  --output-beside  converte ciascuno di quei file nella sua cartella, accanto all’originale
+  -j, --jobs N|auto  quanti file vengono convertiti alla volta: N, o auto (il valore
+                   predefinito, salvo diversa indicazione di «Conversioni simultanee» nella
+                   finestra), che trova il numero più veloce per ogni encoder mentre il
+                   lavoro procede
+  --shard I/N      converte solo le righe la cui posizione nell’intero input è I modulo N,
+                   così che N processi, ciascuno con il proprio I, si dividano un unico
+                   input
+  --existing rename|skip|replace  quando c’è già un file completo con il nome della
+                   destinazione: prende un nuovo nome (il valore predefinito, salvo diversa
+                   impostazione nella finestra), salta l’elemento, o sostituisce il file
+                   quando quello nuovo è completo
+  --copy yes|no    copia audio e immagine che sono già come li produce il formato invece di
+                   ricodificarli: più veloce, senza perdita di qualità (il valore
+                   predefinito, salvo diversa impostazione nella finestra)
+  --report FILE    aggiunge una riga JSON per elemento quando termina (input, output,
+                   format, status, seconds, reason, copied); per un elemento convertito,
+                   reason indica le tracce che il suo formato non poteva contenere
   -q, --quiet      mostra solo gli errori e il riepilogo
 
-Ctrl+Z (SIGTSTP) sospende gli encoder, poi il comando; fg o bg (SIGCONT) li fa
-riprendere. SIGUSR1 (kill -USR1) lascia finire i file in conversione e non ne
-avvia altri.
+Ctrl+Z (SIGTSTP) mette in pausa gli encoder, poi il comando; fg o bg (SIGCONT) li fa
+continuare. SIGUSR1 (kill -USR1) lascia finire i file in conversione e non ne avvia altri.
 
-Stato di uscita: 0 ogni elemento convertito, 1 qualche elemento non riuscito o
-non avviato (SIGUSR1), 2 un errore di utilizzo (nulla eseguito), 3 nulla è
-potuto partire (nessun encoder, nessun catalogo, una lista illeggibile), 130 o
-143 interrotto da SIGINT o SIGTERM (gli output prodotti fin lì vengono
-mantenuti).
+Stato di uscita: 0 ogni elemento convertito, 1 qualche elemento non riuscito o non avviato
+(SIGUSR1), 2 un errore d’uso (nulla eseguito), 3 niente ha potuto partire (nessun encoder,
+nessuna lista dei formati, una lista illeggibile), 130 o 143 interrotto da SIGINT o SIGTERM
+(i file creati fino a quel momento vengono mantenuti).
 </translation>
     </message>
 </context>
@@ -457,6 +462,34 @@ mantenuti).
 [already there]: </source>
         <translation>
 [già presente]: </translation>
+    </message>
+</context>
+<context>
+    <name>MediaInfo</name>
+    <message>
+        <source>%1 s</source>
+        <extracomment>A length under a minute, in seconds: &quot;40 s&quot;.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <extracomment>A length of whole minutes: &quot;5 min&quot;.</extracomment>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <extracomment>A length in minutes and seconds: &quot;5 min 3 s&quot;.</extracomment>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <extracomment>A length of whole hours: &quot;2 h&quot;.</extracomment>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <extracomment>A length in hours and minutes: &quot;2 h 10 min&quot;.</extracomment>
+        <translation>%1 h %2 min</translation>
     </message>
 </context>
 <context>
@@ -542,6 +575,165 @@ mantenuti).
     </message>
 </context>
 <context>
+    <name>SizeFit</name>
+    <message>
+        <source>is %1 long; it cannot fit in %2</source>
+        <extracomment>Why an input cannot be fitted into a size: &quot;is 2 h 10 min long; it cannot fit in 10 MB&quot;.</extracomment>
+        <translation>dura %1; non può stare in %2</translation>
+    </message>
+    <message>
+        <source>%1 B</source>
+        <extracomment>A size in bytes: &quot;512 B&quot;.</extracomment>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 kB</source>
+        <extracomment>A size in kilobytes (1000 bytes): &quot;900 kB&quot;.</extracomment>
+        <translation>%1 kB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <extracomment>A size in megabytes (1,000,000 bytes): &quot;1.5 MB&quot;.</extracomment>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <extracomment>A size in gigabytes (1,000,000,000 bytes): &quot;4.7 GB&quot;.</extracomment>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>its length is not known, so it cannot be fitted in %1</source>
+        <extracomment>Why an input cannot be fitted into a size (&quot;10 MB&quot;): the prober did not tell its length.</extracomment>
+        <translation>la sua durata non è nota, quindi non si può adattarlo a %1</translation>
+    </message>
+</context>
+<context>
+    <name>StreamPlan</name>
+    <message>
+        <source>“%1”</source>
+        <extracomment>A sound track&apos;s title in a list of tracks that were left out.</extracomment>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>track %1</source>
+        <extracomment>A sound track in a list of tracks that were left out, by its number in the file.</extracomment>
+        <translation>traccia %1</translation>
+    </message>
+    <message>
+        <source>the %1 sound track was left out: a .%2 file holds one</source>
+        <extracomment>%1 is a language (&quot;German&quot;), %2 a file extension.</extracomment>
+        <translation>la traccia audio in %1 è stata esclusa: un file .%2 ne contiene una sola</translation>
+    </message>
+    <message>
+        <source>the sound track “%1” was left out: a .%2 file holds one</source>
+        <translation>la traccia audio «%1» è stata esclusa: un file .%2 ne contiene una sola</translation>
+    </message>
+    <message>
+        <source>sound track %1 was left out: a .%2 file holds one</source>
+        <translation>la traccia audio %1 è stata esclusa: un file .%2 ne contiene una sola</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sound tracks were left out (%1): a .%2 file holds one</source>
+        <extracomment>%1 lists the tracks (&quot;English, “Commentary”, track 4&quot;), %2 is a file extension.</extracomment>
+        <translation>
+            <numerusform>%n traccia audio è stata esclusa (%1): un file .%2 ne contiene una sola</numerusform>
+            <numerusform>%n tracce audio sono state escluse (%1): un file .%2 ne contiene una sola</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a second picture stream was left out: the converted file gets one picture</source>
+        <translation>un secondo flusso di immagini è stato escluso: il file convertito ne ha uno solo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more picture streams were left out: the converted file gets one picture</source>
+        <translation>
+            <numerusform>%n altro flusso di immagini è stato escluso: il file convertito ne ha uno solo</numerusform>
+            <numerusform>altri %n flussi di immagini sono stati esclusi: il file convertito ne ha uno solo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the cover picture was left out</source>
+        <translation>l’immagine di copertina è stata esclusa</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cover pictures were left out</source>
+        <translation>
+            <numerusform>%n immagine di copertina è stata esclusa</numerusform>
+            <numerusform>%n immagini di copertina sono state escluse</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the subtitle track cannot go into a .%1 file</source>
+        <translation>la traccia dei sottotitoli non può entrare in un file .%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n subtitle tracks cannot go into a .%1 file</source>
+        <translation>
+            <numerusform>%n traccia di sottotitoli non può entrare in un file .%1</numerusform>
+            <numerusform>%n tracce di sottotitoli non possono entrare in un file .%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the subtitle track was left out: this format takes none</source>
+        <translation>la traccia dei sottotitoli è stata esclusa: questo formato non ne accetta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n subtitle tracks were left out: this format takes none</source>
+        <translation>
+            <numerusform>%n traccia di sottotitoli è stata esclusa: questo formato non ne accetta</numerusform>
+            <numerusform>%n tracce di sottotitoli sono state escluse: questo formato non ne accetta</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the picture subtitle track cannot go into a .%1 file</source>
+        <translation>la traccia di sottotitoli in formato immagine non può entrare in un file .%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture subtitle tracks cannot go into a .%1 file</source>
+        <translation>
+            <numerusform>%n traccia di sottotitoli in formato immagine non può entrare in un file .%1</numerusform>
+            <numerusform>%n tracce di sottotitoli in formato immagine non possono entrare in un file .%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a subtitle track of a kind a .%1 file cannot hold was left out</source>
+        <translation>è stata esclusa una traccia di sottotitoli di un tipo che un file .%1 non può contenere</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n subtitle tracks of a kind a .%1 file cannot hold were left out</source>
+        <translation>
+            <numerusform>è stata esclusa %n traccia di sottotitoli di un tipo che un file .%1 non può contenere</numerusform>
+            <numerusform>sono state escluse %n tracce di sottotitoli di un tipo che un file .%1 non può contenere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the attached font cannot go into a .%1 file</source>
+        <translation>il font allegato non può entrare in un file .%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attached fonts cannot go into a .%1 file</source>
+        <translation>
+            <numerusform>%n font allegato non può entrare in un file .%1</numerusform>
+            <numerusform>%n font allegati non possono entrare in un file .%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the attached file cannot go into a .%1 file</source>
+        <translation>il file allegato non può entrare in un file .%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attached files cannot go into a .%1 file</source>
+        <translation>
+            <numerusform>%n file allegato non può entrare in un file .%1</numerusform>
+            <numerusform>%n file allegati non possono entrare in un file .%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the chapters were left out: a .%1 file cannot hold them</source>
+        <translation>i capitoli sono stati esclusi: un file .%1 non può contenerli</translation>
+    </message>
+</context>
+<context>
     <name>TCommand</name>
     <message>
         <source>Quelvid needs ffmpeg to convert. It looked for %1 and for ffmpeg on the PATH (%2), and found neither. Install ffmpeg (apt install ffmpeg) and try again.</source>
@@ -590,6 +782,10 @@ mantenuti).
     <message>
         <source>another program put a file at the output&apos;s name while it was converted; that file was left as it is</source>
         <translation>un altro programma ha creato un file con il nome della destinazione durante la conversione; quel file è stato lasciato com&apos;è</translation>
+    </message>
+    <message>
+        <source>came to %1, more than the %2 it has to fit in</source>
+        <translation>è arrivato a %1, più dei %2 in cui deve stare</translation>
     </message>
 </context>
 <context>
@@ -689,6 +885,22 @@ mantenuti).
     <message>
         <source>encoding time: %1 s</source>
         <translation>tempo di codifica: %1 s</translation>
+    </message>
+    <message>
+        <source>copied without encoding: the picture and the sound</source>
+        <translation>copiati senza ricodifica: l’immagine e l’audio</translation>
+    </message>
+    <message>
+        <source>copied without encoding: the picture</source>
+        <translation>copiata senza ricodifica: l’immagine</translation>
+    </message>
+    <message>
+        <source>copied without encoding: the sound</source>
+        <translation>copiato senza ricodifica: l’audio</translation>
+    </message>
+    <message>
+        <source>left out: %1</source>
+        <translation>escluso: %1</translation>
     </message>
 </context>
 <context>
@@ -1219,6 +1431,14 @@ mantenuti).
     <message>
         <source>resume converting</source>
         <translation>riprendi la conversione</translation>
+    </message>
+    <message>
+        <source>&amp;Copy what already fits (faster, no loss of quality)</source>
+        <translation>C&amp;opia ciò che è già adatto (più veloce, senza perdita di qualità)</translation>
+    </message>
+    <message>
+        <source>sound and picture that already are what the format makes are copied, not encoded again</source>
+        <translation>audio e immagine già nel formato di destinazione vengono copiati, non ricodificati</translation>
     </message>
 </context>
 </TS>

@@ -288,15 +288,18 @@ Bez okna (skrypty, serwery, systemy wsadowe; zob. quelvid --convert --help):
         <translation>--output i --output-beside nie mogą wystąpić razem</translation>
     </message>
     <message>
+        <source>bad --copy &apos;%1&apos;: give yes or no</source>
+        <translation>błędne --copy „%1”: podaj yes lub no</translation>
+    </message>
+    <message>
         <source>Usage: quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto] [--shard I/N]
-                         [--existing rename|skip|replace] [--report FILE] [--quiet]
-                         [--output-beside] (LIST.rfl | FILE | FOLDER)...
+                         [--existing rename|skip|replace] [--copy yes|no] [--report FILE]
+                         [--quiet] [--output-beside] (LIST.rfl | FILE | FOLDER)...
        quelvid --list-formats
 </source>
-        <translation>Użycie: quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto]
-                          [--shard I/N] [--existing rename|skip|replace]
-                          [--report FILE] [--quiet] [--output-beside]
-                          (LIST.rfl | FILE | FOLDER)...
+        <translation>Użycie: quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto] [--shard I/N]
+                          [--existing rename|skip|replace] [--copy yes|no] [--report FILE]
+                          [--quiet] [--output-beside] (LIST.rfl | FILE | FOLDER)...
         quelvid --list-formats
 </translation>
     </message>
@@ -326,8 +329,12 @@ with --output-beside.
                    there already: take a new name (the default, unless the window&apos;s
                    setting says otherwise), skip the item, or replace the file once the
                    new one is complete
+  --copy yes|no    copy the sound and picture that already are what the format makes
+                   instead of encoding them again: faster, no loss of quality (the
+                   default, unless the window&apos;s setting says otherwise)
   --report FILE    append one JSON line per item as it ends (input, output, format,
-                   status, seconds, reason)
+                   status, seconds, reason, copied); a converted item&apos;s reason names
+                   the tracks its format could not hold
   -q, --quiet      print only failures and the summary
 
 Ctrl+Z (SIGTSTP) pauses the encoders, then the command; fg or bg (SIGCONT) lets them go
@@ -339,47 +346,44 @@ that cannot be read), 130 or 143 stopped by SIGINT or SIGTERM (outputs made so f
 kept).
 </source>
         <translation>
-Konwertuje bez okna: każdy wiersz plików listy i każdy inny podany plik jest
-konwertowany przez ffmpeg, w kolejności listy i domyślnie po kilka naraz
-(zob. --jobs), z tymi samymi formatami, nazwami wyjściowymi i przyczynami
-błędów co w oknie Quelvid. Folder oznacza wszystkie pliki wideo i dźwiękowe
-w nim i w jego podfolderach (poza ukrytymi), które są konwertowane do takich
+Konwertuje bez okna: każdy wiersz plików listy i każdy inny podany plik jest konwertowany
+przez ffmpeg, w kolejności listy i domyślnie po kilka naraz (zob. --jobs), z tymi samymi
+formatami, nazwami wyników i przyczynami błędów co w oknie Quelvid. Folder oznacza wszystkie
+pliki wideo i dźwiękowe w nim i w jego podfolderach (poza ukrytymi), konwertowane do takich
 samych podfolderów w --output albo obok każdego oryginału z --output-beside.
 
-  --format N|NAME  format plików, które nie są plikami listy: jego numer lub
-                   nazwa, tak jak wypisuje je --list-formats, rozszerzenie (mp4,
-                   webm: pierwszy format z tym rozszerzeniem) albo część nazwy
-                   (h.265), bez względu na wielkość liter (wiersze pliku listy
-                   zachowują własny format i folder)
-  --output DIR     dokąd te pliki są konwertowane (domyślnie: domyślny folder
-                   wyjściowy); tworzony, jeśli nie istnieje; pliki z folderu
-                   trafiają do podfolderów o tych samych nazwach w DIR
-  --output-beside  konwertuj każdy z tych plików do jego własnego folderu, obok
-                   oryginału
-  -j, --jobs N|auto  ile plików jest konwertowanych naraz: N lub auto
-                   (domyślnie, chyba że „Konwersje równoległe” w oknie mówią
-                   inaczej), które w trakcie pracy znajduje najszybszą liczbę
-                   dla każdego kodera
-  --shard I/N      konwertuj tylko wiersze, których pozycja w całym wejściu
-                   modulo N wynosi I, aby N procesów, każdy z własnym I,
-                   dzieliło jedno wejście
-  --existing rename|skip|replace  gdy kompletny plik o nazwie wyniku już
-                   istnieje: nadaj nową nazwę (domyślnie, chyba że ustawienie
-                   w oknie mówi inaczej), pomiń element albo zastąp plik, gdy
-                   nowy będzie kompletny
-  --report FILE    dopisuj jeden wiersz JSON na element, gdy się kończy (input,
-                   output, format, status, seconds, reason)
+  --format N|NAME  format plików, które nie są plikami listy: jego numer lub nazwa, tak jak
+                   wypisuje je --list-formats, rozszerzenie (mp4, webm: pierwszy format,
+                   który je ma) lub część nazwy (h.265), bez względu na wielkość liter
+                   (wiersze pliku listy zachowują własny format i folder)
+  --output DIR     dokąd te pliki są konwertowane (domyślnie: domyślny folder wyjściowy);
+                   tworzony, gdy go brak; pliki z folderu trafiają do podfolderów o tych
+                   samych nazwach w DIR
+  --output-beside  konwertuj każdy z tych plików do jego własnego folderu, obok oryginału
+  -j, --jobs N|auto  ile plików jest konwertowanych naraz: N albo auto (domyślnie, o ile
+                   ustawienie „Konwersje równoległe” w oknie nie mówi inaczej), które
+                   w trakcie pracy znajduje najszybszą liczbę dla każdego kodera
+  --shard I/N      konwertuj tylko wiersze, których pozycja w całym wejściu daje I modulo N,
+                   tak aby N procesów, każdy z własnym I, podzieliło się jednym wejściem
+  --existing rename|skip|replace  gdy kompletny plik o nazwie wyniku już istnieje: nadaj
+                   nową nazwę (domyślnie, o ile ustawienie w oknie nie mówi inaczej), pomiń
+                   element albo zastąp plik, gdy nowy będzie kompletny
+  --copy yes|no    kopiuj dźwięk i obraz, które już są tym, co tworzy format, zamiast
+                   kodować je ponownie: szybciej, bez utraty jakości (domyślnie, o ile
+                   ustawienie w oknie nie mówi inaczej)
+  --report FILE    dopisuj jeden wiersz JSON na element, gdy ten się kończy (input, output,
+                   format, status, seconds, reason, copied); dla przekonwertowanego elementu
+                   reason wymienia ścieżki, których jego format nie mógł pomieścić
   -q, --quiet      wypisuj tylko błędy i podsumowanie
 
-Ctrl+Z (SIGTSTP) wstrzymuje kodery, a potem samo polecenie; fg lub bg (SIGCONT)
-pozwala im działać dalej. SIGUSR1 (kill -USR1) pozwala dokończyć konwertowane
-pliki i nie rozpoczyna kolejnych.
+Ctrl+Z (SIGTSTP) wstrzymuje kodery, a potem polecenie; fg lub bg (SIGCONT) pozwala im
+działać dalej. SIGUSR1 (kill -USR1) pozwala dokończyć konwertowane pliki i nie rozpoczyna
+kolejnych.
 
-Status wyjścia: 0 każdy element skonwertowany, 1 jakiś element z błędem lub
-nierozpoczęty (SIGUSR1), 2 błąd użycia (nic nie uruchomiono), 3 nic nie mogło
-ruszyć (brak kodera, brak katalogu, lista, której nie można odczytać), 130 lub
-143 zatrzymano przez SIGINT lub SIGTERM (dotąd utworzone pliki wyjściowe
-zostają).
+Kod wyjścia: 0 każdy element przekonwertowany, 1 jakiś element się nie powiódł lub nie
+został rozpoczęty (SIGUSR1), 2 błąd użycia (nic nie uruchomiono), 3 nic nie mogło się
+rozpocząć (brak kodera, brak listy formatów, lista, której nie da się odczytać), 130 lub 143
+zatrzymano przez SIGINT lub SIGTERM (dotąd utworzone wyniki zostają zachowane).
 </translation>
     </message>
 </context>
@@ -453,6 +457,34 @@ zostają).
 [already there]: </source>
         <translation>
 [już istnieje]: </translation>
+    </message>
+</context>
+<context>
+    <name>MediaInfo</name>
+    <message>
+        <source>%1 s</source>
+        <extracomment>A length under a minute, in seconds: &quot;40 s&quot;.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <extracomment>A length of whole minutes: &quot;5 min&quot;.</extracomment>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <extracomment>A length in minutes and seconds: &quot;5 min 3 s&quot;.</extracomment>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <extracomment>A length of whole hours: &quot;2 h&quot;.</extracomment>
+        <translation>%1 godz.</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <extracomment>A length in hours and minutes: &quot;2 h 10 min&quot;.</extracomment>
+        <translation>%1 godz. %2 min</translation>
     </message>
 </context>
 <context>
@@ -538,6 +570,174 @@ zostają).
     </message>
 </context>
 <context>
+    <name>SizeFit</name>
+    <message>
+        <source>is %1 long; it cannot fit in %2</source>
+        <extracomment>Why an input cannot be fitted into a size: &quot;is 2 h 10 min long; it cannot fit in 10 MB&quot;.</extracomment>
+        <translation>trwa %1; nie zmieści się w %2</translation>
+    </message>
+    <message>
+        <source>%1 B</source>
+        <extracomment>A size in bytes: &quot;512 B&quot;.</extracomment>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 kB</source>
+        <extracomment>A size in kilobytes (1000 bytes): &quot;900 kB&quot;.</extracomment>
+        <translation>%1 kB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <extracomment>A size in megabytes (1,000,000 bytes): &quot;1.5 MB&quot;.</extracomment>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <extracomment>A size in gigabytes (1,000,000,000 bytes): &quot;4.7 GB&quot;.</extracomment>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>its length is not known, so it cannot be fitted in %1</source>
+        <extracomment>Why an input cannot be fitted into a size (&quot;10 MB&quot;): the prober did not tell its length.</extracomment>
+        <translation>jego długość jest nieznana, więc nie da się go zmieścić w %1</translation>
+    </message>
+</context>
+<context>
+    <name>StreamPlan</name>
+    <message>
+        <source>“%1”</source>
+        <extracomment>A sound track&apos;s title in a list of tracks that were left out.</extracomment>
+        <translation>„%1”</translation>
+    </message>
+    <message>
+        <source>track %1</source>
+        <extracomment>A sound track in a list of tracks that were left out, by its number in the file.</extracomment>
+        <translation>ścieżka %1</translation>
+    </message>
+    <message>
+        <source>the %1 sound track was left out: a .%2 file holds one</source>
+        <extracomment>%1 is a language (&quot;German&quot;), %2 a file extension.</extracomment>
+        <translation>pominięto ścieżkę dźwiękową (%1): plik .%2 mieści tylko jedną</translation>
+    </message>
+    <message>
+        <source>the sound track “%1” was left out: a .%2 file holds one</source>
+        <translation>pominięto ścieżkę dźwiękową „%1”: plik .%2 mieści tylko jedną</translation>
+    </message>
+    <message>
+        <source>sound track %1 was left out: a .%2 file holds one</source>
+        <translation>pominięto ścieżkę dźwiękową %1: plik .%2 mieści tylko jedną</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sound tracks were left out (%1): a .%2 file holds one</source>
+        <extracomment>%1 lists the tracks (&quot;English, “Commentary”, track 4&quot;), %2 is a file extension.</extracomment>
+        <translation>
+            <numerusform>pominięto %n ścieżkę dźwiękową (%1): plik .%2 mieści tylko jedną</numerusform>
+            <numerusform>pominięto %n ścieżki dźwiękowe (%1): plik .%2 mieści tylko jedną</numerusform>
+            <numerusform>pominięto %n ścieżek dźwiękowych (%1): plik .%2 mieści tylko jedną</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a second picture stream was left out: the converted file gets one picture</source>
+        <translation>pominięto drugi strumień obrazu: przekonwertowany plik ma tylko jeden obraz</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more picture streams were left out: the converted file gets one picture</source>
+        <translation>
+            <numerusform>pominięto %n dodatkowy strumień obrazu: przekonwertowany plik ma tylko jeden obraz</numerusform>
+            <numerusform>pominięto %n dodatkowe strumienie obrazu: przekonwertowany plik ma tylko jeden obraz</numerusform>
+            <numerusform>pominięto %n dodatkowych strumieni obrazu: przekonwertowany plik ma tylko jeden obraz</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the cover picture was left out</source>
+        <translation>pominięto okładkę</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cover pictures were left out</source>
+        <translation>
+            <numerusform>pominięto %n okładkę</numerusform>
+            <numerusform>pominięto %n okładki</numerusform>
+            <numerusform>pominięto %n okładek</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the subtitle track cannot go into a .%1 file</source>
+        <translation>ścieżka napisów nie może trafić do pliku .%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n subtitle tracks cannot go into a .%1 file</source>
+        <translation>
+            <numerusform>%n ścieżka napisów nie może trafić do pliku .%1</numerusform>
+            <numerusform>%n ścieżki napisów nie mogą trafić do pliku .%1</numerusform>
+            <numerusform>%n ścieżek napisów nie może trafić do pliku .%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the subtitle track was left out: this format takes none</source>
+        <translation>pominięto ścieżkę napisów: ten format nie przyjmuje napisów</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n subtitle tracks were left out: this format takes none</source>
+        <translation>
+            <numerusform>pominięto %n ścieżkę napisów: ten format nie przyjmuje napisów</numerusform>
+            <numerusform>pominięto %n ścieżki napisów: ten format nie przyjmuje napisów</numerusform>
+            <numerusform>pominięto %n ścieżek napisów: ten format nie przyjmuje napisów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the picture subtitle track cannot go into a .%1 file</source>
+        <translation>ścieżka napisów graficznych nie może trafić do pliku .%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture subtitle tracks cannot go into a .%1 file</source>
+        <translation>
+            <numerusform>%n ścieżka napisów graficznych nie może trafić do pliku .%1</numerusform>
+            <numerusform>%n ścieżki napisów graficznych nie mogą trafić do pliku .%1</numerusform>
+            <numerusform>%n ścieżek napisów graficznych nie może trafić do pliku .%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a subtitle track of a kind a .%1 file cannot hold was left out</source>
+        <translation>pominięto ścieżkę napisów rodzaju, którego plik .%1 nie może zawierać</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n subtitle tracks of a kind a .%1 file cannot hold were left out</source>
+        <translation>
+            <numerusform>pominięto %n ścieżkę napisów rodzaju, którego plik .%1 nie może zawierać</numerusform>
+            <numerusform>pominięto %n ścieżki napisów rodzaju, którego plik .%1 nie może zawierać</numerusform>
+            <numerusform>pominięto %n ścieżek napisów rodzaju, którego plik .%1 nie może zawierać</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the attached font cannot go into a .%1 file</source>
+        <translation>dołączona czcionka nie może trafić do pliku .%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attached fonts cannot go into a .%1 file</source>
+        <translation>
+            <numerusform>%n dołączona czcionka nie może trafić do pliku .%1</numerusform>
+            <numerusform>%n dołączone czcionki nie mogą trafić do pliku .%1</numerusform>
+            <numerusform>%n dołączonych czcionek nie może trafić do pliku .%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the attached file cannot go into a .%1 file</source>
+        <translation>dołączony plik nie może trafić do pliku .%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attached files cannot go into a .%1 file</source>
+        <translation>
+            <numerusform>%n dołączony plik nie może trafić do pliku .%1</numerusform>
+            <numerusform>%n dołączone pliki nie mogą trafić do pliku .%1</numerusform>
+            <numerusform>%n dołączonych plików nie może trafić do pliku .%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the chapters were left out: a .%1 file cannot hold them</source>
+        <translation>pominięto rozdziały: plik .%1 nie może ich zawierać</translation>
+    </message>
+</context>
+<context>
     <name>TCommand</name>
     <message>
         <source>Quelvid needs ffmpeg to convert. It looked for %1 and for ffmpeg on the PATH (%2), and found neither. Install ffmpeg (apt install ffmpeg) and try again.</source>
@@ -586,6 +786,10 @@ zostają).
     <message>
         <source>another program put a file at the output&apos;s name while it was converted; that file was left as it is</source>
         <translation>podczas konwersji inny program utworzył plik o nazwie wyniku; ten plik pozostawiono bez zmian</translation>
+    </message>
+    <message>
+        <source>came to %1, more than the %2 it has to fit in</source>
+        <translation>wyszło %1, czyli więcej niż %2, w których musi się zmieścić</translation>
     </message>
 </context>
 <context>
@@ -686,6 +890,22 @@ zostają).
     <message>
         <source>encoding time: %1 s</source>
         <translation>czas kodowania: %1 s</translation>
+    </message>
+    <message>
+        <source>copied without encoding: the picture and the sound</source>
+        <translation>skopiowano bez kodowania: obraz i dźwięk</translation>
+    </message>
+    <message>
+        <source>copied without encoding: the picture</source>
+        <translation>skopiowano bez kodowania: obraz</translation>
+    </message>
+    <message>
+        <source>copied without encoding: the sound</source>
+        <translation>skopiowano bez kodowania: dźwięk</translation>
+    </message>
+    <message>
+        <source>left out: %1</source>
+        <translation>pominięto: %1</translation>
     </message>
 </context>
 <context>
@@ -1231,6 +1451,14 @@ znaleziono %2 w %3 folderach</translation>
     <message>
         <source>resume converting</source>
         <translation>wznów konwersję</translation>
+    </message>
+    <message>
+        <source>&amp;Copy what already fits (faster, no loss of quality)</source>
+        <translation>Kopiuj to, co &amp;już pasuje (szybciej, bez utraty jakości)</translation>
+    </message>
+    <message>
+        <source>sound and picture that already are what the format makes are copied, not encoded again</source>
+        <translation>dźwięk i obraz, które już są w docelowym formacie, są kopiowane, a nie kodowane ponownie</translation>
     </message>
 </context>
 </TS>

@@ -289,15 +289,18 @@ Sem janela (scripts, servidores, lotes; veja quelvid --convert --help):
         <translation>--output e --output-beside não podem ser usados juntos</translation>
     </message>
     <message>
+        <source>bad --copy &apos;%1&apos;: give yes or no</source>
+        <translation>--copy “%1” inválido: informe yes ou no</translation>
+    </message>
+    <message>
         <source>Usage: quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto] [--shard I/N]
-                         [--existing rename|skip|replace] [--report FILE] [--quiet]
-                         [--output-beside] (LIST.rfl | FILE | FOLDER)...
+                         [--existing rename|skip|replace] [--copy yes|no] [--report FILE]
+                         [--quiet] [--output-beside] (LIST.rfl | FILE | FOLDER)...
        quelvid --list-formats
 </source>
-        <translation>Uso: quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto]
-                       [--shard I/N] [--existing rename|skip|replace]
-                       [--report FILE] [--quiet] [--output-beside]
-                       (LIST.rfl | FILE | FOLDER)...
+        <translation>Uso: quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto] [--shard I/N]
+                       [--existing rename|skip|replace] [--copy yes|no] [--report FILE]
+                       [--quiet] [--output-beside] (LIST.rfl | FILE | FOLDER)...
      quelvid --list-formats
 </translation>
     </message>
@@ -327,8 +330,12 @@ with --output-beside.
                    there already: take a new name (the default, unless the window&apos;s
                    setting says otherwise), skip the item, or replace the file once the
                    new one is complete
+  --copy yes|no    copy the sound and picture that already are what the format makes
+                   instead of encoding them again: faster, no loss of quality (the
+                   default, unless the window&apos;s setting says otherwise)
   --report FILE    append one JSON line per item as it ends (input, output, format,
-                   status, seconds, reason)
+                   status, seconds, reason, copied); a converted item&apos;s reason names
+                   the tracks its format could not hold
   -q, --quiet      print only failures and the summary
 
 Ctrl+Z (SIGTSTP) pauses the encoders, then the command; fg or bg (SIGCONT) lets them go
@@ -340,47 +347,48 @@ that cannot be read), 130 or 143 stopped by SIGINT or SIGTERM (outputs made so f
 kept).
 </source>
         <translation>
-Converte sem janela: cada linha dos arquivos de lista, e cada outro arquivo
-dado, é convertido pelo ffmpeg, na ordem da lista e, por padrão, vários ao mesmo
-tempo (veja --jobs), com os mesmos formatos, nomes de saída e motivos de falha
-da janela do Quelvid. Uma pasta representa todos os arquivos de vídeo e áudio
-nela e em suas subpastas (exceto as ocultas), que são convertidos nas mesmas
-subpastas dentro de --output, ou ao lado de cada original com --output-beside.
+Converte sem janela: cada linha dos arquivos de lista, e cada outro arquivo dado, é
+convertido pelo ffmpeg, na ordem da lista e por padrão vários ao mesmo tempo (veja --jobs),
+com os mesmos formatos, nomes de saída e motivos de falha da janela do Quelvid. Uma pasta
+representa todos os arquivos de vídeo e áudio nela e em suas subpastas (exceto as ocultas),
+convertidos nas mesmas subpastas dentro de --output, ou ao lado de cada original
+com --output-beside.
 
-  --format N|NAME  o formato dos arquivos que não são arquivos de lista: seu
-                   número ou seu nome, como --list-formats os mostra, uma
-                   extensão (mp4, webm: o primeiro formato que a usa) ou uma
-                   parte do nome (h.265), sem diferenciar maiúsculas de
-                   minúsculas (as linhas de um arquivo de lista mantêm formato e
-                   pasta próprios)
-  --output DIR     para onde esses arquivos são convertidos (padrão: a pasta de
-                   saída padrão); criada se não existir; os arquivos de uma
-                   pasta vão para subpastas com os mesmos nomes dentro de DIR
-  --output-beside  converter cada um desses arquivos em sua própria pasta, ao
-                   lado do original
-  -j, --jobs N|auto  quantos arquivos são convertidos ao mesmo tempo: N, ou auto
-                   (o padrão, a menos que “Conversões simultâneas” na janela
-                   diga outra coisa), que encontra a quantidade mais rápida para
-                   cada codificador enquanto o lote é executado
-  --shard I/N      converter só as linhas cuja posição na entrada inteira é I
-                   módulo N, para que N processos, cada um com seu próprio I,
-                   dividam uma mesma entrada
-  --existing rename|skip|replace  quando já existe um arquivo completo com o
-                   nome da saída: usar um novo nome (o padrão, a menos que a
-                   configuração da janela diga outra coisa), pular o item, ou
-                   substituir o arquivo quando o novo estiver completo
-  --report FILE    acrescentar uma linha JSON por item quando ele termina
-                   (input, output, format, status, seconds, reason)
+  --format N|NAME  o formato dos arquivos que não são arquivos de lista: seu número ou seu
+                   nome, como --list-formats os mostra, uma extensão (mp4, webm: o primeiro
+                   formato com ela) ou uma parte do nome (h.265), sem diferenciar maiúsculas
+                   de minúsculas (as linhas de um arquivo de lista mantêm o próprio formato
+                   e a própria pasta)
+  --output DIR     para onde esses arquivos são convertidos (padrão: a pasta de saída
+                   padrão); criada se não existir; os arquivos de uma pasta vão para
+                   subpastas com os mesmos nomes dentro de DIR
+  --output-beside  converter cada um desses arquivos em sua própria pasta, ao lado do
+                   original
+  -j, --jobs N|auto  quantos arquivos são convertidos ao mesmo tempo: N, ou auto (o padrão,
+                   a menos que “Conversões simultâneas” na janela diga outra coisa), que
+                   descobre a quantidade mais rápida para cada codificador durante o lote
+  --shard I/N      converter só as linhas cuja posição na entrada inteira é I módulo N, para
+                   que N processos, cada um com seu próprio I, dividam uma mesma entrada
+  --existing rename|skip|replace  quando já existe um arquivo completo com o nome da saída:
+                   usar um nome novo (o padrão, a menos que a configuração da janela diga
+                   outra coisa), pular o item, ou substituir o arquivo quando o novo estiver
+                   completo
+  --copy yes|no    copiar o som e a imagem que já são o que o formato produz em vez de
+                   codificá-los de novo: mais rápido, sem perda de qualidade (o padrão, a
+                   menos que a configuração da janela diga outra coisa)
+  --report FILE    acrescentar uma linha JSON por item quando ele termina (input, output,
+                   format, status, seconds, reason, copied); em um item convertido, reason
+                   cita as faixas que o formato não pôde comportar
   -q, --quiet      mostrar só as falhas e o resumo
 
-Ctrl+Z (SIGTSTP) pausa os codificadores e depois o comando; fg ou bg (SIGCONT)
-os deixa continuar. SIGUSR1 (kill -USR1) deixa terminar os arquivos em conversão
-e não inicia mais nenhum.
+Ctrl+Z (SIGTSTP) pausa os codificadores e depois o comando; fg ou bg (SIGCONT) os deixa
+continuar. SIGUSR1 (kill -USR1) deixa terminar os arquivos em conversão e não inicia mais
+nenhum.
 
-Status de saída: 0 todos os itens convertidos, 1 algum item com falha ou não
-iniciado (SIGUSR1), 2 um erro de uso (nada executado), 3 nada pôde começar (sem
-codificador, sem catálogo, uma lista que não pode ser lida), 130 ou 143
-interrompido por SIGINT ou SIGTERM (as saídas feitas até então são mantidas).
+Status de saída: 0 todos os itens convertidos, 1 algum item falhou ou não foi iniciado
+(SIGUSR1), 2 um erro de uso (nada executado), 3 nada pôde começar (sem codificador, sem
+lista de formatos, uma lista que não pode ser lida), 130 ou 143 interrompido por SIGINT ou
+SIGTERM (as saídas feitas até então são mantidas).
 </translation>
     </message>
 </context>
@@ -454,6 +462,34 @@ interrompido por SIGINT ou SIGTERM (as saídas feitas até então são mantidas)
 [already there]: </source>
         <translation>
 [já existia]: </translation>
+    </message>
+</context>
+<context>
+    <name>MediaInfo</name>
+    <message>
+        <source>%1 s</source>
+        <extracomment>A length under a minute, in seconds: &quot;40 s&quot;.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <extracomment>A length of whole minutes: &quot;5 min&quot;.</extracomment>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <extracomment>A length in minutes and seconds: &quot;5 min 3 s&quot;.</extracomment>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <extracomment>A length of whole hours: &quot;2 h&quot;.</extracomment>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <extracomment>A length in hours and minutes: &quot;2 h 10 min&quot;.</extracomment>
+        <translation>%1 h %2 min</translation>
     </message>
 </context>
 <context>
@@ -539,6 +575,165 @@ interrompido por SIGINT ou SIGTERM (as saídas feitas até então são mantidas)
     </message>
 </context>
 <context>
+    <name>SizeFit</name>
+    <message>
+        <source>is %1 long; it cannot fit in %2</source>
+        <extracomment>Why an input cannot be fitted into a size: &quot;is 2 h 10 min long; it cannot fit in 10 MB&quot;.</extracomment>
+        <translation>dura %1; não cabe em %2</translation>
+    </message>
+    <message>
+        <source>%1 B</source>
+        <extracomment>A size in bytes: &quot;512 B&quot;.</extracomment>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 kB</source>
+        <extracomment>A size in kilobytes (1000 bytes): &quot;900 kB&quot;.</extracomment>
+        <translation>%1 kB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <extracomment>A size in megabytes (1,000,000 bytes): &quot;1.5 MB&quot;.</extracomment>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <extracomment>A size in gigabytes (1,000,000,000 bytes): &quot;4.7 GB&quot;.</extracomment>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>its length is not known, so it cannot be fitted in %1</source>
+        <extracomment>Why an input cannot be fitted into a size (&quot;10 MB&quot;): the prober did not tell its length.</extracomment>
+        <translation>a duração não é conhecida, então não é possível fazê-lo caber em %1</translation>
+    </message>
+</context>
+<context>
+    <name>StreamPlan</name>
+    <message>
+        <source>“%1”</source>
+        <extracomment>A sound track&apos;s title in a list of tracks that were left out.</extracomment>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>track %1</source>
+        <extracomment>A sound track in a list of tracks that were left out, by its number in the file.</extracomment>
+        <translation>faixa %1</translation>
+    </message>
+    <message>
+        <source>the %1 sound track was left out: a .%2 file holds one</source>
+        <extracomment>%1 is a language (&quot;German&quot;), %2 a file extension.</extracomment>
+        <translation>a faixa de som em %1 ficou de fora: um arquivo .%2 comporta só uma</translation>
+    </message>
+    <message>
+        <source>the sound track “%1” was left out: a .%2 file holds one</source>
+        <translation>a faixa de som “%1” ficou de fora: um arquivo .%2 comporta só uma</translation>
+    </message>
+    <message>
+        <source>sound track %1 was left out: a .%2 file holds one</source>
+        <translation>a faixa de som %1 ficou de fora: um arquivo .%2 comporta só uma</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sound tracks were left out (%1): a .%2 file holds one</source>
+        <extracomment>%1 lists the tracks (&quot;English, “Commentary”, track 4&quot;), %2 is a file extension.</extracomment>
+        <translation>
+            <numerusform>%n faixa de som ficou de fora (%1): um arquivo .%2 comporta só uma</numerusform>
+            <numerusform>%n faixas de som ficaram de fora (%1): um arquivo .%2 comporta só uma</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a second picture stream was left out: the converted file gets one picture</source>
+        <translation>um segundo fluxo de imagem ficou de fora: o arquivo convertido recebe uma só imagem</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more picture streams were left out: the converted file gets one picture</source>
+        <translation>
+            <numerusform>mais %n fluxo de imagem ficou de fora: o arquivo convertido recebe uma só imagem</numerusform>
+            <numerusform>mais %n fluxos de imagem ficaram de fora: o arquivo convertido recebe uma só imagem</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the cover picture was left out</source>
+        <translation>a imagem de capa ficou de fora</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cover pictures were left out</source>
+        <translation>
+            <numerusform>%n imagem de capa ficou de fora</numerusform>
+            <numerusform>%n imagens de capa ficaram de fora</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the subtitle track cannot go into a .%1 file</source>
+        <translation>a faixa de legendas não cabe em um arquivo .%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n subtitle tracks cannot go into a .%1 file</source>
+        <translation>
+            <numerusform>%n faixa de legendas não cabe em um arquivo .%1</numerusform>
+            <numerusform>%n faixas de legendas não cabem em um arquivo .%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the subtitle track was left out: this format takes none</source>
+        <translation>a faixa de legendas ficou de fora: este formato não aceita nenhuma</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n subtitle tracks were left out: this format takes none</source>
+        <translation>
+            <numerusform>%n faixa de legendas ficou de fora: este formato não aceita nenhuma</numerusform>
+            <numerusform>%n faixas de legendas ficaram de fora: este formato não aceita nenhuma</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the picture subtitle track cannot go into a .%1 file</source>
+        <translation>a faixa de legendas em imagem não cabe em um arquivo .%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture subtitle tracks cannot go into a .%1 file</source>
+        <translation>
+            <numerusform>%n faixa de legendas em imagem não cabe em um arquivo .%1</numerusform>
+            <numerusform>%n faixas de legendas em imagem não cabem em um arquivo .%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a subtitle track of a kind a .%1 file cannot hold was left out</source>
+        <translation>uma faixa de legendas de um tipo que um arquivo .%1 não comporta ficou de fora</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n subtitle tracks of a kind a .%1 file cannot hold were left out</source>
+        <translation>
+            <numerusform>%n faixa de legendas de um tipo que um arquivo .%1 não comporta ficou de fora</numerusform>
+            <numerusform>%n faixas de legendas de um tipo que um arquivo .%1 não comporta ficaram de fora</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the attached font cannot go into a .%1 file</source>
+        <translation>a fonte anexada não cabe em um arquivo .%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attached fonts cannot go into a .%1 file</source>
+        <translation>
+            <numerusform>%n fonte anexada não cabe em um arquivo .%1</numerusform>
+            <numerusform>%n fontes anexadas não cabem em um arquivo .%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the attached file cannot go into a .%1 file</source>
+        <translation>o arquivo anexado não cabe em um arquivo .%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attached files cannot go into a .%1 file</source>
+        <translation>
+            <numerusform>%n arquivo anexado não cabe em um arquivo .%1</numerusform>
+            <numerusform>%n arquivos anexados não cabem em um arquivo .%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the chapters were left out: a .%1 file cannot hold them</source>
+        <translation>os capítulos ficaram de fora: um arquivo .%1 não pode contê-los</translation>
+    </message>
+</context>
+<context>
     <name>TCommand</name>
     <message>
         <source>Quelvid needs ffmpeg to convert. It looked for %1 and for ffmpeg on the PATH (%2), and found neither. Install ffmpeg (apt install ffmpeg) and try again.</source>
@@ -587,6 +782,10 @@ interrompido por SIGINT ou SIGTERM (as saídas feitas até então são mantidas)
     <message>
         <source>another program put a file at the output&apos;s name while it was converted; that file was left as it is</source>
         <translation>outro programa criou um arquivo com o nome da saída durante a conversão; esse arquivo foi mantido como estava</translation>
+    </message>
+    <message>
+        <source>came to %1, more than the %2 it has to fit in</source>
+        <translation>chegou a %1, mais que os %2 em que precisa caber</translation>
     </message>
 </context>
 <context>
@@ -686,6 +885,22 @@ interrompido por SIGINT ou SIGTERM (as saídas feitas até então são mantidas)
     <message>
         <source>encoding time: %1 s</source>
         <translation>tempo de codificação: %1 s</translation>
+    </message>
+    <message>
+        <source>copied without encoding: the picture and the sound</source>
+        <translation>copiado sem codificar: a imagem e o som</translation>
+    </message>
+    <message>
+        <source>copied without encoding: the picture</source>
+        <translation>copiado sem codificar: a imagem</translation>
+    </message>
+    <message>
+        <source>copied without encoding: the sound</source>
+        <translation>copiado sem codificar: o som</translation>
+    </message>
+    <message>
+        <source>left out: %1</source>
+        <translation>ficou de fora: %1</translation>
     </message>
 </context>
 <context>
@@ -1216,6 +1431,14 @@ interrompido por SIGINT ou SIGTERM (as saídas feitas até então são mantidas)
     <message>
         <source>resume converting</source>
         <translation>retomar a conversão</translation>
+    </message>
+    <message>
+        <source>&amp;Copy what already fits (faster, no loss of quality)</source>
+        <translation>C&amp;opiar o que já é compatível (mais rápido, sem perda de qualidade)</translation>
+    </message>
+    <message>
+        <source>sound and picture that already are what the format makes are copied, not encoded again</source>
+        <translation>som e imagem que já estão no formato de saída são copiados, não codificados de novo</translation>
     </message>
 </context>
 </TS>

@@ -288,17 +288,19 @@ Quelvid конвертирует список видео с помощью ffmpe
         <translation>--output и --output-beside несовместимы</translation>
     </message>
     <message>
+        <source>bad --copy &apos;%1&apos;: give yes or no</source>
+        <translation>неверное значение --copy «%1»: укажите yes или no</translation>
+    </message>
+    <message>
         <source>Usage: quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto] [--shard I/N]
-                         [--existing rename|skip|replace] [--report FILE] [--quiet]
-                         [--output-beside] (LIST.rfl | FILE | FOLDER)...
+                         [--existing rename|skip|replace] [--copy yes|no] [--report FILE]
+                         [--quiet] [--output-beside] (LIST.rfl | FILE | FOLDER)...
        quelvid --list-formats
 </source>
-        <translation>Использование:
-  quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto]
-                    [--shard I/N] [--existing rename|skip|replace]
-                    [--report FILE] [--quiet] [--output-beside]
-                    (LIST.rfl | FILE | FOLDER)...
-  quelvid --list-formats
+        <translation>Использование: quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto] [--shard I/N]
+                                 [--existing rename|skip|replace] [--copy yes|no] [--report FILE]
+                                 [--quiet] [--output-beside] (LIST.rfl | FILE | FOLDER)...
+               quelvid --list-formats
 </translation>
     </message>
     <message>
@@ -327,8 +329,12 @@ with --output-beside.
                    there already: take a new name (the default, unless the window&apos;s
                    setting says otherwise), skip the item, or replace the file once the
                    new one is complete
+  --copy yes|no    copy the sound and picture that already are what the format makes
+                   instead of encoding them again: faster, no loss of quality (the
+                   default, unless the window&apos;s setting says otherwise)
   --report FILE    append one JSON line per item as it ends (input, output, format,
-                   status, seconds, reason)
+                   status, seconds, reason, copied); a converted item&apos;s reason names
+                   the tracks its format could not hold
   -q, --quiet      print only failures and the summary
 
 Ctrl+Z (SIGTSTP) pauses the encoders, then the command; fg or bg (SIGCONT) lets them go
@@ -340,48 +346,47 @@ that cannot be read), 130 or 143 stopped by SIGINT or SIGTERM (outputs made so f
 kept).
 </source>
         <translation>
-Конвертирует без окна: каждая строка файлов списков и каждый другой указанный
-файл конвертируются с помощью ffmpeg, в порядке списка и по умолчанию
-по несколько сразу (см. --jobs), с теми же форматами, именами выходных файлов
-и причинами ошибок, что и в окне Quelvid. Папка означает все видео-
-и аудиофайлы в ней и в её подпапках (кроме скрытых), которые конвертируются
-в такие же подпапки внутри --output или рядом с каждым оригиналом
-при --output-beside.
+Конвертирует без окна: каждая строка файлов списков и каждый другой указанный файл
+конвертируются с помощью ffmpeg в порядке списка и по умолчанию по нескольку одновременно
+(см. --jobs), с теми же форматами, именами результатов и причинами ошибок, что и в окне
+Quelvid. Папка означает все видео- и аудиофайлы в ней и в её подпапках (кроме скрытых); они
+конвертируются в такие же подпапки внутри --output или, с --output-beside, рядом с каждым
+оригиналом.
 
-  --format N|NAME  формат файлов, которые не являются файлами списков: его номер
-                   или название, как их выводит --list-formats, расширение (mp4,
-                   webm: первый формат с таким расширением) или часть названия
-                   (h.265), без учёта регистра (строки файла списка сохраняют
-                   свой формат и папку)
-  --output DIR     куда конвертируются эти файлы (по умолчанию: выходная папка
-                   по умолчанию); создаётся, если её нет; файлы из папки
-                   попадают в подпапки с теми же именами внутри DIR
-  --output-beside  конвертировать каждый из этих файлов в его собственную папку,
-                   рядом с оригиналом
-  -j, --jobs N|auto  сколько файлов конвертируется одновременно: N или auto (по
-                   умолчанию, если «Параллельная конвертация» в окне не задаёт
-                   иное), которое подбирает самое быстрое число для каждого
-                   кодировщика во время работы
-  --shard I/N      конвертировать только строки, чья позиция во всём входе равна
-                   I по модулю N, чтобы N процессов, каждый со своим I, делили
-                   один вход
-  --existing rename|skip|replace  если под именем выходного файла уже есть
-                   полный файл: взять новое имя (по умолчанию, если настройка
-                   в окне не задаёт иное), пропустить элемент или заменить файл,
-                   когда новый будет готов
-  --report FILE    дописывать по строке JSON на каждый элемент по его окончании
-                   (input, output, format, status, seconds, reason)
+  --format N|NAME  формат файлов, которые не являются файлами списков: его номер или
+                   название, как их выводит --list-formats, расширение (mp4, webm: первый
+                   формат с ним) или часть названия (h.265), без учёта регистра (строки
+                   файла списка сохраняют свои формат и папку)
+  --output DIR     куда конвертируются эти файлы (по умолчанию: стандартная выходная папка);
+                   создаётся, если её нет; файлы из папки попадают в подпапки с теми же
+                   именами внутри DIR
+  --output-beside  конвертировать каждый из этих файлов в его собственную папку, рядом
+                   с оригиналом
+  -j, --jobs N|auto  сколько файлов конвертировать одновременно: N или auto (по умолчанию,
+                   если «Параллельная конвертация» в окне не задаёт иное), что во время
+                   работы подбирает самое быстрое число для каждого кодировщика
+  --shard I/N      конвертировать только строки, позиция которых во всех входных данных
+                   равна I по модулю N, чтобы N процессов, каждый со своим I, поделили между
+                   собой одни входные данные
+  --existing rename|skip|replace  если готовый файл с именем результата уже есть: взять
+                   новое имя (по умолчанию, если настройка в окне не задаёт иное),
+                   пропустить элемент или заменить файл, когда новый будет готов
+  --copy yes|no    копировать звук и изображение, которые уже соответствуют тому, что
+                   создаёт формат, вместо повторного кодирования: быстрее, без потери
+                   качества (по умолчанию, если настройка в окне не задаёт иное)
+  --report FILE    дописывать по одной строке JSON на каждый завершённый элемент (input,
+                   output, format, status, seconds, reason, copied); у конвертированного
+                   элемента reason называет дорожки, которые его формат не смог вместить
   -q, --quiet      выводить только ошибки и итог
 
-Ctrl+Z (SIGTSTP) приостанавливает кодировщики, а затем саму команду; fg или bg
-(SIGCONT) позволяет им продолжить. SIGUSR1 (kill -USR1) даёт завершить
-конвертируемые файлы и не запускает новые.
+Ctrl+Z (SIGTSTP) приостанавливает кодировщики, затем саму команду; fg или bg (SIGCONT)
+позволяет им продолжить. SIGUSR1 (kill -USR1) даёт конвертируемым файлам завершиться и новых
+не запускает.
 
-Код выхода: 0 все элементы конвертированы, 1 какой-то элемент с ошибкой или не
-начат (SIGUSR1), 2 ошибка в вызове (ничего не запущено), 3 ничего не удалось
-начать (нет кодировщика, нет каталога, список не читается), 130 или 143
-остановлено сигналом SIGINT или SIGTERM (уже созданные выходные файлы
-сохраняются).
+Код завершения: 0 все элементы конвертированы, 1 какой-то элемент не удался или не был начат
+(SIGUSR1), 2 ошибка использования (ничего не запускалось), 3 ничего не удалось начать (нет
+кодировщика, нет списка форматов, список не читается), 130 или 143 остановлено сигналом
+SIGINT или SIGTERM (уже созданные результаты сохраняются).
 </translation>
     </message>
 </context>
@@ -455,6 +460,34 @@ Ctrl+Z (SIGTSTP) приостанавливает кодировщики, а з�
 [already there]: </source>
         <translation>
 [уже есть]: </translation>
+    </message>
+</context>
+<context>
+    <name>MediaInfo</name>
+    <message>
+        <source>%1 s</source>
+        <extracomment>A length under a minute, in seconds: &quot;40 s&quot;.</extracomment>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <extracomment>A length of whole minutes: &quot;5 min&quot;.</extracomment>
+        <translation>%1 мин</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <extracomment>A length in minutes and seconds: &quot;5 min 3 s&quot;.</extracomment>
+        <translation>%1 мин %2 с</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <extracomment>A length of whole hours: &quot;2 h&quot;.</extracomment>
+        <translation>%1 ч</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <extracomment>A length in hours and minutes: &quot;2 h 10 min&quot;.</extracomment>
+        <translation>%1 ч %2 мин</translation>
     </message>
 </context>
 <context>
@@ -540,6 +573,174 @@ Ctrl+Z (SIGTSTP) приостанавливает кодировщики, а з�
     </message>
 </context>
 <context>
+    <name>SizeFit</name>
+    <message>
+        <source>is %1 long; it cannot fit in %2</source>
+        <extracomment>Why an input cannot be fitted into a size: &quot;is 2 h 10 min long; it cannot fit in 10 MB&quot;.</extracomment>
+        <translation>длится %1; не поместится в %2</translation>
+    </message>
+    <message>
+        <source>%1 B</source>
+        <extracomment>A size in bytes: &quot;512 B&quot;.</extracomment>
+        <translation>%1 Б</translation>
+    </message>
+    <message>
+        <source>%1 kB</source>
+        <extracomment>A size in kilobytes (1000 bytes): &quot;900 kB&quot;.</extracomment>
+        <translation>%1 кБ</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <extracomment>A size in megabytes (1,000,000 bytes): &quot;1.5 MB&quot;.</extracomment>
+        <translation>%1 МБ</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <extracomment>A size in gigabytes (1,000,000,000 bytes): &quot;4.7 GB&quot;.</extracomment>
+        <translation>%1 ГБ</translation>
+    </message>
+    <message>
+        <source>its length is not known, so it cannot be fitted in %1</source>
+        <extracomment>Why an input cannot be fitted into a size (&quot;10 MB&quot;): the prober did not tell its length.</extracomment>
+        <translation>длительность неизвестна, поэтому уложить его в %1 нельзя</translation>
+    </message>
+</context>
+<context>
+    <name>StreamPlan</name>
+    <message>
+        <source>“%1”</source>
+        <extracomment>A sound track&apos;s title in a list of tracks that were left out.</extracomment>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>track %1</source>
+        <extracomment>A sound track in a list of tracks that were left out, by its number in the file.</extracomment>
+        <translation>дорожка %1</translation>
+    </message>
+    <message>
+        <source>the %1 sound track was left out: a .%2 file holds one</source>
+        <extracomment>%1 is a language (&quot;German&quot;), %2 a file extension.</extracomment>
+        <translation>звуковая дорожка (%1) пропущена: файл .%2 вмещает только одну</translation>
+    </message>
+    <message>
+        <source>the sound track “%1” was left out: a .%2 file holds one</source>
+        <translation>звуковая дорожка «%1» пропущена: файл .%2 вмещает только одну</translation>
+    </message>
+    <message>
+        <source>sound track %1 was left out: a .%2 file holds one</source>
+        <translation>звуковая дорожка %1 пропущена: файл .%2 вмещает только одну</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sound tracks were left out (%1): a .%2 file holds one</source>
+        <extracomment>%1 lists the tracks (&quot;English, “Commentary”, track 4&quot;), %2 is a file extension.</extracomment>
+        <translation>
+            <numerusform>%n звуковая дорожка пропущена (%1): файл .%2 вмещает только одну</numerusform>
+            <numerusform>%n звуковые дорожки пропущены (%1): файл .%2 вмещает только одну</numerusform>
+            <numerusform>%n звуковых дорожек пропущено (%1): файл .%2 вмещает только одну</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a second picture stream was left out: the converted file gets one picture</source>
+        <translation>второй поток изображения пропущен: в конвертированном файле только одно изображение</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more picture streams were left out: the converted file gets one picture</source>
+        <translation>
+            <numerusform>ещё %n поток изображения пропущен: в конвертированном файле только одно изображение</numerusform>
+            <numerusform>ещё %n потока изображения пропущены: в конвертированном файле только одно изображение</numerusform>
+            <numerusform>ещё %n потоков изображения пропущено: в конвертированном файле только одно изображение</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the cover picture was left out</source>
+        <translation>обложка пропущена</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cover pictures were left out</source>
+        <translation>
+            <numerusform>%n обложка пропущена</numerusform>
+            <numerusform>%n обложки пропущены</numerusform>
+            <numerusform>%n обложек пропущено</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the subtitle track cannot go into a .%1 file</source>
+        <translation>дорожку субтитров нельзя поместить в файл .%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n subtitle tracks cannot go into a .%1 file</source>
+        <translation>
+            <numerusform>%n дорожку субтитров нельзя поместить в файл .%1</numerusform>
+            <numerusform>%n дорожки субтитров нельзя поместить в файл .%1</numerusform>
+            <numerusform>%n дорожек субтитров нельзя поместить в файл .%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the subtitle track was left out: this format takes none</source>
+        <translation>дорожка субтитров пропущена: этот формат не поддерживает субтитры</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n subtitle tracks were left out: this format takes none</source>
+        <translation>
+            <numerusform>%n дорожка субтитров пропущена: этот формат не поддерживает субтитры</numerusform>
+            <numerusform>%n дорожки субтитров пропущены: этот формат не поддерживает субтитры</numerusform>
+            <numerusform>%n дорожек субтитров пропущено: этот формат не поддерживает субтитры</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the picture subtitle track cannot go into a .%1 file</source>
+        <translation>дорожку графических субтитров нельзя поместить в файл .%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture subtitle tracks cannot go into a .%1 file</source>
+        <translation>
+            <numerusform>%n дорожку графических субтитров нельзя поместить в файл .%1</numerusform>
+            <numerusform>%n дорожки графических субтитров нельзя поместить в файл .%1</numerusform>
+            <numerusform>%n дорожек графических субтитров нельзя поместить в файл .%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a subtitle track of a kind a .%1 file cannot hold was left out</source>
+        <translation>пропущена дорожка субтитров такого вида, который файл .%1 не может содержать</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n subtitle tracks of a kind a .%1 file cannot hold were left out</source>
+        <translation>
+            <numerusform>пропущена %n дорожка субтитров такого вида, который файл .%1 не может содержать</numerusform>
+            <numerusform>пропущены %n дорожки субтитров такого вида, который файл .%1 не может содержать</numerusform>
+            <numerusform>пропущено %n дорожек субтитров такого вида, который файл .%1 не может содержать</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the attached font cannot go into a .%1 file</source>
+        <translation>вложенный шрифт нельзя поместить в файл .%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attached fonts cannot go into a .%1 file</source>
+        <translation>
+            <numerusform>%n вложенный шрифт нельзя поместить в файл .%1</numerusform>
+            <numerusform>%n вложенных шрифта нельзя поместить в файл .%1</numerusform>
+            <numerusform>%n вложенных шрифтов нельзя поместить в файл .%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the attached file cannot go into a .%1 file</source>
+        <translation>вложенный файл нельзя поместить в файл .%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attached files cannot go into a .%1 file</source>
+        <translation>
+            <numerusform>%n вложенный файл нельзя поместить в файл .%1</numerusform>
+            <numerusform>%n вложенных файла нельзя поместить в файл .%1</numerusform>
+            <numerusform>%n вложенных файлов нельзя поместить в файл .%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the chapters were left out: a .%1 file cannot hold them</source>
+        <translation>главы пропущены: файл .%1 не может их содержать</translation>
+    </message>
+</context>
+<context>
     <name>TCommand</name>
     <message>
         <source>Quelvid needs ffmpeg to convert. It looked for %1 and for ffmpeg on the PATH (%2), and found neither. Install ffmpeg (apt install ffmpeg) and try again.</source>
@@ -588,6 +789,10 @@ Ctrl+Z (SIGTSTP) приостанавливает кодировщики, а з�
     <message>
         <source>another program put a file at the output&apos;s name while it was converted; that file was left as it is</source>
         <translation>во время конвертации другая программа создала файл с именем результата; этот файл оставлен как есть</translation>
+    </message>
+    <message>
+        <source>came to %1, more than the %2 it has to fit in</source>
+        <translation>получилось %1 — больше, чем %2, в которые нужно уложиться</translation>
     </message>
 </context>
 <context>
@@ -688,6 +893,22 @@ Ctrl+Z (SIGTSTP) приостанавливает кодировщики, а з�
     <message>
         <source>encoding time: %1 s</source>
         <translation>время кодирования: %1 с</translation>
+    </message>
+    <message>
+        <source>copied without encoding: the picture and the sound</source>
+        <translation>скопировано без перекодирования: изображение и звук</translation>
+    </message>
+    <message>
+        <source>copied without encoding: the picture</source>
+        <translation>скопировано без перекодирования: изображение</translation>
+    </message>
+    <message>
+        <source>copied without encoding: the sound</source>
+        <translation>скопировано без перекодирования: звук</translation>
+    </message>
+    <message>
+        <source>left out: %1</source>
+        <translation>пропущено: %1</translation>
     </message>
 </context>
 <context>
@@ -1233,6 +1454,14 @@ Ctrl+Z (SIGTSTP) приостанавливает кодировщики, а з�
     <message>
         <source>resume converting</source>
         <translation>продолжить конвертацию</translation>
+    </message>
+    <message>
+        <source>&amp;Copy what already fits (faster, no loss of quality)</source>
+        <translation>&amp;Копировать то, что уже подходит (быстрее, без потери качества)</translation>
+    </message>
+    <message>
+        <source>sound and picture that already are what the format makes are copied, not encoded again</source>
+        <translation>звук и изображение, уже соответствующие формату, копируются без перекодирования</translation>
     </message>
 </context>
 </TS>

@@ -287,15 +287,18 @@ Quelvid 使用 ffmpeg 转换一个视频列表，逐个文件进行。
         <translation>--output 和 --output-beside 不能同时使用</translation>
     </message>
     <message>
+        <source>bad --copy &apos;%1&apos;: give yes or no</source>
+        <translation>--copy 的值“%1”无效：请给出 yes 或 no</translation>
+    </message>
+    <message>
         <source>Usage: quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto] [--shard I/N]
-                         [--existing rename|skip|replace] [--report FILE] [--quiet]
-                         [--output-beside] (LIST.rfl | FILE | FOLDER)...
+                         [--existing rename|skip|replace] [--copy yes|no] [--report FILE]
+                         [--quiet] [--output-beside] (LIST.rfl | FILE | FOLDER)...
        quelvid --list-formats
 </source>
-        <translation>用法：quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto]
-                        [--shard I/N] [--existing rename|skip|replace]
-                        [--report FILE] [--quiet] [--output-beside]
-                        (LIST.rfl | FILE | FOLDER)...
+        <translation>用法：quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto] [--shard I/N]
+                        [--existing rename|skip|replace] [--copy yes|no] [--report FILE]
+                        [--quiet] [--output-beside] (LIST.rfl | FILE | FOLDER)...
       quelvid --list-formats
 </translation>
     </message>
@@ -325,8 +328,12 @@ with --output-beside.
                    there already: take a new name (the default, unless the window&apos;s
                    setting says otherwise), skip the item, or replace the file once the
                    new one is complete
+  --copy yes|no    copy the sound and picture that already are what the format makes
+                   instead of encoding them again: faster, no loss of quality (the
+                   default, unless the window&apos;s setting says otherwise)
   --report FILE    append one JSON line per item as it ends (input, output, format,
-                   status, seconds, reason)
+                   status, seconds, reason, copied); a converted item&apos;s reason names
+                   the tracks its format could not hold
   -q, --quiet      print only failures and the summary
 
 Ctrl+Z (SIGTSTP) pauses the encoders, then the command; fg or bg (SIGCONT) lets them go
@@ -338,37 +345,36 @@ that cannot be read), 130 or 143 stopped by SIGINT or SIGTERM (outputs made so f
 kept).
 </source>
         <translation>
-无窗口转换：列表文件的每一行以及给出的其他每个文件都由 ffmpeg 转换，按列表顺序
-进行，默认同时转换多个（参见 --jobs），格式、输出文件名和失败原因都与 Quelvid
-窗口相同。文件夹代表其中及其子文件夹中的所有视频和音频文件（隐藏的除外），
-它们会被转换到 --output 下相同的子文件夹中；使用 --output-beside 时则转换到
-各原文件旁边。
+无窗口转换：列表文件中的每一行，以及给出的其他每个文件，都由 ffmpeg 按列表顺序转换，
+默认同时转换多个（参见 --jobs），所用格式、输出名称和失败原因都与 Quelvid 窗口相同。
+文件夹代表其中及其子文件夹中（隐藏的除外）的所有视频和音频文件，它们会被转换到 --output
+下相同的子文件夹中，使用 --output-beside 时则转换到各自原文件的旁边。
 
-  --format N|NAME  非列表文件的格式：其编号或名称（与 --list-formats 的输出
-                   一致）、扩展名（mp4、webm：取第一个使用该扩展名的格式）
-                   或名称的一部分（h.265），不区分大小写（列表文件中的行
-                   保留各自的格式和文件夹）
-  --output DIR     这些文件转换到的位置（默认：默认输出文件夹），不存在时会
-                   自动创建；文件夹中的文件会放入 DIR 下同名的子文件夹
-  --output-beside  将这些文件分别转换到各自原文件所在的文件夹，放在原文件旁边
-  -j, --jobs N|auto  同时转换多少个文件：N，或 auto（默认值，除非窗口中的
-                   “同时转换数”另有设置），在批处理运行时为每个编码器
-                   找出最快的数量
+  --format N|NAME  非列表文件的格式：其编号或名称（与 --list-formats 的输出一致）、
+                   扩展名（mp4、webm：取第一个使用该扩展名的格式）或名称的一部分
+                   （h.265），不区分大小写（列表文件中的行保留各自的格式和文件夹）
+  --output DIR     这些文件的转换目标位置（默认：默认输出文件夹）；不存在时会创建；
+                   文件夹中的文件会进入 DIR 下同名的子文件夹
+  --output-beside  将这些文件分别转换到各自原文件所在的文件夹中
+  -j, --jobs N|auto  同时转换的文件数：N，或 auto（默认值，除非窗口中的“同时转换数”
+                   另有设置），在批处理运行期间为每个编码器找出最快的数量
   --shard I/N      只转换在全部输入中的位置对 N 取模等于 I 的行，
-                   这样 N 个进程各用自己的 I，共同分担同一份输入
-  --existing rename|skip|replace  当已存在与输出同名的完整文件时：使用新名称
-                   （默认值，除非窗口中的设置另有规定）、跳过该项目，或在
-                   新文件完成后替换该文件
-  --report FILE    每个项目结束时追加一行 JSON（input、output、format、
-                   status、seconds、reason）
-  -q, --quiet      只输出失败和汇总
+                   以便 N 个进程各用自己的 I 分担同一份输入
+  --existing rename|skip|replace  已有与输出同名的完整文件时：另取新名称（默认值，
+                   除非窗口中的设置另有规定）、跳过该项目，或在新文件完整后替换该文件
+  --copy yes|no    复制已符合格式要求的声音和画面，而不重新编码：更快，不损失质量
+                   （默认值，除非窗口中的设置另有规定）
+  --report FILE    每个项目结束时追加一行 JSON（input、output、format、status、
+                   seconds、reason、copied）；对于已转换的项目，reason 会列出
+                   其格式无法容纳的轨道
+  -q, --quiet      只输出失败信息和汇总
 
-Ctrl+Z（SIGTSTP）先暂停编码器，再暂停命令本身；fg 或 bg（SIGCONT）让它们
-继续运行。SIGUSR1（kill -USR1）让正在转换的文件完成，并不再开始新的文件。
+Ctrl+Z（SIGTSTP）先暂停编码器，再暂停命令；fg 或 bg（SIGCONT）让它们继续。
+SIGUSR1（kill -USR1）让正在转换的文件完成，并且不再开始新的文件。
 
-退出状态：0 所有项目均已转换，1 有项目失败或未开始（SIGUSR1），
-2 用法错误（未运行任何内容），3 无法开始（没有编码器、没有目录，
-或列表无法读取），130 或 143 被 SIGINT 或 SIGTERM 停止（已生成的输出会保留）。
+退出状态：0 所有项目均已转换，1 有项目失败或未开始（SIGUSR1），2 用法错误（未运行任何
+内容），3 无法开始任何转换（没有编码器、没有格式列表、列表无法读取），130 或 143 被
+SIGINT 或 SIGTERM 停止（已生成的输出会保留）。
 </translation>
     </message>
 </context>
@@ -442,6 +448,34 @@ Ctrl+Z（SIGTSTP）先暂停编码器，再暂停命令本身；fg 或 bg（SIGC
 [already there]: </source>
         <translation>
 [已存在]：</translation>
+    </message>
+</context>
+<context>
+    <name>MediaInfo</name>
+    <message>
+        <source>%1 s</source>
+        <extracomment>A length under a minute, in seconds: &quot;40 s&quot;.</extracomment>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <extracomment>A length of whole minutes: &quot;5 min&quot;.</extracomment>
+        <translation>%1 分钟</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <extracomment>A length in minutes and seconds: &quot;5 min 3 s&quot;.</extracomment>
+        <translation>%1 分钟 %2 秒</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <extracomment>A length of whole hours: &quot;2 h&quot;.</extracomment>
+        <translation>%1 小时</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <extracomment>A length in hours and minutes: &quot;2 h 10 min&quot;.</extracomment>
+        <translation>%1 小时 %2 分钟</translation>
     </message>
 </context>
 <context>
@@ -527,6 +561,156 @@ Ctrl+Z（SIGTSTP）先暂停编码器，再暂停命令本身；fg 或 bg（SIGC
     </message>
 </context>
 <context>
+    <name>SizeFit</name>
+    <message>
+        <source>is %1 long; it cannot fit in %2</source>
+        <extracomment>Why an input cannot be fitted into a size: &quot;is 2 h 10 min long; it cannot fit in 10 MB&quot;.</extracomment>
+        <translation>时长为 %1；无法装入 %2</translation>
+    </message>
+    <message>
+        <source>%1 B</source>
+        <extracomment>A size in bytes: &quot;512 B&quot;.</extracomment>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 kB</source>
+        <extracomment>A size in kilobytes (1000 bytes): &quot;900 kB&quot;.</extracomment>
+        <translation>%1 kB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <extracomment>A size in megabytes (1,000,000 bytes): &quot;1.5 MB&quot;.</extracomment>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <extracomment>A size in gigabytes (1,000,000,000 bytes): &quot;4.7 GB&quot;.</extracomment>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>its length is not known, so it cannot be fitted in %1</source>
+        <extracomment>Why an input cannot be fitted into a size (&quot;10 MB&quot;): the prober did not tell its length.</extracomment>
+        <translation>时长未知，因此无法装入 %1</translation>
+    </message>
+</context>
+<context>
+    <name>StreamPlan</name>
+    <message>
+        <source>“%1”</source>
+        <extracomment>A sound track&apos;s title in a list of tracks that were left out.</extracomment>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>track %1</source>
+        <extracomment>A sound track in a list of tracks that were left out, by its number in the file.</extracomment>
+        <translation>音轨 %1</translation>
+    </message>
+    <message>
+        <source>the %1 sound track was left out: a .%2 file holds one</source>
+        <extracomment>%1 is a language (&quot;German&quot;), %2 a file extension.</extracomment>
+        <translation>已略过 %1 音轨：.%2 文件只能容纳一条</translation>
+    </message>
+    <message>
+        <source>the sound track “%1” was left out: a .%2 file holds one</source>
+        <translation>已略过音轨“%1”：.%2 文件只能容纳一条</translation>
+    </message>
+    <message>
+        <source>sound track %1 was left out: a .%2 file holds one</source>
+        <translation>已略过音轨 %1：.%2 文件只能容纳一条</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sound tracks were left out (%1): a .%2 file holds one</source>
+        <extracomment>%1 lists the tracks (&quot;English, “Commentary”, track 4&quot;), %2 is a file extension.</extracomment>
+        <translation>
+            <numerusform>已略过 %n 条音轨（%1）：.%2 文件只能容纳一条</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a second picture stream was left out: the converted file gets one picture</source>
+        <translation>已略过第二个画面流：转换后的文件只有一个画面</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more picture streams were left out: the converted file gets one picture</source>
+        <translation>
+            <numerusform>已略过另外 %n 个画面流：转换后的文件只有一个画面</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the cover picture was left out</source>
+        <translation>已略过封面图片</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cover pictures were left out</source>
+        <translation>
+            <numerusform>已略过 %n 张封面图片</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the subtitle track cannot go into a .%1 file</source>
+        <translation>字幕轨道无法放入 .%1 文件</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n subtitle tracks cannot go into a .%1 file</source>
+        <translation>
+            <numerusform>%n 条字幕轨道无法放入 .%1 文件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the subtitle track was left out: this format takes none</source>
+        <translation>已略过字幕轨道：此格式不支持字幕</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n subtitle tracks were left out: this format takes none</source>
+        <translation>
+            <numerusform>已略过 %n 条字幕轨道：此格式不支持字幕</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the picture subtitle track cannot go into a .%1 file</source>
+        <translation>图形字幕轨道无法放入 .%1 文件</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture subtitle tracks cannot go into a .%1 file</source>
+        <translation>
+            <numerusform>%n 条图形字幕轨道无法放入 .%1 文件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a subtitle track of a kind a .%1 file cannot hold was left out</source>
+        <translation>已略过一条类型不受 .%1 文件支持的字幕轨道</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n subtitle tracks of a kind a .%1 file cannot hold were left out</source>
+        <translation>
+            <numerusform>已略过 %n 条类型不受 .%1 文件支持的字幕轨道</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the attached font cannot go into a .%1 file</source>
+        <translation>附加字体无法放入 .%1 文件</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attached fonts cannot go into a .%1 file</source>
+        <translation>
+            <numerusform>%n 个附加字体无法放入 .%1 文件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the attached file cannot go into a .%1 file</source>
+        <translation>附加文件无法放入 .%1 文件</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attached files cannot go into a .%1 file</source>
+        <translation>
+            <numerusform>%n 个附加文件无法放入 .%1 文件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the chapters were left out: a .%1 file cannot hold them</source>
+        <translation>已略过章节：.%1 文件无法容纳章节</translation>
+    </message>
+</context>
+<context>
     <name>TCommand</name>
     <message>
         <source>Quelvid needs ffmpeg to convert. It looked for %1 and for ffmpeg on the PATH (%2), and found neither. Install ffmpeg (apt install ffmpeg) and try again.</source>
@@ -575,6 +759,10 @@ Ctrl+Z（SIGTSTP）先暂停编码器，再暂停命令本身；fg 或 bg（SIGC
     <message>
         <source>another program put a file at the output&apos;s name while it was converted; that file was left as it is</source>
         <translation>转换期间另一个程序以输出的名称放置了一个文件；该文件保持原样</translation>
+    </message>
+    <message>
+        <source>came to %1, more than the %2 it has to fit in</source>
+        <translation>结果为 %1，超出了必须装入的 %2</translation>
     </message>
 </context>
 <context>
@@ -673,6 +861,22 @@ Ctrl+Z（SIGTSTP）先暂停编码器，再暂停命令本身；fg 或 bg（SIGC
     <message>
         <source>encoding time: %1 s</source>
         <translation>编码用时：%1 秒</translation>
+    </message>
+    <message>
+        <source>copied without encoding: the picture and the sound</source>
+        <translation>直接复制，未重新编码：画面和声音</translation>
+    </message>
+    <message>
+        <source>copied without encoding: the picture</source>
+        <translation>直接复制，未重新编码：画面</translation>
+    </message>
+    <message>
+        <source>copied without encoding: the sound</source>
+        <translation>直接复制，未重新编码：声音</translation>
+    </message>
+    <message>
+        <source>left out: %1</source>
+        <translation>已略过：%1</translation>
     </message>
 </context>
 <context>
@@ -1188,6 +1392,14 @@ Ctrl+Z（SIGTSTP）先暂停编码器，再暂停命令本身；fg 或 bg（SIGC
     <message>
         <source>resume converting</source>
         <translation>继续转换</translation>
+    </message>
+    <message>
+        <source>&amp;Copy what already fits (faster, no loss of quality)</source>
+        <translation>复制已符合格式的部分（更快，不损失质量）(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>sound and picture that already are what the format makes are copied, not encoded again</source>
+        <translation>已符合格式要求的声音和画面将直接复制，不再重新编码</translation>
     </message>
 </context>
 </TS>

@@ -550,8 +550,7 @@ TStreamPlan PlanStreams(const TMediaInfo& info, const QByteArray& params, const 
     // The chapters go along by themselves where the container holds them.
     if (info.Chapters > 0 && !container->Chapters)
         plan.Notes << QCoreApplication::translate("StreamPlan",
-                                                  "the chapters were left out: a .%1 file cannot hold them",
-                                                  nullptr, info.Chapters)
+                                                  "the chapters were left out: a .%1 file cannot hold them")
                           .arg(file);
 
     // Nothing to map: the encoder decides, and says what is wrong.
