@@ -299,9 +299,10 @@ Ohne Fenster (Skripte, Server, Batch-Systeme; siehe quelvid --convert --help):
                          [--quiet] [--output-beside] (LIST.rfl | FILE | FOLDER)...
        quelvid --list-formats
 </source>
-        <translation>Aufruf: quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto] [--shard I/N]
-                          [--existing rename|skip|replace] [--copy yes|no] [--report FILE]
-                          [--quiet] [--output-beside] (LIST.rfl | FILE | FOLDER)...
+        <translation>Aufruf: quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto]
+                          [--shard I/N] [--existing rename|skip|replace]
+                          [--copy yes|no] [--report FILE] [--quiet] [--output-beside]
+                          (LIST.rfl | FILE | FOLDER)...
         quelvid --list-formats
 </translation>
     </message>
@@ -352,8 +353,8 @@ Wandelt ohne Fenster um: jede Zeile der Listendateien und jede andere angegebene
 von ffmpeg umgewandelt, in der Reihenfolge der Liste und standardmäßig mehrere gleichzeitig
 (siehe --jobs), mit denselben Formaten, Ausgabenamen und Fehlergründen wie im
 Quelvid-Fenster. Ein Ordner steht für alle Video- und Audiodateien darin und in seinen
-Unterordnern (außer versteckten), umgewandelt in dieselben Unterordner unterhalb
-von --output oder, mit --output-beside, neben das jeweilige Original.
+Unterordnern (außer versteckten), umgewandelt in dieselben Unterordner unterhalb von
+--output oder, mit --output-beside, neben das jeweilige Original.
 
   --format N|NAME  das Format der Dateien, die keine Listendateien sind: seine Nummer oder
                    sein Name, wie --list-formats sie ausgibt, eine Dateiendung (mp4, webm:
@@ -363,23 +364,25 @@ von --output oder, mit --output-beside, neben das jeweilige Original.
   --output DIR     wohin diese Dateien umgewandelt werden (Standard: der Standardordner);
                    wird angelegt, wenn er fehlt; die Dateien eines Ordners kommen in
                    Unterordner gleichen Namens unterhalb von DIR
-  --output-beside  jede dieser Dateien in ihren eigenen Ordner umwandeln, neben das Original
+  --output-beside  jede dieser Dateien in ihren eigenen Ordner umwandeln, neben das
+                   Original
   -j, --jobs N|auto  wie viele Dateien gleichzeitig umgewandelt werden: N oder auto
                    (Standard, sofern „Gleichzeitige Umwandlungen“ im Fenster nichts anderes
                    sagt), das während des Laufs für jeden Encoder die schnellste Anzahl
                    ermittelt
-  --shard I/N      nur die Zeilen umwandeln, deren Position in der gesamten Eingabe modulo N
-                   gleich I ist, damit sich N Prozesse mit je eigenem I eine Eingabe teilen
+  --shard I/N      nur die Zeilen umwandeln, deren Position in der gesamten Eingabe modulo
+                   N gleich I ist, damit sich N Prozesse mit je eigenem I eine Eingabe
+                   teilen
   --existing rename|skip|replace  wenn schon eine vollständige Datei mit dem Namen der
                    Ausgabe vorhanden ist: einen neuen Namen vergeben (Standard, sofern die
                    Einstellung im Fenster nichts anderes sagt), den Eintrag überspringen
                    oder die Datei ersetzen, sobald die neue vollständig ist
-  --copy yes|no    Ton und Bild, die schon dem entsprechen, was das Format erzeugt, kopieren
-                   statt sie neu zu kodieren: schneller, ohne Qualitätsverlust (Standard,
-                   sofern die Einstellung im Fenster nichts anderes sagt)
+  --copy yes|no    Ton und Bild, die schon dem entsprechen, was das Format erzeugt,
+                   kopieren statt sie neu zu kodieren: schneller, ohne Qualitätsverlust
+                   (Standard, sofern die Einstellung im Fenster nichts anderes sagt)
   --report FILE    pro Eintrag eine JSON-Zeile anhängen, sobald er endet (input, output,
-                   format, status, seconds, reason, copied); bei einem umgewandelten Eintrag
-                   nennt reason die Spuren, die sein Format nicht aufnehmen konnte
+                   format, status, seconds, reason, copied); bei einem umgewandelten
+                   Eintrag nennt reason die Spuren, die sein Format nicht aufnehmen konnte
   -q, --quiet      nur Fehlschläge und die Zusammenfassung ausgeben
 
 Strg+Z (SIGTSTP) pausiert die Encoder, dann den Befehl; fg oder bg (SIGCONT) lässt sie

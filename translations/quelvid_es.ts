@@ -349,14 +349,14 @@ kept).
         <translation>
 Convierte sin ventana: cada fila de los archivos de lista, y cada otro archivo dado, se
 convierte con ffmpeg, en el orden de la lista y por omisión varios a la vez (ver --jobs),
-con los mismos formatos, nombres de salida y motivos de fallo que la ventana de Quelvid. Una
-carpeta equivale a todos los archivos de vídeo y audio que hay en ella y en sus subcarpetas
-(salvo las ocultas), convertidos en las mismas subcarpetas dentro de --output, o junto a
-cada original con --output-beside.
+con los mismos formatos, nombres de salida y motivos de fallo que la ventana de Quelvid.
+Una carpeta equivale a todos los archivos de vídeo y audio que hay en ella y en sus
+subcarpetas (salvo las ocultas), convertidos en las mismas subcarpetas dentro de --output,
+o junto a cada original con --output-beside.
 
   --format N|NAME  el formato de los archivos que no son archivos de lista: su número o su
-                   nombre, tal como los muestra --list-formats, una extensión (mp4, webm: el
-                   primer formato que la tenga) o una parte de su nombre (h.265), sin
+                   nombre, tal como los muestra --list-formats, una extensión (mp4, webm:
+                   el primer formato que la tenga) o una parte de su nombre (h.265), sin
                    distinguir mayúsculas de minúsculas (las filas de un archivo de lista
                    conservan su propio formato y su carpeta)
   --output DIR     dónde se convierten esos archivos (por omisión: la carpeta de salida

@@ -298,9 +298,10 @@ Sans fenêtre (scripts, serveurs, lots&#xa0;; voir quelvid --convert --help)&#xa
                          [--quiet] [--output-beside] (LIST.rfl | FILE | FOLDER)...
        quelvid --list-formats
 </source>
-        <translation>Usage&#xa0;: quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto] [--shard I/N]
-                          [--existing rename|skip|replace] [--copy yes|no] [--report FILE]
-                          [--quiet] [--output-beside] (LIST.rfl | FILE | FOLDER)...
+        <translation>Usage&#xa0;: quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto]
+                          [--shard I/N] [--existing rename|skip|replace]
+                          [--copy yes|no] [--report FILE] [--quiet] [--output-beside]
+                          (LIST.rfl | FILE | FOLDER)...
         quelvid --list-formats
 </translation>
     </message>
@@ -347,47 +348,47 @@ that cannot be read), 130 or 143 stopped by SIGINT or SIGTERM (outputs made so f
 kept).
 </source>
         <translation>
-Convertit sans fenêtre&#xa0;: chaque ligne des fichiers liste, et chaque autre fichier donné, est
-converti par ffmpeg, dans l’ordre de la liste et par défaut plusieurs à la fois
-(voir --jobs), avec les mêmes formats, noms de sortie et raisons d’échec que la fenêtre
-Quelvid. Un dossier représente tous les fichiers vidéo et audio qu’il contient,
-sous-dossiers compris (sauf ceux qui sont cachés), convertis dans les mêmes sous-dossiers
-sous --output, ou à côté de chaque original avec --output-beside.
+Convertit sans fenêtre : chaque ligne des fichiers liste, et chaque autre fichier donné,
+est converti par ffmpeg, dans l’ordre de la liste et par défaut plusieurs à la fois (voir
+--jobs), avec les mêmes formats, noms de sortie et raisons d’échec que la fenêtre Quelvid.
+Un dossier représente tous les fichiers vidéo et audio qu’il contient, sous-dossiers
+compris (sauf ceux qui sont cachés), convertis dans les mêmes sous-dossiers sous --output,
+ou à côté de chaque original avec --output-beside.
 
-  --format N|NAME  le format des fichiers qui ne sont pas des fichiers liste&#xa0;: son numéro ou
-                   son nom, tels que --list-formats les affiche, une extension (mp4, webm&#xa0;:
-                   le premier format qui l’a) ou une partie de son nom (h.265), sans tenir
-                   compte de la casse (les lignes d’un fichier liste gardent leur propre
-                   format et leur propre dossier)
-  --output DIR     où ces fichiers sont convertis (par défaut&#xa0;: le dossier de sortie par
-                   défaut)&#xa0;; créé s’il n’existe pas&#xa0;; les fichiers d’un dossier vont dans
+  --format N|NAME  le format des fichiers qui ne sont pas des fichiers liste : son numéro
+                   ou son nom, tels que --list-formats les affiche, une extension (mp4,
+                   webm : le premier format qui l’a) ou une partie de son nom (h.265), sans
+                   tenir compte de la casse (les lignes d’un fichier liste gardent leur
+                   propre format et leur propre dossier)
+  --output DIR     où ces fichiers sont convertis (par défaut : le dossier de sortie par
+                   défaut) ; créé s’il n’existe pas ; les fichiers d’un dossier vont dans
                    des sous-dossiers de même nom sous DIR
   --output-beside  convertir chacun de ces fichiers dans son propre dossier, à côté de
                    l’original
-  -j, --jobs N|auto  combien de fichiers sont convertis à la fois&#xa0;: N, ou auto (par défaut,
-                   sauf si «&#xa0;Conversions simultanées&#xa0;» dans la fenêtre dit autre chose), qui
-                   trouve le nombre le plus rapide pour chaque encodeur pendant que le lot
-                   tourne
+  -j, --jobs N|auto  combien de fichiers sont convertis à la fois : N, ou auto (par défaut,
+                   sauf si « Conversions simultanées » dans la fenêtre dit autre chose),
+                   qui trouve le nombre le plus rapide pour chaque encodeur pendant que le
+                   lot tourne
   --shard I/N      ne convertir que les lignes dont la position dans toute l’entrée vaut I
                    modulo N, pour que N processus, chacun avec son propre I, se partagent
                    une même entrée
-  --existing rename|skip|replace  quand un fichier complet au nom de la sortie existe déjà&#xa0;:
-                   prendre un nouveau nom (par défaut, sauf si le réglage de la fenêtre dit
-                   autre chose), ignorer l’élément, ou remplacer le fichier une fois le
+  --existing rename|skip|replace  quand un fichier complet au nom de la sortie existe déjà
+                   : prendre un nouveau nom (par défaut, sauf si le réglage de la fenêtre
+                   dit autre chose), ignorer l’élément, ou remplacer le fichier une fois le
                    nouveau complet
   --copy yes|no    copier le son et l’image qui sont déjà ce que le format produit au lieu
-                   de les réencoder&#xa0;: plus rapide, sans perte de qualité (par défaut, sauf
+                   de les réencoder : plus rapide, sans perte de qualité (par défaut, sauf
                    si le réglage de la fenêtre dit autre chose)
   --report FILE    ajouter une ligne JSON par élément quand il se termine (input, output,
-                   format, status, seconds, reason, copied)&#xa0;; pour un élément converti,
+                   format, status, seconds, reason, copied) ; pour un élément converti,
                    reason nomme les pistes que son format n’a pas pu contenir
   -q, --quiet      n’afficher que les échecs et le résumé
 
-Ctrl+Z (SIGTSTP) met en pause les encodeurs, puis la commande&#xa0;; fg ou bg (SIGCONT) les
+Ctrl+Z (SIGTSTP) met en pause les encodeurs, puis la commande ; fg ou bg (SIGCONT) les
 laisse reprendre. SIGUSR1 (kill -USR1) laisse finir les fichiers en cours de conversion et
 n’en lance pas d’autres.
 
-Code de sortie&#xa0;: 0 tous les éléments convertis, 1 un élément a échoué ou n’a pas été lancé
+Code de sortie : 0 tous les éléments convertis, 1 un élément a échoué ou n’a pas été lancé
 (SIGUSR1), 2 une erreur d’utilisation (rien n’a été lancé), 3 rien n’a pu démarrer (pas
 d’encodeur, pas de liste de formats, une liste illisible), 130 ou 143 arrêté par SIGINT ou
 SIGTERM (les sorties déjà faites sont gardées).

@@ -354,11 +354,11 @@ finestra di Quelvid. Una cartella sta per tutti i file video e audio che contien
 sottocartelle comprese (tranne quelle nascoste), convertiti nelle stesse sottocartelle
 sotto --output, o accanto a ciascun originale con --output-beside.
 
-  --format N|NAME  il formato dei file che non sono file lista: il suo numero o il suo nome,
-                   come li mostra --list-formats, un’estensione (mp4, webm: il primo formato
-                   che la usa) o una parte del suo nome (h.265), senza distinguere maiuscole
-                   e minuscole (le righe di un file lista mantengono il proprio formato e la
-                   propria cartella)
+  --format N|NAME  il formato dei file che non sono file lista: il suo numero o il suo
+                   nome, come li mostra --list-formats, un’estensione (mp4, webm: il primo
+                   formato che la usa) o una parte del suo nome (h.265), senza distinguere
+                   maiuscole e minuscole (le righe di un file lista mantengono il proprio
+                   formato e la propria cartella)
   --output DIR     dove vengono convertiti quei file (predefinita: la cartella di
                    destinazione predefinita); creata se manca; i file di una cartella vanno
                    in sottocartelle con gli stessi nomi sotto DIR

@@ -297,9 +297,10 @@ Bez okna (skrypty, serwery, systemy wsadowe; zob. quelvid --convert --help):
                          [--quiet] [--output-beside] (LIST.rfl | FILE | FOLDER)...
        quelvid --list-formats
 </source>
-        <translation>Użycie: quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto] [--shard I/N]
-                          [--existing rename|skip|replace] [--copy yes|no] [--report FILE]
-                          [--quiet] [--output-beside] (LIST.rfl | FILE | FOLDER)...
+        <translation>Użycie: quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto]
+                          [--shard I/N] [--existing rename|skip|replace]
+                          [--copy yes|no] [--report FILE] [--quiet] [--output-beside]
+                          (LIST.rfl | FILE | FOLDER)...
         quelvid --list-formats
 </translation>
     </message>
@@ -348,9 +349,9 @@ kept).
         <translation>
 Konwertuje bez okna: każdy wiersz plików listy i każdy inny podany plik jest konwertowany
 przez ffmpeg, w kolejności listy i domyślnie po kilka naraz (zob. --jobs), z tymi samymi
-formatami, nazwami wyników i przyczynami błędów co w oknie Quelvid. Folder oznacza wszystkie
-pliki wideo i dźwiękowe w nim i w jego podfolderach (poza ukrytymi), konwertowane do takich
-samych podfolderów w --output albo obok każdego oryginału z --output-beside.
+formatami, nazwami wyników i przyczynami błędów co w oknie Quelvid. Folder oznacza
+wszystkie pliki wideo i dźwiękowe w nim i w jego podfolderach (poza ukrytymi), konwertowane
+do takich samych podfolderów w --output albo obok każdego oryginału z --output-beside.
 
   --format N|NAME  format plików, które nie są plikami listy: jego numer lub nazwa, tak jak
                    wypisuje je --list-formats, rozszerzenie (mp4, webm: pierwszy format,
@@ -361,10 +362,10 @@ samych podfolderów w --output albo obok każdego oryginału z --output-beside.
                    samych nazwach w DIR
   --output-beside  konwertuj każdy z tych plików do jego własnego folderu, obok oryginału
   -j, --jobs N|auto  ile plików jest konwertowanych naraz: N albo auto (domyślnie, o ile
-                   ustawienie „Konwersje równoległe” w oknie nie mówi inaczej), które
-                   w trakcie pracy znajduje najszybszą liczbę dla każdego kodera
-  --shard I/N      konwertuj tylko wiersze, których pozycja w całym wejściu daje I modulo N,
-                   tak aby N procesów, każdy z własnym I, podzieliło się jednym wejściem
+                   ustawienie „Konwersje równoległe” w oknie nie mówi inaczej), które w
+                   trakcie pracy znajduje najszybszą liczbę dla każdego kodera
+  --shard I/N      konwertuj tylko wiersze, których pozycja w całym wejściu daje I modulo
+                   N, tak aby N procesów, każdy z własnym I, podzieliło się jednym wejściem
   --existing rename|skip|replace  gdy kompletny plik o nazwie wyniku już istnieje: nadaj
                    nową nazwę (domyślnie, o ile ustawienie w oknie nie mówi inaczej), pomiń
                    element albo zastąp plik, gdy nowy będzie kompletny
@@ -372,8 +373,8 @@ samych podfolderów w --output albo obok każdego oryginału z --output-beside.
                    kodować je ponownie: szybciej, bez utraty jakości (domyślnie, o ile
                    ustawienie w oknie nie mówi inaczej)
   --report FILE    dopisuj jeden wiersz JSON na element, gdy ten się kończy (input, output,
-                   format, status, seconds, reason, copied); dla przekonwertowanego elementu
-                   reason wymienia ścieżki, których jego format nie mógł pomieścić
+                   format, status, seconds, reason, copied); dla przekonwertowanego
+                   elementu reason wymienia ścieżki, których jego format nie mógł pomieścić
   -q, --quiet      wypisuj tylko błędy i podsumowanie
 
 Ctrl+Z (SIGTSTP) wstrzymuje kodery, a potem polecenie; fg lub bg (SIGCONT) pozwala im
@@ -382,8 +383,8 @@ kolejnych.
 
 Kod wyjścia: 0 każdy element przekonwertowany, 1 jakiś element się nie powiódł lub nie
 został rozpoczęty (SIGUSR1), 2 błąd użycia (nic nie uruchomiono), 3 nic nie mogło się
-rozpocząć (brak kodera, brak listy formatów, lista, której nie da się odczytać), 130 lub 143
-zatrzymano przez SIGINT lub SIGTERM (dotąd utworzone wyniki zostają zachowane).
+rozpocząć (brak kodera, brak listy formatów, lista, której nie da się odczytać), 130 lub
+143 zatrzymano przez SIGINT lub SIGTERM (dotąd utworzone wyniki zostają zachowane).
 </translation>
     </message>
 </context>

@@ -351,14 +351,14 @@ Converte sem janela: cada linha dos arquivos de lista, e cada outro arquivo dado
 convertido pelo ffmpeg, na ordem da lista e por padrão vários ao mesmo tempo (veja --jobs),
 com os mesmos formatos, nomes de saída e motivos de falha da janela do Quelvid. Uma pasta
 representa todos os arquivos de vídeo e áudio nela e em suas subpastas (exceto as ocultas),
-convertidos nas mesmas subpastas dentro de --output, ou ao lado de cada original
-com --output-beside.
+convertidos nas mesmas subpastas dentro de --output, ou ao lado de cada original com
+--output-beside.
 
   --format N|NAME  o formato dos arquivos que não são arquivos de lista: seu número ou seu
                    nome, como --list-formats os mostra, uma extensão (mp4, webm: o primeiro
-                   formato com ela) ou uma parte do nome (h.265), sem diferenciar maiúsculas
-                   de minúsculas (as linhas de um arquivo de lista mantêm o próprio formato
-                   e a própria pasta)
+                   formato com ela) ou uma parte do nome (h.265), sem diferenciar
+                   maiúsculas de minúsculas (as linhas de um arquivo de lista mantêm o
+                   próprio formato e a própria pasta)
   --output DIR     para onde esses arquivos são convertidos (padrão: a pasta de saída
                    padrão); criada se não existir; os arquivos de uma pasta vão para
                    subpastas com os mesmos nomes dentro de DIR
@@ -367,12 +367,13 @@ com --output-beside.
   -j, --jobs N|auto  quantos arquivos são convertidos ao mesmo tempo: N, ou auto (o padrão,
                    a menos que “Conversões simultâneas” na janela diga outra coisa), que
                    descobre a quantidade mais rápida para cada codificador durante o lote
-  --shard I/N      converter só as linhas cuja posição na entrada inteira é I módulo N, para
-                   que N processos, cada um com seu próprio I, dividam uma mesma entrada
+  --shard I/N      converter só as linhas cuja posição na entrada inteira é I módulo N,
+                   para que N processos, cada um com seu próprio I, dividam uma mesma
+                   entrada
   --existing rename|skip|replace  quando já existe um arquivo completo com o nome da saída:
                    usar um nome novo (o padrão, a menos que a configuração da janela diga
-                   outra coisa), pular o item, ou substituir o arquivo quando o novo estiver
-                   completo
+                   outra coisa), pular o item, ou substituir o arquivo quando o novo
+                   estiver completo
   --copy yes|no    copiar o som e a imagem que já são o que o formato produz em vez de
                    codificá-los de novo: mais rápido, sem perda de qualidade (o padrão, a
                    menos que a configuração da janela diga outra coisa)

@@ -297,8 +297,9 @@ Quelvid 使用 ffmpeg 转换一个视频列表，逐个文件进行。
        quelvid --list-formats
 </source>
         <translation>用法：quelvid --convert [--format N|NAME] [--output DIR] [--jobs N|auto] [--shard I/N]
-                        [--existing rename|skip|replace] [--copy yes|no] [--report FILE]
-                        [--quiet] [--output-beside] (LIST.rfl | FILE | FOLDER)...
+                        [--existing rename|skip|replace] [--copy yes|no]
+                        [--report FILE] [--quiet] [--output-beside]
+                        (LIST.rfl | FILE | FOLDER)...
       quelvid --list-formats
 </translation>
     </message>
@@ -358,8 +359,8 @@ kept).
   --output-beside  将这些文件分别转换到各自原文件所在的文件夹中
   -j, --jobs N|auto  同时转换的文件数：N，或 auto（默认值，除非窗口中的“同时转换数”
                    另有设置），在批处理运行期间为每个编码器找出最快的数量
-  --shard I/N      只转换在全部输入中的位置对 N 取模等于 I 的行，
-                   以便 N 个进程各用自己的 I 分担同一份输入
+  --shard I/N      只转换在全部输入中的位置对 N 取模等于 I 的行， 以便 N 个进程各用自己的 I
+                   分担同一份输入
   --existing rename|skip|replace  已有与输出同名的完整文件时：另取新名称（默认值，
                    除非窗口中的设置另有规定）、跳过该项目，或在新文件完整后替换该文件
   --copy yes|no    复制已符合格式要求的声音和画面，而不重新编码：更快，不损失质量
@@ -369,12 +370,12 @@ kept).
                    其格式无法容纳的轨道
   -q, --quiet      只输出失败信息和汇总
 
-Ctrl+Z（SIGTSTP）先暂停编码器，再暂停命令；fg 或 bg（SIGCONT）让它们继续。
-SIGUSR1（kill -USR1）让正在转换的文件完成，并且不再开始新的文件。
+Ctrl+Z（SIGTSTP）先暂停编码器，再暂停命令；fg 或 bg（SIGCONT）让它们继续。 SIGUSR1（kill
+-USR1）让正在转换的文件完成，并且不再开始新的文件。
 
 退出状态：0 所有项目均已转换，1 有项目失败或未开始（SIGUSR1），2 用法错误（未运行任何
-内容），3 无法开始任何转换（没有编码器、没有格式列表、列表无法读取），130 或 143 被
-SIGINT 或 SIGTERM 停止（已生成的输出会保留）。
+内容），3 无法开始任何转换（没有编码器、没有格式列表、列表无法读取），130 或 143 被 SIGINT
+或 SIGTERM 停止（已生成的输出会保留）。
 </translation>
     </message>
 </context>
