@@ -661,7 +661,19 @@ void TCommand::LookedAt(TJob& job, const TMediaInfo& info) {
         if (job.Refusal.isEmpty()) {
             job.PassLog =
                 std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/quelvid-passes-XXXXXX"));
+            // A temporary folder that is not there ($TMPDIR naming a missing one): /tmp, else the row
+            // cannot run its passes.
+            if (!job.PassLog->isValid())
+                job.PassLog = std::make_unique<QTemporaryDir>(QStringLiteral("/tmp/quelvid-passes-XXXXXX"));
+            if (!job.PassLog->isValid())
+                job.Refusal = QCoreApplication::translate(
+                                  "TCommand", "found no folder for the statistics of its two passes: %1")
+                                  .arg(job.PassLog->errorString());
+        }
+        if (job.Refusal.isEmpty()) {
             job.Pass = 1;
+            job.PassBase = 0;
+            job.PassShare = 500;
             SetEncoderCommand(job,
                               job.Middle + job.Size.FirstPass(job.PassLog->filePath(QStringLiteral("pass"))));
         }
@@ -702,10 +714,10 @@ bool TCommand::NextPass(TJob& job) {
     struct stat made;
     const qint64 bytes =
         ::stat(job.OutputPath.constData(), &made) == 0 ? qint64(made.st_size) : job.MaxSize + 1;
-    // The second pass writes fresh statistics: one that came out well under the limit gets one
-    // more go at the same bit rate, which lands closer.
+    // A second pass that came out well under the limit gets another go at a higher bit rate, from
+    // the fresh statistics it wrote.
     const bool again =
-        job.Pass == 2 && job.Retries == 0 && bytes <= job.MaxSize && WorthAnotherPass(bytes, job.MaxSize);
+        job.Pass == 2 && job.Retries < 2 && bytes <= job.MaxSize && WorthAnotherPass(bytes, job.MaxSize);
     if (bytes <= job.MaxSize && !again) {
         job.Pass = 0;
         return false;
@@ -719,9 +731,13 @@ bool TCommand::NextPass(TJob& job) {
     }
     if (job.Pass == 2) {
         ++job.Retries;
-        if (!again)
-            job.Size.VideoBitRate = LowerVideoBitRate(job.Size.VideoBitRate, bytes, job.MaxSize);
+        job.Size.VideoBitRate = again ? RaisedVideoBitRate(job.Size.VideoBitRate, bytes, job.MaxSize)
+                                      : LowerVideoBitRate(job.Size.VideoBitRate, bytes, job.MaxSize);
     }
+    // The row's progress goes on from where it is: the first second pass takes the second half, each
+    // further one half of what is left.
+    job.PassBase = job.Pass == 1 ? 500 : std::max(job.PassBase, job.Record->ItemData.Outcome->Permille);
+    job.PassShare = job.Pass == 1 ? 500 : (1000 - job.PassBase) / 2;
     job.Pass = 2;
     PlannerEnded(job, true);
     TDosCommand* encoderRunner = job.Runner.get();
@@ -759,7 +775,7 @@ void TCommand::OutputLine(TJob& job, const QByteArray& line, TOutputType type) {
     qint32 permille = job.Output.Permille();
     // Of a size that is fitted, the first pass is the first half of the way, the second the rest.
     if (job.Pass > 0 && permille >= 0)
-        permille = (job.Pass == 2 ? 500 : 0) + permille / 2;
+        permille = job.PassBase + permille * job.PassShare / 1000;
     outcome.Permille = permille;
     outcome.SecondsLeft = -1;
     if (permille > 0) {
@@ -867,8 +883,12 @@ TCommand::TEnd TCommand::RecordOutcome(TJob& job, quint32 exitCode) {
         end = stopped ? TEnd::Stopped : TEnd::Failed;
         // What a failed conversion leaves is no use to anyone; a stopped one closed a shorter file,
         // which is kept when it plays. Either way only the very file made for the row goes.
-        const bool keep =
-            stopped && (job.Partial == TJob::TPartial::Plays || job.Partial == TJob::TPartial::Unknown);
+        // A format with a size limit never leaves a file over it, not even a partial one.
+        struct stat partial;
+        const bool overLimit = job.MaxSize > 0 && ::stat(job.OutputPath.constData(), &partial) == 0 &&
+                               qint64(partial.st_size) > job.MaxSize;
+        const bool keep = stopped && !overLimit &&
+                          (job.Partial == TJob::TPartial::Plays || job.Partial == TJob::TPartial::Unknown);
         KeepFailure(outcome,
                     wroteNothing ? QCoreApplication::translate("TCommand", "the encoder wrote nothing")
                                  : FailureReason(job, exitCode),

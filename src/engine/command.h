@@ -264,6 +264,8 @@ private:
         // Fitting a size: which pass runs (0: the only one), the plan, the second passes run, and
         // the folder of the passes' statistics.
         int Pass = 0;
+        qint32 PassBase = 0,
+               PassShare = 1000; // of the row's progress: where the pass starts, how much it takes
         TSizePlan Size;
         int Retries = 0;
         std::unique_ptr<QTemporaryDir> PassLog;

@@ -33,9 +33,9 @@
 // encode. Otherwise the second pass encodes at the bit rate computed here. libx264 meets it within
 // a few percent for most inputs, but from a CRF pass's statistics it can miss by a fifth either
 // way on a short input that has to shrink a lot, or on an unusual picture. So the second pass
-// writes its own statistics in place of the first's, and runs once more: with a lower bit rate
-// when it came out over the limit (twice at most), at the same bit rate when it came out under
-// 85 % of it. From a second pass's statistics libx264 lands within a few percent.
+// writes its own statistics in place of the first's, and runs again (twice at most): with a lower
+// bit rate when it came out over the limit, with a higher one, in proportion, when it came out
+// under 85 % of it (on a noisy picture the same bit rate lands no closer).
 
 namespace {
 
@@ -242,6 +242,15 @@ qint64 LowerVideoBitRate(qint64 videoBitRate, qint64 madeBytes, qint64 limitByte
         return videoBitRate;
     const double factor = kAim * std::sqrt(std::min(1.0, double(limitBytes) / double(madeBytes)));
     return std::max<qint64>(qint64(double(videoBitRate) * factor) / 1000 * 1000, 1000);
+}
+
+qint64 RaisedVideoBitRate(qint64 videoBitRate, qint64 madeBytes, qint64 limitBytes) {
+    // The whole file scaled towards 93 % of the limit, all of it taken from the picture: as the sound
+    // and the container do not grow with it, the file grows by less, and stays under the limit.
+    if (videoBitRate <= 0 || madeBytes <= 0 || limitBytes <= 0)
+        return videoBitRate;
+    const double factor = std::clamp(0.93 * double(limitBytes) / double(madeBytes), 1.0, 1.5);
+    return qint64(double(videoBitRate) * factor) / 1000 * 1000;
 }
 
 bool WorthAnotherPass(qint64 madeBytes, qint64 limitBytes) {

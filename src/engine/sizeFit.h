@@ -38,6 +38,9 @@ TSizePlan PlanSize(const TMediaInfo& info, qint64 limitBytes, int soundTracks);
 qint64 LowerVideoBitRate(qint64 videoBitRate, qint64 madeBytes, qint64 limitBytes);
 
 // Whether a second pass that came to `madeBytes`, within the limit, fell so far short of it (under
-// 85 %) that the second pass is worth running once more at the same bit rate: libx264 misjudges the
-// bits of a short or unusual input from a CRF pass's statistics, but not from a second pass's.
+// 85 %) that the second pass is worth running once more, at a higher bit rate (RaisedVideoBitRate):
+// libx264 misjudges the bits of a short or unusual input from a CRF pass's statistics.
 bool WorthAnotherPass(qint64 madeBytes, qint64 limitBytes);
+// The bit rate for another second pass when the last one came to `madeBytes`, less than 85 % of
+// the limit: raised towards the limit, by half again at most.
+qint64 RaisedVideoBitRate(qint64 videoBitRate, qint64 madeBytes, qint64 limitBytes);

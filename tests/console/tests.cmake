@@ -2,3 +2,4 @@
 add_dependencies(tst_consoleConvert quelvid quelvid-cli)
 add_dependencies(tst_consoleFolders quelvid quelvid-cli)
 add_dependencies(tst_tracks quelvid quelvid-cli)
+add_dependencies(tst_fitSize quelvid quelvid-cli)

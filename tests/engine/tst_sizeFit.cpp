@@ -559,7 +559,7 @@ void TstSizeFit::realSizes() {
             maps << "-map" << QStringLiteral("0:%1").arg(track);
 
         // As the driver goes: the CRF pass, kept when it fits; else the second pass, run again (twice
-        // at most) lower when it came out over, and once at the same bit rate when far under.
+        // at most) lower when it came out over, higher when it came out far under.
         TRun pass = encode(in, maps, plan.FirstPass(passLog), out);
         QVERIFY2(pass.ExitCode == 0, pass.Output.constData());
         const qint64 crfBytes = QFileInfo(out).size();
@@ -567,11 +567,13 @@ void TstSizeFit::realSizes() {
         TSizePlan current = plan;
         qint64 bytes = crfBytes;
         int retries = -1;
-        while (bytes > clip.Limit || (retries == 0 && WorthAnotherPass(bytes, clip.Limit))) {
+        while (bytes > clip.Limit || (retries >= 0 && WorthAnotherPass(bytes, clip.Limit))) {
             if (retries == 2)
                 break;
-            if (retries >= 0 && bytes > clip.Limit)
-                current.VideoBitRate = LowerVideoBitRate(current.VideoBitRate, bytes, clip.Limit);
+            if (retries >= 0)
+                current.VideoBitRate = bytes > clip.Limit
+                                           ? LowerVideoBitRate(current.VideoBitRate, bytes, clip.Limit)
+                                           : RaisedVideoBitRate(current.VideoBitRate, bytes, clip.Limit);
             pass = encode(in, maps, current.SecondPass(passLog), out);
             QVERIFY2(pass.ExitCode == 0, pass.Output.constData());
             if (retries >= 0)
