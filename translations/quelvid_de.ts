@@ -791,6 +791,10 @@ angehalten (bis dahin erstellte Ausgaben bleiben erhalten).
         <source>came to %1, more than the %2 it has to fit in</source>
         <translation>wurde %1 groß, mehr als die %2, in die es passen muss</translation>
     </message>
+    <message>
+        <source>found no folder for the statistics of its two passes: %1</source>
+        <translation>fand keinen Ordner für die Statistik seiner zwei Durchgänge: %1</translation>
+    </message>
 </context>
 <context>
     <name>TDesktopSession</name>

@@ -788,6 +788,10 @@ SIGTERM (se conservan las salidas hechas hasta entonces).
         <source>came to %1, more than the %2 it has to fit in</source>
         <translation>ocupó %1, más que los %2 en los que debe caber</translation>
     </message>
+    <message>
+        <source>found no folder for the statistics of its two passes: %1</source>
+        <translation>no encontró ninguna carpeta para las estadísticas de sus dos pasadas: %1</translation>
+    </message>
 </context>
 <context>
     <name>TDesktopSession</name>

@@ -790,6 +790,10 @@ SIGTERM (les sorties déjà faites sont gardées).
         <source>came to %1, more than the %2 it has to fit in</source>
         <translation>a atteint %1, plus que les %2 dans lesquels il doit tenir</translation>
     </message>
+    <message>
+        <source>found no folder for the statistics of its two passes: %1</source>
+        <translation>aucun dossier trouvé pour les statistiques de ses deux passes : %1</translation>
+    </message>
 </context>
 <context>
     <name>TDesktopSession</name>

@@ -787,6 +787,10 @@ nessuna lista dei formati, una lista illeggibile), 130 o 143 interrotto da SIGIN
         <source>came to %1, more than the %2 it has to fit in</source>
         <translation>è arrivato a %1, più dei %2 in cui deve stare</translation>
     </message>
+    <message>
+        <source>found no folder for the statistics of its two passes: %1</source>
+        <translation>nessuna cartella trovata per le statistiche delle sue due passate: %1</translation>
+    </message>
 </context>
 <context>
     <name>TDesktopSession</name>

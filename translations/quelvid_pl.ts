@@ -792,6 +792,10 @@ rozpocząć (brak kodera, brak listy formatów, lista, której nie da się odczy
         <source>came to %1, more than the %2 it has to fit in</source>
         <translation>wyszło %1, czyli więcej niż %2, w których musi się zmieścić</translation>
     </message>
+    <message>
+        <source>found no folder for the statistics of its two passes: %1</source>
+        <translation>nie znaleziono folderu na statystyki dwóch przebiegów: %1</translation>
+    </message>
 </context>
 <context>
     <name>TDesktopSession</name>

@@ -788,6 +788,10 @@ SIGTERM (as saídas feitas até então são mantidas).
         <source>came to %1, more than the %2 it has to fit in</source>
         <translation>chegou a %1, mais que os %2 em que precisa caber</translation>
     </message>
+    <message>
+        <source>found no folder for the statistics of its two passes: %1</source>
+        <translation>não encontrou pasta para as estatísticas das suas duas passagens: %1</translation>
+    </message>
 </context>
 <context>
     <name>TDesktopSession</name>

@@ -795,6 +795,10 @@ Ctrl+Z (SIGTSTP) приостанавливает кодировщики, зат
         <source>came to %1, more than the %2 it has to fit in</source>
         <translation>получилось %1 — больше, чем %2, в которые нужно уложиться</translation>
     </message>
+    <message>
+        <source>found no folder for the statistics of its two passes: %1</source>
+        <translation>не найдена папка для статистики двух проходов: %1</translation>
+    </message>
 </context>
 <context>
     <name>TDesktopSession</name>

@@ -765,6 +765,10 @@ Ctrl+Z（SIGTSTP）先暂停编码器，再暂停命令；fg 或 bg（SIGCONT）
         <source>came to %1, more than the %2 it has to fit in</source>
         <translation>结果为 %1，超出了必须装入的 %2</translation>
     </message>
+    <message>
+        <source>found no folder for the statistics of its two passes: %1</source>
+        <translation>找不到存放两遍编码统计数据的文件夹：%1</translation>
+    </message>
 </context>
 <context>
     <name>TDesktopSession</name>
