@@ -18,12 +18,9 @@ format_name='MP4 video (H.264 / AAC)'
     echo "build the program first (no $program or $encoder)" >&2
     exit 1
 }
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-# Settings, state and data of a home of its own, removed with the rest: the user's stay untouched.
-mkdir -p "$work/home/.config" "$work/home/.local/state" "$work/home/.local/share" "$work/home/.cache"
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_STATE_HOME="$work/home/.local/state" \
-    XDG_DATA_HOME="$work/home/.local/share" XDG_CACHE_HOME="$work/home/.cache"
+# shellcheck source=bench/common.sh
+source "$root/bench/common.sh"
+bench_work_folder
 # A home of its own, so that a catalogue of the user's (~/.config/quelvid/command) is not used.
 mkdir -p "$work/home" "$work/clips"
 quelvid() { env -u XDG_CONFIG_HOME HOME="$work/home" "$program" "$@"; }
@@ -96,11 +93,6 @@ run_shell() {
     elapsed "$start" "$end"
 }
 
-stats() { # values... -> "median worst"
-    printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END {
-        m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-        printf "%.3f %.3f\n", m, v[NR] }'
-}
 
 echo "format $index ($format_name): ${params[*]}"
 echo "$count clips of 2 s, 320x240 with sound; $rounds rounds; load before: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -16,12 +16,9 @@ format_name='MP4 video (H.264 / AAC)'
     echo "build the program first (no $program)" >&2
     exit 1
 }
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-# Settings, state and data of a home of its own, removed with the rest: the user's stay untouched.
-mkdir -p "$work/home/.config" "$work/home/.local/state" "$work/home/.local/share" "$work/home/.cache"
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_STATE_HOME="$work/home/.local/state" \
-    XDG_DATA_HOME="$work/home/.local/share" XDG_CACHE_HOME="$work/home/.cache"
+# shellcheck source=bench/common.sh
+source "$root/bench/common.sh"
+bench_work_folder
 quelvid() { "$program" "$@"; }
 index=$(quelvid --list-formats | awk -F'\t' -v name="$format_name" '$2 == name { print $1 }')
 [ -n "$index" ] || {
@@ -44,11 +41,6 @@ run() { # copy -> seconds
     }
     end=$(now)
     awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f\n", b - a }'
-}
-stats() { # values... -> "median worst"
-    printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END {
-        m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-        printf "%.3f %.3f\n", m, v[NR] }'
 }
 echo "10 s of 1280x720 H.264 / AAC in MKV to format $index ($format_name); $rounds rounds; load before: $(cut -d' ' -f1-3 /proc/loadavg)"
 encode=()

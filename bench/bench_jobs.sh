@@ -23,12 +23,9 @@ program=$build/quelvid
     echo "build the program first (no $program)" >&2
     exit 1
 }
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-# Settings, state and data of a home of its own, removed with the rest: the user's stay untouched.
-mkdir -p "$work/home/.config" "$work/home/.local/state" "$work/home/.local/share" "$work/home/.cache"
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_STATE_HOME="$work/home/.local/state" \
-    XDG_DATA_HOME="$work/home/.local/share" XDG_CACHE_HOME="$work/home/.cache"
+# shellcheck source=bench/common.sh
+source "$root/bench/common.sh"
+bench_work_folder
 mkdir -p "$work/home" "$work/clips" "$work/out" "$work/state"
 quelvid() { env -u XDG_CONFIG_HOME HOME="$work/home" XDG_STATE_HOME="$work/state" "$program" "$@"; }
 cores=$(nproc)

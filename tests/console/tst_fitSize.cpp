@@ -14,6 +14,8 @@
 #include "engine/mediaInfo.h"
 #include "engine/sizeFit.h"
 
+#include "programRun.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -125,32 +127,6 @@ constexpr int RowCount = int(std::size(Rows));
 
 QString rowName(const TRow& row) {
     return QStringLiteral("%1 into %2").arg(QLatin1String(row.Clip), QLatin1String(Limits[row.Limit].Format));
-}
-
-bool writeFile(const QString& path, const QByteArray& content) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
-
-struct TOutput {
-    bool Finished = false;
-    int ExitCode = -1;
-    QByteArray Out;
-    QByteArray Err;
-};
-
-TOutput run(const QString& program, const QStringList& arguments, int timeoutMs = 120000) {
-    QProcess process;
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.start(program, arguments);
-    TOutput output;
-    if (!process.waitForStarted(10000))
-        return output;
-    output.Finished = process.waitForFinished(timeoutMs) && process.exitStatus() == QProcess::NormalExit;
-    output.ExitCode = process.exitCode();
-    output.Out = process.readAllStandardOutput();
-    output.Err = process.readAllStandardError();
-    return output;
 }
 
 bool ffmpeg(const QStringList& arguments) {
@@ -330,7 +306,8 @@ std::map<int, QList<int>> progressOfRows(const QByteArray& terminal) {
 // What ffprobe tells of a file.
 TMediaInfo probe(const QString& path) {
     const QStringList words = MediaInfoArguments(QByteArrayLiteral(QUELVID_FFPROBE), QFile::encodeName(path));
-    const TOutput done = run(words.first(), words.mid(1), 30000);
+    const TOutput done =
+        run(words.first(), words.mid(1), QProcessEnvironment::systemEnvironment(), QString(), 30000);
     return done.Finished && done.ExitCode == 0 ? ParseMediaInfo(done.Out) : TMediaInfo();
 }
 
@@ -340,7 +317,7 @@ QStringList streamHashes(const QString& path) {
     const TOutput done = run(QStringLiteral(QUELVID_FFMPEG),
                              {"-nostdin", "-v", "error", "-i", path, "-map", "0:v?", "-map", "0:a?", "-c",
                               "copy", "-f", "streamhash", "-hash", "md5", "-"},
-                             30000);
+                             QProcessEnvironment::systemEnvironment(), QString(), 30000);
     QStringList hashes;
     for (const QByteArray& line : done.Out.split('\n'))
         if (!line.trimmed().isEmpty())

@@ -20,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+#include "programRun.h"
+
 namespace {
 
 const QString Program = QStringLiteral(QUELVID_BUILD_DIR "/quelvid");
@@ -156,35 +158,6 @@ const std::vector<TCell>& Cells() {
         {"fits.mkv", Gif, true, "video:gif:bgra:160x120@10", None, "", 0},
     };
     return cells;
-}
-
-bool writeFile(const QString& path, const QByteArray& content) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
-
-struct TOutput {
-    bool Finished = false;
-    int ExitCode = -1;
-    QByteArray Out;
-    QByteArray Err;
-};
-
-TOutput run(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
-            const QString& folder, int timeoutMs = 120000) {
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(folder);
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.start(program, arguments);
-    TOutput output;
-    if (!process.waitForStarted(10000))
-        return output;
-    output.Finished = process.waitForFinished(timeoutMs) && process.exitStatus() == QProcess::NormalExit;
-    output.ExitCode = process.exitCode();
-    output.Out = process.readAllStandardOutput();
-    output.Err = process.readAllStandardError();
-    return output;
 }
 
 bool ffmpeg(const QStringList& arguments, const QString& folder) {
