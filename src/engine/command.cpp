@@ -767,7 +767,9 @@ void TCommand::OutputLine(TJob& job, const QByteArray& line, TOutputType type) {
     job.Output.Take(line, type == otEntireLine);
     if (job.Output.TimeSeconds() == before)
         return;
-    if (job.Token)
+    // A row that copies its picture (or, in a sound format, its sound) goes as fast as the disk
+    // does: its pace says nothing of what the encoder can do.
+    if (job.Token && job.Measured)
         planner_.Progress(job.Token, job.Output.TimeSeconds());
     if (waitingForRoom_)
         LaunchNext();

@@ -5,6 +5,7 @@
 #include "platform/itemList.h"
 
 #include "encoderFixture.h"
+#include "itemRows.h"
 #include "processProbe.h"
 
 #include <QDir>
@@ -157,6 +158,67 @@ private slots:
         QVERIFY(TEncoderFixture::MakeClip(longClip_, 5));
     }
     void cleanup() { QTRY_VERIFY(ChildProcesses().isEmpty()); }
+
+    // Automatic learns an encoder's pace from the rows it encodes; a row whose picture and sound
+    // are copied goes as fast as the disk does, and teaches it nothing.
+    void aCopyingRowTeachesAutomaticNothing_data() {
+        QTest::addColumn<bool>("copy");
+        QTest::addRow("copied") << true;
+        QTest::addRow("encoded") << false;
+    }
+    void aCopyingRowTeachesAutomaticNothing() {
+        QFETCH(bool, copy);
+        TEncoderFixture fixture;
+        TCatalogueOverride catalogue(
+            fixture.Folder() + "copy-command",
+            "  <entry><format>MKV</format><params>-nostdin -n -c:v libx264 -preset "
+            "ultrafast -c:a aac</params><ext>mkv</ext><copy>h264 aac</copy></entry>\n");
+        const QString clip = clips_.filePath("h264.mkv");
+        if (!QFileInfo::exists(clip))
+            QCOMPARE(
+                QProcess::execute(QStringLiteral(QUELVID_FFMPEG), {"-nostdin",
+                                                                   "-v",
+                                                                   "error",
+                                                                   "-f",
+                                                                   "lavfi",
+                                                                   "-i",
+                                                                   "testsrc=size=160x120:rate=25:duration=2",
+                                                                   "-f",
+                                                                   "lavfi",
+                                                                   "-i",
+                                                                   "sine=duration=2",
+                                                                   "-c:v",
+                                                                   "libx264",
+                                                                   "-preset",
+                                                                   "ultrafast",
+                                                                   "-pix_fmt",
+                                                                   "yuv420p",
+                                                                   "-c:a",
+                                                                   "aac",
+                                                                   clip}),
+                0);
+        QTemporaryDir out;
+        TPlainItemList tree;
+        for (int i = 0; i < 3; ++i)
+            addItem(tree, input(clip, QStringLiteral("copy%1/film.mkv").arg(i)), 0, out.path() + u'/');
+        TCommand driver(&tree);
+        isolate(driver, 2, -1, 1);
+        QTemporaryDir state;
+        driver.Planner().StateFile = state.filePath("jobs");
+        driver.SetJobCount(TJobCount{});
+        driver.SetCopy(copy);
+        bool complete = false;
+        driver.OnComplete = [&](TCommand*, bool) { complete = true; };
+        driver.Start();
+        QTRY_VERIFY_WITH_TIMEOUT(complete, 60000);
+        QCOMPARE(driver.Counts().Converted, 3u);
+        QSettings learned(state.filePath("jobs"), QSettings::IniFormat);
+        QStringList levels;
+        for (const QString& key : learned.allKeys())
+            if (key.contains(QLatin1String("level")))
+                levels << key;
+        QCOMPARE(levels.isEmpty(), copy);
+    }
 
     void countsParseAndPrint_data() {
         QTest::addColumn<QString>("text");
