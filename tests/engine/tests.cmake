@@ -18,3 +18,8 @@ add_dependencies(tst_DosCommand memoryHog)
 target_compile_definitions(tst_DosCommand PRIVATE QUELVID_MEMORY_HOG="$<TARGET_FILE:memoryHog>")
 # The Automatic tests end a converting console program with SIGTERM.
 add_dependencies(tst_jobs quelvid-cli quelvid-guard)
+# The real sizes of tst_sizeFit are all ffmpeg's work, which no sanitizer looks into: a sanitizer
+# build leaves them out (the plan's rules still run).
+if(CMAKE_CXX_FLAGS MATCHES "-fsanitize")
+    target_compile_definitions(tst_sizeFit PRIVATE QUELVID_SANITIZED=1)
+endif()

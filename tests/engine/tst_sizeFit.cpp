@@ -448,6 +448,9 @@ void TstSizeFit::worthAnotherPass() {
 }
 
 void TstSizeFit::realSizes() {
+#ifdef QUELVID_SANITIZED
+    QSKIP("all ffmpeg's work: run by the normal build only");
+#endif
     const QString ffmpeg = QStringLiteral(QUELVID_FFMPEG), ffprobe = QStringLiteral(QUELVID_FFPROBE);
     if (!QFileInfo(ffmpeg).isExecutable() || !QFileInfo(ffprobe).isExecutable())
         QSKIP("ffmpeg or ffprobe is missing");
