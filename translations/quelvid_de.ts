@@ -467,6 +467,12 @@ angehalten (bis dahin erstellte Ausgaben bleiben erhalten).
         <translation>
 [schon vorhanden]: </translation>
     </message>
+    <message>
+        <source>
+[left out]: </source>
+        <translation>
+[ausgelassen]: </translation>
+    </message>
 </context>
 <context>
     <name>MediaInfo</name>

@@ -464,6 +464,12 @@ SIGTERM (se conservan las salidas hechas hasta entonces).
         <translation>
 [ya existía]: </translation>
     </message>
+    <message>
+        <source>
+[left out]: </source>
+        <translation>
+[omitido]: </translation>
+    </message>
 </context>
 <context>
     <name>MediaInfo</name>

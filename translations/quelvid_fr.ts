@@ -466,6 +466,12 @@ SIGTERM (les sorties déjà faites sont gardées).
         <translation>
 [déjà présent]&#xa0;: </translation>
     </message>
+    <message>
+        <source>
+[left out]: </source>
+        <translation>
+[laissé de côté]&#xa0;: </translation>
+    </message>
 </context>
 <context>
     <name>MediaInfo</name>
@@ -792,7 +798,7 @@ SIGTERM (les sorties déjà faites sont gardées).
     </message>
     <message>
         <source>found no folder for the statistics of its two passes: %1</source>
-        <translation>aucun dossier trouvé pour les statistiques de ses deux passes : %1</translation>
+        <translation>aucun dossier trouvé pour les statistiques de ses deux passes&#xa0;: %1</translation>
     </message>
 </context>
 <context>

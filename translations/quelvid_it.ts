@@ -463,6 +463,12 @@ nessuna lista dei formati, una lista illeggibile), 130 o 143 interrotto da SIGIN
         <translation>
 [già presente]: </translation>
     </message>
+    <message>
+        <source>
+[left out]: </source>
+        <translation>
+[escluso]: </translation>
+    </message>
 </context>
 <context>
     <name>MediaInfo</name>

@@ -459,6 +459,12 @@ rozpocząć (brak kodera, brak listy formatów, lista, której nie da się odczy
         <translation>
 [już istnieje]: </translation>
     </message>
+    <message>
+        <source>
+[left out]: </source>
+        <translation>
+[pominięto]: </translation>
+    </message>
 </context>
 <context>
     <name>MediaInfo</name>

@@ -464,6 +464,12 @@ SIGTERM (as saídas feitas até então são mantidas).
         <translation>
 [já existia]: </translation>
     </message>
+    <message>
+        <source>
+[left out]: </source>
+        <translation>
+[deixado de fora]: </translation>
+    </message>
 </context>
 <context>
     <name>MediaInfo</name>

@@ -462,6 +462,12 @@ Ctrl+Z (SIGTSTP) приостанавливает кодировщики, зат
         <translation>
 [уже есть]: </translation>
     </message>
+    <message>
+        <source>
+[left out]: </source>
+        <translation>
+[пропущено]: </translation>
+    </message>
 </context>
 <context>
     <name>MediaInfo</name>

@@ -450,6 +450,12 @@ Ctrl+Z（SIGTSTP）先暂停编码器，再暂停命令；fg 或 bg（SIGCONT）
         <translation>
 [已存在]：</translation>
     </message>
+    <message>
+        <source>
+[left out]: </source>
+        <translation>
+[已略过]：</translation>
+    </message>
 </context>
 <context>
     <name>MediaInfo</name>

@@ -646,17 +646,7 @@ void TCommand::LookedAt(TJob& job, const TMediaInfo& info) {
         job.Measured = !plan.CopiedVideo && !(plan.CopiedAudio && !plan.EncodesVideo);
     }
     if (job.Refusal.isEmpty() && job.MaxSize > 0) {
-        int soundTracks = 0;
-        for (qsizetype i = 0; i + 1 < job.Middle.size(); ++i)
-            if (job.Middle[i] == QLatin1String("-map")) {
-                bool ok = false;
-                const int index = job.Middle[i + 1].mid(2).toInt(&ok);
-                for (const TMediaStream& stream : info.Streams)
-                    soundTracks += ok && stream.Index == index && stream.Kind == TMediaStream::TKind::Audio;
-            }
-        if (!info.Known)
-            soundTracks = 1;
-        job.Size = PlanSize(info, job.MaxSize, soundTracks);
+        job.Size = PlanSize(info, job.MaxSize, plan.SoundTracks);
         job.Refusal = job.Size.Refusal;
         if (job.Refusal.isEmpty()) {
             job.PassLog =

@@ -370,6 +370,11 @@ TStreamPlan PlanStreams(const TMediaInfo& info, const QByteArray& params, const 
     // What the encoder decides alone: the parameters as they are.
     TStreamPlan asBefore;
     asBefore.Arguments = words.Words();
+    // The encoder's own choice: one sound track at most; a format's own maps may take them all.
+    asBefore.SoundTracks = words.Has(QStringLiteral("-an"))    ? 0
+                           : !info.Known                       ? 1
+                           : words.Has(QStringLiteral("-map")) ? info.Count(TKind::Audio)
+                                                               : std::min(info.Count(TKind::Audio), 1);
     asBefore.EncodesVideo =
         !noPicture && (!info.Known || info.Kinds().Picture) && (!container || container->Picture);
     // A format that maps streams itself has chosen them.
@@ -450,6 +455,7 @@ TStreamPlan PlanStreams(const TMediaInfo& info, const QByteArray& params, const 
                 continue;
             }
             const int index = map(stream);
+            ++plan.SoundTracks;
             if (copy && CopyRefusal(stream, params, ext, copyElement).isEmpty()) {
                 copyInto(index);
                 plan.CopiedAudio = true;

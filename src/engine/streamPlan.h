@@ -23,8 +23,9 @@ struct TStreamPlan {
     QStringList Notes;
     // Which kinds of stream are copied, not encoded.
     bool CopiedVideo = false;
-    bool CopiedAudio = false; // at least one sound track is copied
+    bool CopiedAudio = false;  // at least one sound track is copied
     bool EncodesVideo = false; // a picture is encoded: the row measures an encoder's throughput
+    int SoundTracks = 0;       // the sound tracks the output gets
     // "video", "audio": the kinds copied, for the report.
     QStringList CopiedKinds() const;
     // The notes as one line.

@@ -50,6 +50,8 @@ QString HintText(const TItemNodeData& row) {
                 (outcome->AlreadyThere ? QCoreApplication::translate("ItemListView", "\n[already there]: ")
                                        : QCoreApplication::translate("ItemListView", "\n[output]: ")) +
                 PathForDisplay(outcome->OutputFile);
+        if (row.Status == stConverted && !outcome->Note().isEmpty())
+            hint += QCoreApplication::translate("ItemListView", "\n[left out]: ") + outcome->Note();
     }
     return hint;
 }

@@ -531,6 +531,15 @@ private slots:
         const TStreamPlan plan = PlanStreams(info, params, ext, element, copy);
         const QString arguments = plan.Arguments.join(u' ');
         QCOMPARE(mapsOf(plan.Arguments, info), maps);
+        // The sound tracks counted for a size's budget are the ones mapped (one, the encoder's own
+        // choice, where nothing is mapped and the input has sound, or was not looked at).
+        const qsizetype mapped =
+            maps.contains(u':') // maps the format wrote itself: all it may take
+                ? info.Count(TKind::Audio)
+                : maps.split(u' ', Qt::SkipEmptyParts).filter(QRegularExpression("^a")).size();
+        QCOMPARE(plan.SoundTracks,
+                 int(maps.isEmpty() ? ((!info.Known || info.Kinds().Sound) && !words(params).contains("-an"))
+                                    : mapped));
         QVERIFY2(plan.Notes.size() == notes.size(), qPrintable(plan.NoteText()));
         for (qsizetype i = 0; i < notes.size(); ++i)
             QVERIFY2(plan.Notes[i].contains(notes[i]), qPrintable(plan.Notes[i]));

@@ -83,6 +83,7 @@ class TestTreeManagerView : public QObject {
 private slots:
     void hintText_data();
     void hintText();
+    void hintNamesWhatWasLeftOut();
     void progressText_data();
     void progressText();
     void textAndPictureByColumn();
@@ -155,6 +156,26 @@ void TestTreeManagerView::hintText_data() {
     QTest::addRow("progress left on a row no longer running is not shown")
         << 1 << QString() << qint32(stConverted) << false << true << none << out << 1000 << 0
         << base + "\n[output]: " + out;
+}
+
+// A converted row's hint also names what its output's container could not hold; a failed row's
+// does not.
+void TestTreeManagerView::hintNamesWhatWasLeftOut() {
+    TEncoderFixture encoder;
+    TListFixture list;
+    PVirtualNode node = list.Add(QStringLiteral("/videos/film.mkv"), 1, QString());
+    TItemNodeData* data = list.tree.GetNodeData(node);
+    data->Status = stConverted;
+    TItemOutcome& outcome = data->ItemData.Outcome.GetOrCreate();
+    outcome.OutputFile = QStringLiteral("/opt/q/convert/film.mp4");
+    outcome.SetNote(QStringLiteral("the attached font cannot go into a .mp4 file"));
+    const QString converted = list.tree.OnGetHint(node, 0);
+    QVERIFY2(
+        converted.endsWith(QStringLiteral("\n[output]: /opt/q/convert/film.mp4\n[left out]: the attached "
+                                          "font cannot go into a .mp4 file")),
+        qPrintable(converted));
+    data->Status = stFailed;
+    QVERIFY(!list.tree.OnGetHint(node, 0).contains(QStringLiteral("[left out]")));
 }
 
 void TestTreeManagerView::hintText() {
