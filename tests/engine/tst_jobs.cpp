@@ -602,8 +602,12 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!runningWith(sleeper).isEmpty(), 5000);
         QCOMPARE(::kill(pid_t(process.processId()), SIGTERM), 0);
         QVERIFY(process.waitForFinished(10000));
-        // The sleeper goes with the program, well before the question's time limit would end it.
-        QTRY_VERIFY_WITH_TIMEOUT(runningWith(anything).isEmpty(), 1000);
+        // The sleeper goes with the program, well before the question's time limit would end it; the
+        // guards that ran the question follow once they have seen it end (at most 2 s on a busy machine).
+        QTRY_VERIFY2_WITH_TIMEOUT(runningWith(sleeper).isEmpty(),
+                                  qPrintable(runningWith(sleeper).join(u'\n')), 1000);
+        QTRY_VERIFY2_WITH_TIMEOUT(runningWith(anything).isEmpty(),
+                                  qPrintable(runningWith(anything).join(u'\n')), 3000);
     }
 
     // What a damaged or hand-made state file says that no run can have left is no knowledge: a peak

@@ -104,12 +104,13 @@ children_of() { # pid: its live children
         [ "$state" != Z ] && [ "$ppid" = "$1" ] && echo "${line%% *}"
     done
 }
-# A row converts while the program has a child that is not ffmpeg answering what an encoder can do
-# (the program asks that before a run).
+# A row converts while the program has a child that is the encoder: not ffmpeg answering what an
+# encoder can do (the program asks that before a run), nor ffprobe looking inside an input.
 converting() {
-    local pid
+    local pid line
     for pid in $(children_of "$DESKTOP_PID"); do
-        [[ "$(tr '\0' ' ' 2>/dev/null <"/proc/$pid/cmdline")" != *" -h "* ]] && return 0
+        line=$(tr '\0' ' ' 2>/dev/null <"/proc/$pid/cmdline")
+        [[ "$line" != *" -h "* && "$line" != *ffprobe* ]] && return 0
     done
     return 1
 }
